@@ -1,0 +1,3 @@
+#include "core/util/Log.h"
+
+Q_LOGGING_CATEGORY(pelkoLog, "pelko", QtInfoMsg)

@@ -1,0 +1,352 @@
+#include "core/ranking/Fuzzy.h"
+
+#include "core/ranking/FuzzyCharacters.h"
+#include "core/text/Folding.h"
+#include "core/text/Graphemes.h"
+
+namespace pelko::Fuzzy {
+
+namespace {
+
+// A folded character is one key: its code point when it is a single scalar, else this flag with
+// the index of its text in the owner's cluster list (emoji sequences, marks that survive folding).
+constexpr char32_t kCluster = 0x80000000u;
+
+constexpr double kWordStart = 12;
+
+// Working memory of one thread, reused from match to match so that a keystroke over thousands
+// of titles allocates almost nothing.
+struct Scratch {
+    std::vector<char32_t> keys;
+    std::vector<QString> clusters;
+    std::vector<std::uint8_t> classes;
+    std::vector<double> bonus;
+    std::vector<int> first, last;
+    std::vector<double> score[2], run[2];
+    std::vector<char> reached[2];
+    std::vector<int> predecessor; // row-major, query length x target length
+};
+
+Scratch& scratch()
+{
+    thread_local Scratch s;
+    return s;
+}
+
+void splitFolded(const QString& folded, std::vector<char32_t>& keys, std::vector<QString>& clusters)
+{
+    keys.clear();
+    clusters.clear();
+    bool oneUnitEach = true;
+    for (QChar c : folded) {
+        if (c.unicode() >= 0x300 || c.unicode() == 0x0D) {
+            oneUnitEach = false;
+            break;
+        }
+    }
+    if (oneUnitEach) {
+        keys.reserve(size_t(folded.size()));
+        for (QChar c : folded)
+            keys.push_back(c.unicode());
+        return;
+    }
+    const std::vector<int> bounds = Graphemes::boundaries(folded);
+    keys.reserve(bounds.size());
+    for (size_t i = 0; i + 1 < bounds.size(); ++i) {
+        const QStringView character = QStringView(folded).mid(bounds[i], bounds[i + 1] - bounds[i]);
+        if (character.size() == 1) {
+            keys.push_back(character.at(0).unicode());
+        } else if (character.size() == 2 && character.at(0).isHighSurrogate() && character.at(1).isLowSurrogate()) {
+            keys.push_back(QChar::surrogateToUcs4(character.at(0), character.at(1)));
+        } else {
+            keys.push_back(kCluster | char32_t(clusters.size()));
+            clusters.push_back(character.toString());
+        }
+    }
+}
+
+struct Keys {
+    const char32_t* keys;
+    const QString* clusters;
+    int size;
+};
+
+inline bool same(const Keys& a, int i, const Keys& b, int j)
+{
+    const char32_t x = a.keys[i];
+    const char32_t y = b.keys[j];
+    if (!(x & kCluster) || !(y & kCluster))
+        return x == y;
+    return a.clusters[x & ~kCluster] == b.clusters[y & ~kCluster];
+}
+
+// The earliest and the latest target column at which each query character can be matched in a
+// complete match; false when the query is not a subsequence. Cells outside these windows can
+// never lie on a complete path, so the table skips them without changing any result.
+bool locate(const Keys& q, const Keys& t, Scratch& s)
+{
+    const int m = q.size;
+    const int n = t.size;
+    s.first.resize(size_t(m));
+    s.last.resize(size_t(m));
+    int l = 0;
+    for (int j = 0; j < n && l < m; ++j) {
+        if (same(q, l, t, j))
+            s.first[size_t(l++)] = j;
+    }
+    if (l < m)
+        return false;
+    l = m - 1;
+    for (int j = n - 1; j >= 0 && l >= 0; --j) {
+        if (same(q, l, t, j))
+            s.last[size_t(l--)] = j;
+    }
+    return true;
+}
+
+// The dynamic programme over (query character, target column); needs locate() first. Each cell
+// keeps its predecessor column instead of a copy of its path; the path is read back at the end.
+FuzzyMatch bestMatch(const Keys& q, const Keys& t, const double* bonus, Scratch& s)
+{
+    const int m = q.size;
+    const int n = t.size;
+    for (int r = 0; r < 2; ++r) {
+        s.score[r].resize(size_t(n));
+        s.run[r].resize(size_t(n));
+        s.reached[r].resize(size_t(n));
+    }
+    s.predecessor.resize(size_t(m) * size_t(n));
+
+    int cur = 0;
+    for (int j = s.first[0]; j <= s.last[0]; ++j) {
+        const bool hit = same(q, 0, t, j);
+        s.reached[cur][size_t(j)] = hit;
+        if (!hit)
+            continue;
+        s.score[cur][size_t(j)] = bonus[j] + 10 - 0.5 * j;
+        s.run[cur][size_t(j)] = bonus[j] > 0 ? 8 : 5;
+        s.predecessor[size_t(j)] = -1;
+    }
+
+    for (int l = 1; l < m; ++l) {
+        const int prev = cur;
+        cur = 1 - cur;
+        const int prevFirst = s.first[size_t(l - 1)];
+        const int prevLast = s.last[size_t(l - 1)];
+        const double* prevScore = s.score[prev].data();
+        const double* prevRun = s.run[prev].data();
+        const char* prevReached = s.reached[prev].data();
+        int* pred = s.predecessor.data() + size_t(l) * size_t(n);
+
+        bool haveGap = false;
+        int gapColumn = 0;
+        double gapValue = 0;
+        int offered = prevFirst;
+        for (int j = s.first[size_t(l)]; j <= s.last[size_t(l)]; ++j) {
+            // The gap candidate is the best previous-row column k <= j - 2, offered in column
+            // order; equal values keep the earlier column.
+            for (; offered <= j - 2 && offered <= prevLast; ++offered) {
+                if (!prevReached[offered])
+                    continue;
+                const double value = prevScore[offered] + 0.5 * offered;
+                if (!haveGap || value > gapValue) {
+                    haveGap = true;
+                    gapColumn = offered;
+                    gapValue = value;
+                }
+            }
+            s.reached[cur][size_t(j)] = 0;
+            if (!same(q, l, t, j))
+                continue;
+            const bool canRun = j >= 1 && j - 1 >= prevFirst && j - 1 <= prevLast && prevReached[j - 1];
+            double consecutive = 0;
+            if (canRun)
+                consecutive = prevScore[j - 1] + 10 + prevRun[j - 1] + bonus[j];
+            double gap = 0;
+            if (haveGap)
+                gap = prevScore[gapColumn] + 10 + bonus[j] - 5 - 0.5 * (j - gapColumn - 1);
+            if (!canRun && !haveGap)
+                continue;
+            s.reached[cur][size_t(j)] = 1;
+            if (!canRun || (haveGap && consecutive < gap)) {
+                s.score[cur][size_t(j)] = gap;
+                s.run[cur][size_t(j)] = bonus[j] > 0 ? 8 : 5;
+                pred[j] = gapColumn;
+            } else {
+                s.score[cur][size_t(j)] = consecutive;
+                s.run[cur][size_t(j)] = prevRun[j - 1];
+                pred[j] = j - 1;
+            }
+        }
+    }
+
+    // The last row always holds a cell: the greedy first positions form a complete path.
+    int bestColumn = -1;
+    double best = 0;
+    for (int j = s.first[size_t(m - 1)]; j <= s.last[size_t(m - 1)]; ++j) {
+        if (s.reached[cur][size_t(j)] && (bestColumn < 0 || s.score[cur][size_t(j)] > best)) {
+            best = s.score[cur][size_t(j)];
+            bestColumn = j;
+        }
+    }
+
+    FuzzyMatch result;
+    result.score = best - 0.05 * n;
+    if (m == n) {
+        bool exact = true;
+        for (int i = 0; i < m && exact; ++i)
+            exact = same(q, i, t, i);
+        if (exact)
+            result.score += 20;
+    }
+    result.positions.resize(size_t(m));
+    int column = bestColumn;
+    for (int l = m - 1; l >= 0; --l) {
+        result.positions[size_t(l)] = column;
+        column = s.predecessor[size_t(l) * size_t(n) + size_t(column)];
+    }
+    return result;
+}
+
+bool tightAgainst(const FuzzyMatch& match, int queryLength, const std::vector<std::uint8_t>& classes)
+{
+    const int span = match.positions.back() - match.positions.front() + 1;
+    if (span <= 2 * queryLength + 2)
+        return true;
+    for (int i : match.positions) {
+        if (size_t(i) >= classes.size())
+            return false;
+        if (i > 0 && !FuzzyCharacters::startsWord(classes[size_t(i) - 1], classes[size_t(i)]))
+            return false;
+    }
+    return true;
+}
+
+void fillBonuses(const std::vector<std::uint8_t>& rawClasses, int foldedCount, std::vector<double>& bonus)
+{
+    bonus.assign(size_t(foldedCount), 0.0);
+    if (foldedCount == 0)
+        return;
+    bonus[0] = kWordStart;
+    if (size_t(foldedCount) != rawClasses.size())
+        return;
+    for (size_t i = 1; i < rawClasses.size(); ++i)
+        bonus[i] = FuzzyCharacters::boundaryBonus(rawClasses[i - 1], rawClasses[i]);
+}
+
+} // namespace
+
+Pattern::Pattern(const QString& query)
+    : m_query(query)
+    , m_queryLength(Graphemes::count(query))
+{
+    splitFolded(Folding::fold(query), m_keys, m_clusters);
+    for (char32_t k : m_keys)
+        m_asciiKeys = m_asciiKeys && k < 0x80;
+}
+
+template <typename Unit>
+std::optional<FuzzyMatch> Pattern::matchUnits(const Unit* units, qsizetype size, bool tight) const
+{
+    // No length check before folding: a character can fold into several ("ß" into "ss").
+    const int m = int(m_keys.size());
+    if (m == 0 || size == 0)
+        return std::nullopt;
+    Scratch& s = scratch();
+    s.keys.resize(size_t(size));
+    // One pass folds a plain-ASCII target and checks the subsequence at once; the first other
+    // unit sends the target through the full folding.
+    size_t next = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto u = char32_t(std::make_unsigned_t<Unit>(units[i]));
+        if (u >= 0x80 || u == 0x0D) {
+            if constexpr (sizeof(Unit) == 1)
+                return matchFolding(QString::fromUtf8(reinterpret_cast<const char*>(units), size), tight);
+            else
+                return matchFolding(QStringView(units, size).toString(), tight);
+        }
+        const char32_t folded = (u >= 'A' && u <= 'Z') ? (u | 0x20) : u;
+        s.keys[size_t(i)] = folded;
+        if (next < size_t(m) && folded == m_keys[next])
+            ++next;
+    }
+    if (!m_asciiKeys || next < size_t(m))
+        return std::nullopt;
+
+    const int n = int(size);
+    const Keys q{m_keys.data(), m_clusters.data(), m};
+    const Keys t{s.keys.data(), nullptr, n};
+    locate(q, t, s);
+    s.classes.resize(size_t(n));
+    for (int i = 0; i < n; ++i)
+        s.classes[size_t(i)] = FuzzyCharacters::ofAscii(char16_t(units[i]));
+    fillBonuses(s.classes, n, s.bonus);
+    FuzzyMatch result = bestMatch(q, t, s.bonus.data(), s);
+    if (tight && !tightAgainst(result, m_queryLength, s.classes))
+        return std::nullopt;
+    return result;
+}
+
+std::optional<FuzzyMatch> Pattern::matchFolding(const QString& target, bool tight) const
+{
+    const int m = int(m_keys.size());
+    Scratch& s = scratch();
+    splitFolded(Folding::fold(target), s.keys, s.clusters);
+    const int n = int(s.keys.size());
+    if (m == 0 || n == 0 || n < m)
+        return std::nullopt;
+    const Keys q{m_keys.data(), m_clusters.data(), m};
+    const Keys t{s.keys.data(), s.clusters.data(), n};
+    if (!locate(q, t, s))
+        return std::nullopt;
+    s.classes = FuzzyCharacters::ofText(target);
+    fillBonuses(s.classes, n, s.bonus);
+    FuzzyMatch result = bestMatch(q, t, s.bonus.data(), s);
+    if (tight && !tightAgainst(result, m_queryLength, s.classes))
+        return std::nullopt;
+    return result;
+}
+
+std::optional<FuzzyMatch> Pattern::match(QStringView target) const
+{
+    return matchUnits(target.utf16(), target.size(), false);
+}
+
+std::optional<FuzzyMatch> Pattern::tightMatch(QStringView target) const
+{
+    return matchUnits(target.utf16(), target.size(), true);
+}
+
+std::optional<FuzzyMatch> Pattern::match(QByteArrayView utf8Target) const
+{
+    return matchUnits(utf8Target.data(), utf8Target.size(), false);
+}
+
+std::optional<FuzzyMatch> Pattern::tightMatch(QByteArrayView utf8Target) const
+{
+    return matchUnits(utf8Target.data(), utf8Target.size(), true);
+}
+
+std::optional<FuzzyMatch> match(const QString& query, const QString& target)
+{
+    return Pattern(query).match(QStringView(target));
+}
+
+std::optional<FuzzyMatch> tightMatch(const QString& query, const QString& target)
+{
+    return Pattern(query).tightMatch(QStringView(target));
+}
+
+std::vector<QString> fold(const QString& text)
+{
+    return Graphemes::split(Folding::fold(text));
+}
+
+std::vector<double> boundaryBonuses(const QString& target, int foldedCount)
+{
+    std::vector<double> bonus;
+    fillBonuses(FuzzyCharacters::ofText(target), foldedCount, bonus);
+    return bonus;
+}
+
+} // namespace pelko::Fuzzy

@@ -1,5 +1,7 @@
 #include "core/calc/DevTools.h"
 
+#include "QStringPrinting.h"
+
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>

@@ -112,7 +112,7 @@ TEST_F(LocalizationTest, EveryCompiledTranslationIsFound)
             if (entry.translation.isEmpty() || !entry.finished)
                 continue;
             sawOne = true;
-            EXPECT_EQ(Localization::string(english), entry.translation)
+            EXPECT_EQ(Localization::string(english).toStdString(), entry.translation.toStdString())
                 << language.toStdString() << ": " << english.toStdString() << " (" << entry.file.toStdString() << ")";
         }
         EXPECT_TRUE(sawOne) << "no finished translation for " << language.toStdString();

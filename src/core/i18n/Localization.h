@@ -19,6 +19,13 @@ QStringList supportedLanguages();
 // A text without a translation comes back as given. Safe from any thread.
 QString string(const QString& english);
 
+// Marks an English text that reaches string() later, through a table or a variable, so that the
+// completeness check of the translation tables finds it in the sources. Returns it unchanged.
+constexpr const char* translatable(const char* english)
+{
+    return english;
+}
+
 // The user-defaults store whose "pelkoLanguage" chooses the language. Without one (and while the
 // key is absent, "system" or an unknown code) the language follows the system's languages. The
 // store must outlive its use here or be detached with nullptr first.

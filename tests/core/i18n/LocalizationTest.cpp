@@ -109,7 +109,7 @@ TEST_F(LocalizationTest, EveryCompiledTranslationIsFound)
         Localization::preferred(language);
         bool sawOne = false;
         for (const auto& [english, entry] : table->second) {
-            if (entry.translation.isEmpty() || !entry.finished)
+            if (!entry.compiled())
                 continue;
             sawOne = true;
             EXPECT_EQ(Localization::string(english).toStdString(), entry.translation.toStdString())

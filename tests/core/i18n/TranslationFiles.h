@@ -14,8 +14,11 @@ namespace pelko::test {
 
 struct TranslationEntry {
     QString translation;
-    bool finished = true; // false for type="unfinished", "vanished" or "obsolete"
+    QString type; // the translation's type attribute: empty, "unfinished", "vanished" or "obsolete"
     QString file;
+
+    // What lrelease puts in the compiled table: finished and unfinished texts, not dropped ones.
+    bool compiled() const { return !translation.isEmpty() && (type.isEmpty() || type == QLatin1String("unfinished")); }
 };
 
 // language -> English text -> entry (the first file that has it wins).
@@ -39,8 +42,7 @@ inline TranslationTables readTranslationTables(QStringList* errors = nullptr)
             continue;
         }
         QXmlStreamReader xml(&file);
-        QString context, source, translation;
-        bool finished = true;
+        QString context, source, translation, type;
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement()) {
@@ -50,11 +52,11 @@ inline TranslationTables readTranslationTables(QStringList* errors = nullptr)
                 } else if (tag == QLatin1String("message")) {
                     source.clear();
                     translation.clear();
-                    finished = true;
+                    type.clear();
                 } else if (tag == QLatin1String("source")) {
                     source = xml.readElementText();
                 } else if (tag == QLatin1String("translation")) {
-                    finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+                    type = xml.attributes().value(QLatin1String("type")).toString();
                     translation = xml.readElementText();
                 }
             } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
@@ -62,7 +64,7 @@ inline TranslationTables readTranslationTables(QStringList* errors = nullptr)
                     errors->append(name + QStringLiteral(": context \"") + context + QStringLiteral("\" is not Pelko"));
                 auto& table = tables[language];
                 if (!table.count(source))
-                    table[source] = TranslationEntry{translation, finished, name};
+                    table[source] = TranslationEntry{translation, type, name};
             }
         }
         if (xml.hasError() && errors)

@@ -10,8 +10,8 @@ namespace pelko {
 // seeded. advance() moves wall and monotonic time together.
 class FakeClock final : public Clock {
 public:
-    explicit FakeClock(QDateTime now = QDateTime::fromSecsSinceEpoch(1767225600, QTimeZone::UTC), // 2026-01-01
-                       QTimeZone zone = QTimeZone::UTC, QLocale locale = QLocale::c(), quint32 seed = 1)
+    explicit FakeClock(QDateTime now = QDateTime::fromSecsSinceEpoch(1767225600, QTimeZone::utc()), // 2026-01-01
+                       QTimeZone zone = QTimeZone::utc(), QLocale locale = QLocale::c(), quint32 seed = 1)
         : m_now(std::move(now)), m_zone(std::move(zone)), m_locale(std::move(locale)), m_random(seed)
     {
     }
@@ -25,7 +25,7 @@ public:
     double randomUnit() override { return m_random.generateDouble(); }
 
     void setNow(const QDateTime& now) { m_now = now.toUTC(); }
-    void setNowSeconds(double seconds) { m_now = QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000.0), QTimeZone::UTC); }
+    void setNowSeconds(double seconds) { m_now = QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000.0), QTimeZone::utc()); }
     void advance(std::chrono::milliseconds by)
     {
         m_now = m_now.addMSecs(by.count());

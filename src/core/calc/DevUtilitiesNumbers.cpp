@@ -2,7 +2,7 @@
 
 #include "core/calc/DevUtilities.h"
 
-#include "core/calc/ConverterNumber.h"
+#include "core/calc/UnitConverter.h"
 
 #include <QRegularExpression>
 
@@ -232,10 +232,10 @@ std::optional<DevResult> statistics(const QString& lower)
     else
         value = max - min;
 
-    const QString title = converterNumber(value);
+    const QString title = UnitConverter::formatNumber(value);
     const QString subtitle = measure.left(1).toUpper() + measure.mid(1) + QStringLiteral(" · %1 numbers · sum ").arg(n) +
-                             converterNumber(sum) + QStringLiteral(" · mean ") + converterNumber(mean) +
-                             QStringLiteral(" · min ") + converterNumber(min) + QStringLiteral(" · max ") + converterNumber(max);
+                             UnitConverter::formatNumber(sum) + QStringLiteral(" · mean ") + UnitConverter::formatNumber(mean) +
+                             QStringLiteral(" · min ") + UnitConverter::formatNumber(min) + QStringLiteral(" · max ") + UnitConverter::formatNumber(max);
     return DevResult{title, subtitle, title};
 }
 
@@ -287,7 +287,7 @@ std::optional<DevResult> formulas(const QString& lower)
         const auto& [percentText, partText, percent, part] = *p;
         const double total = part / percent * 100;
         if (percent != 0 && finite(total)) {
-            const QString title = converterNumber(total);
+            const QString title = UnitConverter::formatNumber(total);
             return DevResult{title, partText + QStringLiteral(" is ") + percentText + QStringLiteral("% of ") + title, title};
         }
     }

@@ -1,5 +1,6 @@
 #include "core/storage/QueryLearning.h"
 
+#include "core/ranking/LearnedChoice.h"
 #include "core/storage/Database.h"
 #include "core/storage/StoreText.h"
 #include "core/text/Graphemes.h"
@@ -98,9 +99,9 @@ double QueryLearning::bonus(const QString& key, const QString& query) const
 {
     for (const Choice& choice : choices(query)) {
         if (choice.key == key)
-            return double(std::min<qint64>(choice.count * 25 + 60, 200));
+            return LearnedChoice::bonus(choice.count);
     }
-    return 0;
+    return LearnedChoice::bonus(std::nullopt);
 }
 
 std::vector<QueryLearning::Learned> QueryLearning::all(int limit) const

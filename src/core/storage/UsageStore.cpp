@@ -1,12 +1,12 @@
 #include "core/storage/UsageStore.h"
 
+#include "core/ranking/Frecency.h"
 #include "core/storage/Database.h"
 #include "core/storage/ScreenUsageStore.h"
 #include "core/storage/StoreText.h"
 #include "core/util/Clock.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace pelko {
 
@@ -15,16 +15,6 @@ namespace {
 double seconds(const QDateTime& time)
 {
     return double(time.toMSecsSinceEpoch()) / 1000.0;
-}
-
-// Frecency of one record: how often, weighted by how recently. Capped at 40.
-double frecency(const std::optional<UsageRecord>& record, double now)
-{
-    if (!record || record->count < 1)
-        return 0;
-    const double age = now - record->lastUsed;
-    const double weight = age < 14400 ? 4 : age < 86400 ? 2 : age < 604800 ? 1 : age < 2592000 ? 0.5 : 0.25;
-    return std::min(std::log2(double(record->count) + 1) * 5 * weight, 40.0);
 }
 
 QStringList firstKeys(const std::vector<std::pair<QString, double>>& ranked, int limit)
@@ -159,7 +149,7 @@ double UsageStore::bonus(const QString& key, const QDateTime& now) const
 {
     if (!isEnabled())
         return 0;
-    return frecency(usage(key), seconds(now));
+    return Frecency::bonus(usage(key), seconds(now));
 }
 
 QStringList UsageStore::topKeys(int limit, const QDateTime& now) const
@@ -172,7 +162,7 @@ QStringList UsageStore::topKeys(int limit, const QDateTime& now) const
         std::lock_guard guard(m_lock);
         scored.reserve(size_t(m_cache.size()));
         for (auto it = m_cache.cbegin(); it != m_cache.cend(); ++it)
-            scored.emplace_back(it.key(), frecency(it.value(), at));
+            scored.emplace_back(it.key(), Frecency::bonus(it.value(), at));
     }
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     return firstKeys(scored, limit);

@@ -1,8 +1,9 @@
 #include "core/calc/DevTools.h"
+#include "core/i18n/Localization.h"
+#include "core/prefs/Preferences.h"
 
 #include "QStringPrinting.h"
 
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -228,4 +229,19 @@ TEST(DevToolsDispatch, FirstClaimingToolAnswers)
     EXPECT_EQ(answer(QStringLiteral("http 404")).front().title, QStringLiteral("404 Not Found"));
     EXPECT_EQ(answer(QStringLiteral("regex z :: abc")).front().title, QStringLiteral("No match"));
     EXPECT_TRUE(answer(QStringLiteral("hello world")).empty());
+}
+
+TEST(RegexTester, TooSlowTitleFollowsTheInterfaceLanguage)
+{
+    Preferences prefs;
+    Localization::usePreferences(&prefs);
+    const std::pair<const char*, const char*> languages[] = {
+        {"de", "Muster zu langsam"}, {"es", "Patrón demasiado lento"}, {"fr", "Motif trop lent"},
+        {"mk", "Шаблонот е премногу бавен"}, {"en", "Pattern too slow"}};
+    for (const auto& [language, title] : languages) {
+        Localization::preferred(QLatin1String(language));
+        EXPECT_EQ(DevTools::patternTooSlowTitle(), QString::fromUtf8(title)) << language;
+    }
+    Localization::preferred(QStringLiteral("system"));
+    Localization::usePreferences(nullptr);
 }

@@ -11,7 +11,7 @@ namespace pelko::DurationParser {
 
 namespace {
 
-constexpr double kLimit = 9.0e18; // below the signed 64-bit range, with room for a sum
+constexpr double kLimit = 9.0e18; // a term below the signed 64-bit range
 
 std::optional<std::int64_t> clockForm(const QString& text)
 {
@@ -69,8 +69,7 @@ std::optional<std::int64_t> unitForm(const QString& text)
         const double product = number * (unit == 'h' ? 3600 : unit == 'm' ? 60 : 1);
         if (!(product < kLimit))
             return std::nullopt;
-        total += std::int64_t(std::trunc(product));
-        if (!(double(total) < kLimit))
+        if (__builtin_add_overflow(total, std::int64_t(std::trunc(product)), &total))
             return std::nullopt;
         previous = unit;
     }

@@ -34,6 +34,8 @@ TEST(DurationParser, ReadsClocksAndUnitTerms)
         {"99999999999999999999999 h", std::nullopt, std::nullopt},
         {"3000000000000000 h 3000000000000000 h", std::nullopt, std::nullopt},
     };
+    EXPECT_EQ(DurationParser::seconds(QStringLiteral("1s").repeated(50000)), 50000);
+    EXPECT_FALSE(DurationParser::strictSeconds(QStringLiteral("1 s ").repeated(25000) + QStringLiteral("x")));
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(DurationParser::seconds(text), c.loose) << c.text;

@@ -94,6 +94,11 @@ TEST(UnitConverter, AnswersTypedUnitQuestions)
             EXPECT_EQ(symbols(list), QString::fromUtf8(c.targets)) << c.text;
         }
     }
+    // Long input ends promptly with no answer.
+    EXPECT_TRUE(UnitConverter::convert(QStringLiteral("1 ") + QStringLiteral("km ").repeated(33000) + QStringLiteral("to mi")).empty());
+    EXPECT_TRUE(UnitConverter::convert(QStringLiteral("5' 11") + QString(100000, u' ') + QStringLiteral("x")).empty());
+    EXPECT_TRUE(UnitConverter::convert(QString(100000, u'9') + QStringLiteral(" m")).empty());
+
     const auto km = UnitConverter::convert(QStringLiteral("5 km to mi"));
     EXPECT_EQ(km.front().category, "length");
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Clipboard.h"
+#include "platform/DesktopColorScheme.h"
+#include "platform/SessionBus.h"
+#include "platform/SessionType.h"
+
+#include <memory>
+
+namespace pelko {
+
+// Every platform service the app uses, built once at start: with the Linux backends by
+// makeLinuxPlatformServices() (platform/linux/LinuxPlatformServices.h), in tests with the fakes
+// by makeFakePlatformServices() (platform/fake/FakePlatformServices.h). A new service is one
+// member here and one line in each of the two factories. Services never null.
+struct PlatformServices {
+    std::unique_ptr<SessionType> session;
+    std::unique_ptr<SessionBus> sessionBus;
+    std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<DesktopColorScheme> colorScheme;
+};
+
+} // namespace pelko

@@ -1,0 +1,20 @@
+#include "platform/linux/LinuxPlatformServices.h"
+
+#include "platform/linux/LinuxClipboard.h"
+#include "platform/linux/LinuxSessionBus.h"
+#include "platform/linux/LinuxSessionType.h"
+#include "platform/linux/PortalColorScheme.h"
+
+namespace pelko {
+
+PlatformServices makeLinuxPlatformServices()
+{
+    PlatformServices s;
+    s.session = std::make_unique<LinuxSessionType>();
+    s.sessionBus = std::make_unique<LinuxSessionBus>();
+    s.clipboard = std::make_unique<LinuxClipboard>();
+    s.colorScheme = std::make_unique<PortalColorScheme>(*s.sessionBus);
+    return s;
+}
+
+} // namespace pelko

@@ -1,0 +1,123 @@
+#include "platform/PlatformServices.h"
+#include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakePlatformServices.h"
+#include "platform/fake/FakeSessionType.h"
+#include "platform/linux/LinuxClipboard.h"
+#include "platform/linux/LinuxPlatformServices.h"
+#include "platform/linux/LinuxSessionBus.h"
+#include "platform/linux/LinuxSessionType.h"
+#include "platform/linux/PortalColorScheme.h"
+
+#include "support/XServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace pelko {
+namespace {
+
+TEST(SessionType, OnlyAnX11SessionWithoutWaylandCountsAsX11)
+{
+    struct Case {
+        const char* display;
+        const char* waylandDisplay;
+        const char* sessionType;
+        SessionKind expected;
+    };
+    const Case cases[] = {
+        {":0", "", "x11", SessionKind::X11},
+        {":0", "", "tty", SessionKind::X11}, // startx
+        {":0", "", "", SessionKind::X11},
+        {":0", "wayland-0", "wayland", SessionKind::Wayland}, // XWayland does not count
+        {":0", "wayland-0", "", SessionKind::Wayland},
+        {":0", "", "wayland", SessionKind::Wayland},
+        {"", "wayland-0", "wayland", SessionKind::Wayland},
+        {"", "", "x11", SessionKind::None},
+        {"", "", "tty", SessionKind::None},
+        {"", "", "", SessionKind::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.display << "|" << c.waylandDisplay << "|" << c.sessionType);
+        EXPECT_EQ(sessionKindOf({QString::fromLatin1(c.display), QString::fromLatin1(c.waylandDisplay),
+                                 QString::fromLatin1(c.sessionType)}),
+                  c.expected);
+    }
+
+    FakeSessionType session(SessionKind::Wayland);
+    EXPECT_EQ(session.requireX11(), Availability::no(QStringLiteral("This needs an X11 session.")));
+    session.setKind(SessionKind::X11);
+    EXPECT_EQ(session.requireX11(), Availability::yes());
+}
+
+TEST(SessionType, ReadsTheSessionOfAPrivateXServer)
+{
+    EXPECT_EQ(LinuxSessionType().kind(), SessionKind::None); // the test environment has no display
+    {
+        test::XServer x({.windowManager = true});
+        if (!x.isRunning())
+            GTEST_SKIP() << x.problem().toStdString();
+        EXPECT_EQ(qEnvironmentVariable("DISPLAY"), x.display());
+        EXPECT_EQ(qEnvironmentVariable("XDG_SESSION_TYPE"), QStringLiteral("x11"));
+        EXPECT_EQ(LinuxSessionType().kind(), SessionKind::X11);
+        ::setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+        EXPECT_EQ(LinuxSessionType().kind(), SessionKind::Wayland);
+        ::unsetenv("WAYLAND_DISPLAY");
+    }
+    EXPECT_FALSE(qEnvironmentVariableIsSet("DISPLAY"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_SESSION_TYPE"));
+}
+
+TEST(Clipboard, WithoutADisplayEveryCopyNeedsAnX11Session)
+{
+    // Tests run on Qt's offscreen platform: a copy there would never reach another app.
+    LinuxClipboard clipboard;
+    const Availability needsX11 = Availability::no(QStringLiteral("This needs an X11 session."));
+    EXPECT_EQ(clipboard.availability(), needsX11);
+    EXPECT_EQ(clipboard.setText(QStringLiteral("hello")), needsX11);
+    EXPECT_EQ(clipboard.setConcealedText(QStringLiteral("hunter2")), needsX11);
+    EXPECT_EQ(clipboard.text(), QString());
+}
+
+TEST(Clipboard, AConcealedCopyCarriesThePasswordManagerHint)
+{
+    FakeClipboard clipboard;
+    ASSERT_TRUE(clipboard.setText(QStringLiteral("plain")));
+    ASSERT_TRUE(clipboard.setConcealedText(QStringLiteral("s3cr\u00e9t")));
+    const std::vector<ClipboardData> expected{
+        {{"text/plain", "plain"}},
+        {{"text/plain", QStringLiteral("s3cr\u00e9t").toUtf8()}, {"x-kde-passwordManagerHint", "secret"}},
+    };
+    EXPECT_EQ(clipboard.copies(), expected);
+    EXPECT_EQ(clipboard.text(), QStringLiteral("s3cr\u00e9t"));
+
+    clipboard.setAvailability(Availability::no(QStringLiteral("This needs an X11 session.")));
+    EXPECT_FALSE(clipboard.setText(QStringLiteral("lost")));
+    EXPECT_EQ(clipboard.copies().size(), expected.size());
+}
+
+TEST(PlatformServices, BothFactoriesFillEveryService)
+{
+    const PlatformServices fakes = makeFakePlatformServices();
+    EXPECT_TRUE(fakes.session && fakes.sessionBus && fakes.clipboard && fakes.colorScheme);
+    fakeOf<FakeSessionType>(fakes.session).setKind(SessionKind::None);
+    EXPECT_FALSE(fakes.session->requireX11());
+
+    // No session bus in the test environment: nothing that needs one is attempted.
+    const PlatformServices real = makeLinuxPlatformServices();
+    EXPECT_TRUE(real.session && real.sessionBus && real.clipboard && real.colorScheme);
+    EXPECT_EQ(real.sessionBus->availability(), Availability::no(QStringLiteral("No session bus is running.")));
+    EXPECT_EQ(real.colorScheme->availability(), Availability::no(QStringLiteral("No session bus is running.")));
+    EXPECT_EQ(real.colorScheme->colorScheme(), ColorScheme::NoPreference);
+}
+
+TEST(PortalColorScheme, MapsThePortalsNumbers)
+{
+    EXPECT_EQ(colorSchemeFromPortal(0), ColorScheme::NoPreference);
+    EXPECT_EQ(colorSchemeFromPortal(1), ColorScheme::Dark);
+    EXPECT_EQ(colorSchemeFromPortal(2), ColorScheme::Light);
+    EXPECT_EQ(colorSchemeFromPortal(7), ColorScheme::NoPreference);
+}
+
+} // namespace
+} // namespace pelko

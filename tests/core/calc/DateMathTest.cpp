@@ -22,6 +22,20 @@ Calendar usCalendar()
     return {newYork(), QLocale(QLocale::English, QLocale::UnitedStates)};
 }
 
+// Runs a program with TZ set to `zone` in the C locale and returns its trimmed output.
+QString runInZone(const QString& program, const QStringList& arguments, const char* zone)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), QString::fromLatin1(zone));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
 QDateTime local(int y, int m, int d, int hour = 0, int minute = 0, const QTimeZone& zone = newYork())
 {
     return QDateTime(QDate(y, m, d), QTime(hour, minute), zone);
@@ -220,15 +234,9 @@ TEST(DateMath, AgreesWithGnuDateAcrossLeapDaysAndClockChanges)
         const auto r = DateMath::evaluate(QString::fromLatin1(c.question), c.now, calendar);
         ASSERT_TRUE(r) << c.question;
 
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TZ"), QString::fromLatin1(c.zone));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-        process.setProcessEnvironment(env);
         const QString when = c.now.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + u' ' + QString::fromLatin1(c.gnu);
-        process.start(date, {QStringLiteral("-d"), when, QStringLiteral("+%F|%-I:%M %p")});
-        ASSERT_TRUE(process.waitForFinished(10000));
-        const QStringList gnu = QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(u'|');
+        const QStringList gnu =
+            runInZone(date, {QStringLiteral("-d"), when, QStringLiteral("+%F|%-I:%M %p")}, c.zone).split(u'|');
         ASSERT_EQ(gnu.size(), 2) << when.toStdString();
         EXPECT_EQ(r->value, gnu[0]) << c.zone << " " << c.question;
         EXPECT_TRUE(r->title.startsWith(gnu[1])) << c.zone << " " << c.question << ": " << r->title.toStdString()
@@ -252,16 +260,13 @@ TEST(DateMath, AgreesWithGnuDateAcrossLeapDaysAndClockChanges)
         const Calendar calendar{zone, QLocale(QLocale::English, QLocale::UnitedStates)};
         const auto r = DateMath::evaluate(QString::fromLatin1(s.question), QDateTime(QDate(2026, 6, 1), QTime(12, 0), zone), calendar);
         ASSERT_TRUE(r) << s.question;
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TZ"), QString::fromLatin1(s.zone));
-        process.setProcessEnvironment(env);
-        // GNU date counts the days as the difference of the two dates read in UTC.
-        process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
-            QStringLiteral("echo $(( ($(date -u -d \"$1\" +%s) - $(date -u -d \"$0\" +%s)) / 86400 ))"),
-            QString::fromLatin1(s.from), QString::fromLatin1(s.to)});
-        ASSERT_TRUE(process.waitForFinished(10000));
-        EXPECT_EQ(r->value, QString::fromUtf8(process.readAllStandardOutput()).trimmed()) << s.question;
+        // GNU date's count: the difference of the two dates read in UTC, in days.
+        const auto epoch = [&](const char* day) {
+            return runInZone(date, {QStringLiteral("-u"), QStringLiteral("-d"), QString::fromLatin1(day), QStringLiteral("+%s")},
+                             s.zone).toLongLong();
+        };
+        const QString days = QString::number((epoch(s.to) - epoch(s.from)) / 86400);
+        EXPECT_EQ(r->value, days) << s.question;
     }
 }
 

@@ -4,6 +4,9 @@
 #include "core/text/Folding.h"
 #include "core/text/Graphemes.h"
 
+#include <algorithm>
+#include <array>
+
 namespace pelko::Fuzzy {
 
 namespace {
@@ -31,6 +34,16 @@ Scratch& scratch()
 {
     thread_local Scratch s;
     return s;
+}
+
+// Scratch vectors only grow: resizing down and up again would re-initialise their tails on
+// every call.
+template <typename T>
+T* room(std::vector<T>& v, size_t size)
+{
+    if (v.size() < size)
+        v.resize(size);
+    return v.data();
 }
 
 void splitFolded(const QString& folded, std::vector<char32_t>& keys, std::vector<QString>& clusters)
@@ -83,19 +96,21 @@ inline bool same(const Keys& a, int i, const Keys& b, int j)
 // The earliest and the latest target column at which each query character can be matched in a
 // complete match; false when the query is not a subsequence. Cells outside these windows can
 // never lie on a complete path, so the table skips them without changing any result.
-bool locate(const Keys& q, const Keys& t, Scratch& s)
+bool locate(const Keys& q, const Keys& t, Scratch& s, bool firstKnown = false)
 {
     const int m = q.size;
     const int n = t.size;
-    s.first.resize(size_t(m));
-    s.last.resize(size_t(m));
+    room(s.first, size_t(m));
+    room(s.last, size_t(m));
     int l = 0;
-    for (int j = 0; j < n && l < m; ++j) {
-        if (same(q, l, t, j))
-            s.first[size_t(l++)] = j;
+    if (!firstKnown) {
+        for (int j = 0; j < n && l < m; ++j) {
+            if (same(q, l, t, j))
+                s.first[size_t(l++)] = j;
+        }
+        if (l < m)
+            return false;
     }
-    if (l < m)
-        return false;
     l = m - 1;
     for (int j = n - 1; j >= 0 && l >= 0; --j) {
         if (same(q, l, t, j))
@@ -111,11 +126,11 @@ FuzzyMatch bestMatch(const Keys& q, const Keys& t, const double* bonus, Scratch&
     const int m = q.size;
     const int n = t.size;
     for (int r = 0; r < 2; ++r) {
-        s.score[r].resize(size_t(n));
-        s.run[r].resize(size_t(n));
-        s.reached[r].resize(size_t(n));
+        room(s.score[r], size_t(n));
+        room(s.run[r], size_t(n));
+        room(s.reached[r], size_t(n));
     }
-    s.predecessor.resize(size_t(m) * size_t(n));
+    room(s.predecessor, size_t(m) * size_t(n));
 
     int cur = 0;
     for (int j = s.first[0]; j <= s.last[0]; ++j) {
@@ -208,10 +223,14 @@ FuzzyMatch bestMatch(const Keys& q, const Keys& t, const double* bonus, Scratch&
     return result;
 }
 
+bool compact(const FuzzyMatch& match, int queryLength)
+{
+    return match.positions.back() - match.positions.front() + 1 <= 2 * queryLength + 2;
+}
+
 bool tightAgainst(const FuzzyMatch& match, int queryLength, const std::vector<std::uint8_t>& classes)
 {
-    const int span = match.positions.back() - match.positions.front() + 1;
-    if (span <= 2 * queryLength + 2)
+    if (compact(match, queryLength))
         return true;
     for (int i : match.positions) {
         if (size_t(i) >= classes.size())
@@ -220,6 +239,23 @@ bool tightAgainst(const FuzzyMatch& match, int queryLength, const std::vector<st
             return false;
     }
     return true;
+}
+
+// Bonus of an ASCII character after another, for every pair: one lookup per target position.
+struct AsciiBonusTable {
+    std::uint8_t bonus[128][128];
+    AsciiBonusTable()
+    {
+        for (char16_t p = 0; p < 128; ++p)
+            for (char16_t c = 0; c < 128; ++c)
+                bonus[p][c] = std::uint8_t(FuzzyCharacters::boundaryBonus(FuzzyCharacters::ofAscii(p), FuzzyCharacters::ofAscii(c)));
+    }
+};
+
+const AsciiBonusTable& asciiBonus()
+{
+    static const AsciiBonusTable table;
+    return table;
 }
 
 void fillBonuses(const std::vector<std::uint8_t>& rawClasses, int foldedCount, std::vector<double>& bonus)
@@ -232,6 +268,28 @@ void fillBonuses(const std::vector<std::uint8_t>& rawClasses, int foldedCount, s
         return;
     for (size_t i = 1; i < rawClasses.size(); ++i)
         bonus[i] = FuzzyCharacters::boundaryBonus(rawClasses[i - 1], rawClasses[i]);
+}
+
+struct LatinTables {
+    std::uint8_t length[0x300];
+    std::array<char16_t, 3> folded[0x300];
+    std::uint8_t classes[0x300];
+};
+
+const LatinTables& latinTables()
+{
+    static const LatinTables tables = [] {
+        LatinTables t{};
+        for (char16_t c = 0; c < 0x300; ++c) {
+            const QString folded = Folding::fold(QString(QChar(c)));
+            t.length[c] = std::uint8_t(std::min<qsizetype>(folded.size(), 3));
+            for (int k = 0; k < t.length[c]; ++k)
+                t.folded[c][size_t(k)] = folded.at(k).unicode();
+            t.classes[c] = FuzzyCharacters::of(QStringView(&c, 1));
+        }
+        return t;
+    }();
+    return tables;
 }
 
 } // namespace
@@ -253,33 +311,83 @@ std::optional<FuzzyMatch> Pattern::matchUnits(const Unit* units, qsizetype size,
     if (m == 0 || size == 0)
         return std::nullopt;
     Scratch& s = scratch();
-    s.keys.resize(size_t(size));
-    // One pass folds a plain-ASCII target and checks the subsequence at once; the first other
-    // unit sends the target through the full folding.
-    size_t next = 0;
+    char32_t* keys = room(s.keys, size_t(size));
+    int* first = room(s.first, size_t(m));
+    // One pass folds a plain-ASCII target and finds the earliest subsequence at once. Any other
+    // unit may fold into up to three characters, so it stands for up to three query characters:
+    // a target that fails even so cannot match, and is rejected before any folding.
+    int next = 0;
+    bool plain = true;
+    bool latin = true; // every unit below U+0300 and no carriage return
     for (qsizetype i = 0; i < size; ++i) {
         const auto u = char32_t(std::make_unsigned_t<Unit>(units[i]));
         if (u >= 0x80 || u == 0x0D) {
-            if constexpr (sizeof(Unit) == 1)
-                return matchFolding(QString::fromUtf8(reinterpret_cast<const char*>(units), size), tight);
-            else
-                return matchFolding(QStringView(units, size).toString(), tight);
+            plain = false;
+            latin = latin && u < 0x300 && u != 0x0D;
+            next = std::min(m, next + 3);
+            continue;
         }
         const char32_t folded = (u >= 'A' && u <= 'Z') ? (u | 0x20) : u;
-        s.keys[size_t(i)] = folded;
-        if (next < size_t(m) && folded == m_keys[next])
-            ++next;
+        keys[i] = folded;
+        if (next < m && folded == m_keys[size_t(next)])
+            first[next++] = int(i);
     }
-    if (!m_asciiKeys || next < size_t(m))
+    if (next < m)
+        return std::nullopt;
+    if (!plain) {
+        if constexpr (sizeof(Unit) == 1) {
+            const QString text = QString::fromUtf8(reinterpret_cast<const char*>(units), size);
+            return matchUnits(QStringView(text).utf16(), text.size(), tight);
+        } else {
+            return latin ? matchLatin(units, size, tight) : matchFolding(QStringView(units, size).toString(), tight);
+        }
+    }
+    if (!m_asciiKeys)
         return std::nullopt;
 
     const int n = int(size);
     const Keys q{m_keys.data(), m_clusters.data(), m};
+    const Keys t{keys, nullptr, n};
+    locate(q, t, s, true);
+    double* bonus = room(s.bonus, size_t(n));
+    bonus[0] = kWordStart;
+    const auto& table = asciiBonus().bonus;
+    for (int i = 1; i < n; ++i)
+        bonus[i] = table[std::make_unsigned_t<Unit>(units[i - 1])][std::make_unsigned_t<Unit>(units[i])];
+    FuzzyMatch result = bestMatch(q, t, bonus, s);
+    if (tight && !compact(result, m_queryLength)) {
+        for (int i : result.positions) {
+            if (i > 0 && !FuzzyCharacters::startsWord(FuzzyCharacters::ofAscii(char16_t(units[i - 1])),
+                                                      FuzzyCharacters::ofAscii(char16_t(units[i]))))
+                return std::nullopt;
+        }
+    }
+    return result;
+}
+
+// Text below U+0300 without a carriage return has one character per unit and no combining
+// marks, so each unit folds on its own: from a table, with no normalisation or boundary search.
+std::optional<FuzzyMatch> Pattern::matchLatin(const char16_t* units, qsizetype size, bool tight) const
+{
+    const int m = int(m_keys.size());
+    const LatinTables& latin = latinTables();
+    Scratch& s = scratch();
+    s.keys.clear();
+    s.clusters.clear();
+    s.classes.resize(size_t(size));
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = units[i];
+        s.classes[size_t(i)] = latin.classes[u];
+        for (int k = 0; k < latin.length[u]; ++k)
+            s.keys.push_back(latin.folded[u][size_t(k)]);
+    }
+    const int n = int(s.keys.size());
+    if (n < m)
+        return std::nullopt;
+    const Keys q{m_keys.data(), m_clusters.data(), m};
     const Keys t{s.keys.data(), nullptr, n};
-    locate(q, t, s);
-    s.classes.resize(size_t(n));
-    for (int i = 0; i < n; ++i)
-        s.classes[size_t(i)] = FuzzyCharacters::ofAscii(char16_t(units[i]));
+    if (!locate(q, t, s))
+        return std::nullopt;
     fillBonuses(s.classes, n, s.bonus);
     FuzzyMatch result = bestMatch(q, t, s.bonus.data(), s);
     if (tight && !tightAgainst(result, m_queryLength, s.classes))

@@ -43,6 +43,7 @@ public:
 private:
     template <typename Unit>
     std::optional<FuzzyMatch> matchUnits(const Unit* units, qsizetype size, bool tight) const;
+    std::optional<FuzzyMatch> matchLatin(const char16_t* units, qsizetype size, bool tight) const;
     std::optional<FuzzyMatch> matchFolding(const QString& target, bool tight) const;
 
     QString m_query;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 
 using namespace pelko;
 
@@ -204,4 +205,44 @@ TEST(Fuzzy, PreparedQueriesAndUtf8TargetsAgreeWithTheDirectCall)
     const auto accented = Fuzzy::match("sc", "Visual Studio Codé");
     ASSERT_TRUE(ascii && accented);
     EXPECT_EQ(*ascii, *accented);
+}
+
+// Latin text (below U+0300) folds character by character from a table; any other character
+// sends the whole title through the full folding. Appending an emoji to a title must therefore
+// change nothing but the length penalty of one more character.
+TEST(Fuzzy, LatinTitlesScoreAsTheFullFoldingDoes)
+{
+    std::mt19937 random(7);
+    QString pool;
+    for (char16_t c = 0x20; c < 0x300; ++c) {
+        if (c != 0x7F && !(c >= 0x80 && c < 0xA0))
+            pool += QChar(c);
+    }
+    int compared = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QString title;
+        const int length = 1 + int(random() % 12);
+        for (int i = 0; i < length; ++i)
+            title += pool.at(int(random() % pool.size()));
+        QString query;
+        for (int i = 0; i < title.size(); ++i) {
+            if (random() % 3 == 0)
+                query += title.at(i);
+        }
+        const auto latin = Fuzzy::match(query, title);
+        const auto full = Fuzzy::match(query, title + QString::fromUtf8("😀"));
+        ASSERT_EQ(latin.has_value(), full.has_value()) << query.toStdString() << " in " << title.toStdString();
+        if (!latin)
+            continue;
+        ++compared;
+        EXPECT_EQ(latin->positions, full->positions) << query.toStdString() << " in " << title.toStdString();
+        const bool exact = Fuzzy::fold(query) == Fuzzy::fold(title);
+        EXPECT_NEAR(latin->score - full->score, exact ? 20.05 : 0.05, 1e-9) << query.toStdString() << " in " << title.toStdString();
+        // Where folding changed the count (ß), positions past the raw title differ in tightness.
+        if (Fuzzy::fold(title).size() == size_t(title.size())) {
+            EXPECT_EQ(latin->isTight(query, title), Fuzzy::tightMatch(query, title + QString::fromUtf8("😀")).has_value())
+                << query.toStdString() << " in " << title.toStdString();
+        }
+    }
+    EXPECT_GT(compared, 1000);
 }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
+#include <thread>
 
 using namespace pelko;
 
@@ -146,4 +148,42 @@ TEST_F(LocalizationTest, LanguageChangesApplyToTheNextLookup)
     EXPECT_EQ(Localization::string("A text nobody translated"), "A text nobody translated");
     Localization::usePreferences(nullptr); // no store: the system decides
     EXPECT_EQ(Localization::string(english), tables.at("de").at(english).translation);
+}
+
+// Lookups from several threads while the language changes see one whole table or the other.
+TEST_F(LocalizationTest, LooksUpSafelyWhileTheLanguageChanges)
+{
+    const test::TranslationTables tables = test::readTranslationTables();
+    ASSERT_TRUE(tables.count("de") && tables.count("fr"));
+    QString english;
+    for (const auto& [source, entry] : tables.at("de")) {
+        const auto fr = tables.at("fr").find(source);
+        if (fr != tables.at("fr").end() && entry.compiled() && fr->second.compiled()) {
+            english = source;
+            break;
+        }
+    }
+    ASSERT_FALSE(english.isEmpty());
+    const QString german = tables.at("de").at(english).translation;
+    const QString french = tables.at("fr").at(english).translation;
+
+    Localization::preferred("de");
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&] {
+            while (!stop) {
+                const QString text = Localization::string(english);
+                if (text != german && text != french)
+                    ++wrong;
+            }
+        });
+    }
+    for (int i = 0; i < 200; ++i)
+        Localization::preferred(i % 2 ? "fr" : "de");
+    stop = true;
+    for (auto& reader : readers)
+        reader.join();
+    EXPECT_EQ(wrong.load(), 0);
 }

@@ -23,6 +23,23 @@ namespace pelko {
 //
 // Stored value types: bool, integer (qint64), double, string, string list, data (bytes),
 // list and dictionary (of these types).
+//
+// A file-backed store keeps the file as a JSON object {"version": 1, "values": {...}} whose values
+// each carry their type as the one member of a small object, so that a type read back is always the
+// type written:
+//     {"bool": true}   {"int": "9007199254740993"}   {"double": 0.5}   {"string": "text"}
+//     {"strings": ["a", "b"]}   {"data": "<base64>"}   {"list": [<value>, ...]}
+//     {"dict": {"key": <value>, ...}}
+// Integers are decimal strings because JSON numbers lose precision beyond 2^53; a double that is
+// not finite is "nan", "inf" or "-inf". A value the store cannot read is skipped (and kept in the
+// file as it is).
+//
+// Writes are collected for a moment and then saved atomically (a temporary file in the same
+// folder, synced, renamed over the old one). Several processes may share one file: a save takes an
+// flock on "<file>.lock", re-reads the file, merges in only the keys this store changed (removals
+// included) and replaces it. Changes another process makes are picked up from a file watch and
+// announced to observers for exactly the keys whose values changed. A file that cannot be read or
+// parsed is moved aside as "<file>.corrupt-<yyyyMMdd-HHmmss>" (UTC) and logged.
 class Preferences final : public QObject {
     Q_OBJECT
 public:
@@ -66,8 +83,12 @@ public:
     int observe(const QString& key, std::function<void(const QString& key)> callback);
     void removeObserver(int token);
 
-    // Writes pending changes now. Also done before exit and on SIGTERM by the app.
+    // Writes pending changes now, on the owner's thread (from another thread it asks the owner's
+    // thread to do so soon). The destructor flushes too.
     void flush();
+    // Flushes every file-backed store that exists: the app calls it before it exits and when it
+    // gets SIGTERM (from the main thread, not from the signal handler itself).
+    static void flushAll();
 
     QString filePath() const { return m_filePath; }
 

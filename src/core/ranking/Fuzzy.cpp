@@ -27,7 +27,8 @@ struct Scratch {
     std::vector<int> first, last;
     std::vector<double> score[2], run[2];
     std::vector<char> reached[2];
-    std::vector<int> predecessor; // row-major, query length x target length
+    std::vector<int> predecessor;     // each row's window of columns, one row after the other
+    std::vector<qsizetype> rowStart;  // index in predecessor of column 0 of each row
 };
 
 Scratch& scratch()
@@ -130,7 +131,13 @@ FuzzyMatch bestMatch(const Keys& q, const Keys& t, const double* bonus, Scratch&
         room(s.run[r], size_t(n));
         room(s.reached[r], size_t(n));
     }
-    room(s.predecessor, size_t(m) * size_t(n));
+    qsizetype cells = 0;
+    qsizetype* rowStart = room(s.rowStart, size_t(m));
+    for (int l = 0; l < m; ++l) {
+        rowStart[l] = cells - s.first[size_t(l)];
+        cells += s.last[size_t(l)] - s.first[size_t(l)] + 1;
+    }
+    room(s.predecessor, size_t(cells));
 
     int cur = 0;
     for (int j = s.first[0]; j <= s.last[0]; ++j) {
@@ -140,7 +147,7 @@ FuzzyMatch bestMatch(const Keys& q, const Keys& t, const double* bonus, Scratch&
             continue;
         s.score[cur][size_t(j)] = bonus[j] + 10 - 0.5 * j;
         s.run[cur][size_t(j)] = bonus[j] > 0 ? 8 : 5;
-        s.predecessor[size_t(j)] = -1;
+        s.predecessor[size_t(rowStart[0] + j)] = -1;
     }
 
     for (int l = 1; l < m; ++l) {
@@ -151,7 +158,8 @@ FuzzyMatch bestMatch(const Keys& q, const Keys& t, const double* bonus, Scratch&
         const double* prevScore = s.score[prev].data();
         const double* prevRun = s.run[prev].data();
         const char* prevReached = s.reached[prev].data();
-        int* pred = s.predecessor.data() + size_t(l) * size_t(n);
+        int* pred = s.predecessor.data();
+        const qsizetype base = rowStart[l];
 
         bool haveGap = false;
         int gapColumn = 0;
@@ -186,11 +194,11 @@ FuzzyMatch bestMatch(const Keys& q, const Keys& t, const double* bonus, Scratch&
             if (!canRun || (haveGap && consecutive < gap)) {
                 s.score[cur][size_t(j)] = gap;
                 s.run[cur][size_t(j)] = bonus[j] > 0 ? 8 : 5;
-                pred[j] = gapColumn;
+                pred[base + j] = gapColumn;
             } else {
                 s.score[cur][size_t(j)] = consecutive;
                 s.run[cur][size_t(j)] = prevRun[j - 1];
-                pred[j] = j - 1;
+                pred[base + j] = j - 1;
             }
         }
     }
@@ -218,7 +226,16 @@ FuzzyMatch bestMatch(const Keys& q, const Keys& t, const double* bonus, Scratch&
     int column = bestColumn;
     for (int l = m - 1; l >= 0; --l) {
         result.positions[size_t(l)] = column;
-        column = s.predecessor[size_t(l) * size_t(n) + size_t(column)];
+        column = s.predecessor[size_t(rowStart[l] + column)];
+    }
+    // A huge title leaves no huge buffers behind in the thread.
+    if (s.predecessor.size() > (size_t(1) << 20)) {
+        s.predecessor = {};
+        for (int r = 0; r < 2; ++r) {
+            s.score[r] = {};
+            s.run[r] = {};
+            s.reached[r] = {};
+        }
     }
     return result;
 }

@@ -246,3 +246,19 @@ TEST(Fuzzy, LatinTitlesScoreAsTheFullFoldingDoes)
     }
     EXPECT_GT(compared, 1000);
 }
+
+// A pasted megabyte or a line without end must still score, on whole characters and at once.
+TEST(Fuzzy, ScoresHugeTitles)
+{
+    const QString title = QString(50000, QLatin1Char('a')) + QStringLiteral(" Big Tail");
+    const auto m = Fuzzy::match(QString(40, QLatin1Char('a')) + QStringLiteral("bt"), title);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->positions.front(), 0);
+    EXPECT_EQ(m->positions[40], 50001);
+    EXPECT_EQ(m->positions.back(), 50005);
+    EXPECT_FALSE(Fuzzy::match(QStringLiteral("ab"), QString(200000, QLatin1Char('b')) + QStringLiteral("a")));
+    const QString emoji = QString::fromUtf8("😀").repeated(50000) + QStringLiteral("x");
+    const auto e = Fuzzy::match(QString::fromUtf8("😀x"), emoji);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->positions.back(), 50000);
+}

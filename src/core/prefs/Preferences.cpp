@@ -1,6 +1,7 @@
 #include "core/prefs/Preferences.h"
 
 #include "core/util/Log.h"
+#include "core/util/WriteFully.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -314,20 +315,6 @@ void moveAside(const QString& path, const QString& problem)
     }
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 // Writes `bytes` to a temporary file beside `path`, syncs it and renames it over `path`, so that
 // a reader sees either the old file or the new one. Returns an error text, empty on success.
 QString replaceAtomically(const QString& path, const QByteArray& bytes)
@@ -337,7 +324,7 @@ QString replaceAtomically(const QString& path, const QByteArray& bytes)
     if (fd < 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     QString error;
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+    if (!writeFully(fd, bytes) || ::fsync(fd) != 0)
         error = QString::fromLocal8Bit(std::strerror(errno));
     if (::close(fd) != 0 && error.isEmpty())
         error = QString::fromLocal8Bit(std::strerror(errno));

@@ -1,6 +1,7 @@
 #include "core/util/DebugLog.h"
 
 #include "core/util/Paths.h"
+#include "core/util/WriteFully.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -72,17 +73,9 @@ void write(const QString& message)
     const int fd = openForAppend(file);
     if (fd < 0)
         return;
-    // One write() per line keeps lines whole between processes too; a short write (full disk)
-    // is continued so that the line is not cut in the middle.
-    qsizetype done = 0;
-    while (done < line.size()) {
-        const ssize_t n = ::write(fd, line.constData() + done, size_t(line.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
+    // One append-mode write per line keeps lines whole between processes too; a short write
+    // (full disk) is continued so that the line is not cut in the middle.
+    writeFully(fd, line);
     ::close(fd);
 }
 

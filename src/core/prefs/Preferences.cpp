@@ -4,6 +4,7 @@
 #include "core/util/WriteFully.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +35,7 @@ namespace {
 // enough that another process sees the change at once.
 constexpr int kSaveDelayMs = 200;
 constexpr int kFormatVersion = 1;
+constexpr int kLockWaitMs = 2000;
 
 const QString kTagBool = QStringLiteral("bool");
 const QString kTagInt = QStringLiteral("int");
@@ -353,12 +355,16 @@ public:
         m_fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (m_fd < 0)
             return;
-        while (::flock(m_fd, LOCK_EX) != 0) {
-            if (errno != EINTR) {
+        // A writer holds the lock only for one read and one replace; a holder that hangs must
+        // not hang this process too, so after a while the save goes ahead without the lock.
+        QDeadlineTimer deadline(kLockWaitMs);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
                 ::close(m_fd);
                 m_fd = -1;
                 return;
             }
+            QThread::msleep(2);
         }
     }
     ~FileLock()
@@ -464,8 +470,7 @@ public:
         {
             const FileLock lock(lockPath);
             if (!lock.isLocked())
-                qCWarning(pelkoLog, "Preferences: cannot lock %s (%s); saving without the lock",
-                          qUtf8Printable(lockPath), std::strerror(errno));
+                qCWarning(pelkoLog, "Preferences: cannot lock %s; saving without the lock", qUtf8Printable(lockPath));
             const FileContents contents = readFile(path);
             if (contents.status == FileContents::Corrupt) {
                 moveAside(path, contents.problem);

@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <shared_mutex>
 #include <vector>
 
@@ -36,6 +38,11 @@ struct Tables {
     std::mutex preferencesMutex;
     QPointer<Preferences> preferences;
     int observer = 0;
+
+    // The system's best language for the locale it was computed for: asking Qt for the
+    // locale's languages costs microseconds, and texts are looked up for every label drawn.
+    std::mutex systemMutex;
+    std::optional<std::pair<QLocale, QString>> systemLanguage;
 };
 
 Tables& tables()
@@ -123,7 +130,12 @@ QString resolved()
     }
     if (stored && *stored != kSystem && isSupported(*stored))
         return *stored;
-    return bestMatch(QLocale().uiLanguages());
+    const QLocale locale;
+    Tables& t = tables();
+    std::lock_guard lock(t.systemMutex);
+    if (!t.systemLanguage || !(t.systemLanguage->first == locale))
+        t.systemLanguage = std::pair(locale, bestMatch(locale.uiLanguages()));
+    return t.systemLanguage->second;
 }
 
 void preferred(const QString& language)

@@ -89,7 +89,7 @@ constexpr Row kRows[] = {
     {"shelf", u"ablage|dateiablage", u"bandeja", u"étagère", u"полица"},
     {"camera", u"kamera", u"cámara", u"caméra", u"камера"},
     {"privacy", u"privatsphäre|privatmodus", u"privacidad", u"confidentialité", u"приватност"},
-    {"inbox", u"eingang|posteingang", u"bandeja de entrada", u"boîte de réception", u"сандаче"},
+    {"inbox", u"eingang|posteingang", u"bandeja de entrada", u"boîte de réception", u"приемно сандаче"},
     {"launchpad", u"app-übersicht|programmübersicht", u"cuadrícula de aplicaciones", u"grille d'applications",
      u"мрежа на апликации"},
     {"welcome-tour", u"einführung|rundgang", u"recorrido de bienvenida", u"visite guidée", u"воведна тура"},

@@ -128,16 +128,22 @@ std::optional<Results> regex(const QString& text)
         return Results{{QStringLiteral("Invalid pattern"), re.errorString(), pattern}};
 
     const QString against = pattern + QStringLiteral(" against “") + sample + QStringLiteral("”");
-    std::vector<QRegularExpressionMatch> matches;
+    // Only the first matches are shown, but all are counted; a long sample can hold very many.
+    std::vector<QRegularExpressionMatch> shown;
+    QRegularExpressionMatch last;
+    int total = 0;
     auto it = re.globalMatch(sample);
-    while (it.hasNext())
-        matches.push_back(it.next());
+    while (it.hasNext()) {
+        last = it.next();
+        if (total < kShownMatches)
+            shown.push_back(last);
+        ++total;
+    }
 
     // The iterator ends the same way after the last match and after an engine error. One more
     // search from where it stopped tells them apart: it fails again only if the limit was hit.
     qsizetype resume = 0;
-    if (!matches.empty()) {
-        const auto& last = matches.back();
+    if (total > 0) {
         resume = last.capturedEnd(0);
         if (last.capturedLength(0) == 0)
             resume += (resume < sample.size() && sample.at(resume).isHighSurrogate()) ? 2 : 1;
@@ -145,13 +151,12 @@ std::optional<Results> regex(const QString& text)
     if (resume <= sample.size() && !re.match(sample, resume).isValid())
         return Results{{patternTooSlowTitle(), against, pattern}};
 
-    if (matches.empty())
+    if (total == 0)
         return Results{{QStringLiteral("No match"), against, pattern}};
 
     Results out;
-    const int total = int(matches.size());
-    for (int k = 0; k < total && k < kShownMatches; ++k) {
-        const auto& m = matches[size_t(k)];
+    for (int k = 0; k < int(shown.size()); ++k) {
+        const auto& m = shown[size_t(k)];
         QStringList groups;
         for (int j = 1; j <= m.lastCapturedIndex(); ++j) {
             if (m.capturedStart(j) >= 0)

@@ -126,7 +126,18 @@ DevResult digestOf(const QString& argument, QCryptographicHash::Algorithm algori
 
 Results results(const QString& text, const QDateTime& now, const QTimeZone& zone, const RandomWords& random)
 {
-    const QString trimmed = SpaceTrim::trimmed(text);
+    QString trimmed = SpaceTrim::trimmed(text);
+    // "hash X" answers as "X" would (no earlier step claims a text that begins with "hash ").
+    // The chain is unwound here in one pass rather than by recursion, so a long one can neither
+    // exhaust the stack nor cost more than its length.
+    qsizetype from = 0;
+    while (QStringView(trimmed).mid(from).startsWith(u"hash ", Qt::CaseInsensitive)) {
+        from += 5;
+        while (from < trimmed.size() && SpaceTrim::isSpace(trimmed.at(from).unicode()))
+            ++from;
+    }
+    if (from > 0)
+        trimmed = trimmed.mid(from);
     if (trimmed.isEmpty())
         return {};
     const QString lower = trimmed.toLower();
@@ -139,7 +150,6 @@ Results results(const QString& text, const QDateTime& now, const QTimeZone& zone
     static const QStringList base64Prefixes = words({"base64 ", "b64 "});
     static const QStringList urlEncodePrefixes = words({"urlencode ", "encode "});
     static const QStringList urlDecodePrefixes = words({"urldecode ", "decode "});
-    static const QStringList hashPrefixes = words({"hash "});
     static const QStringList sha256Prefixes = words({"sha256 "});
     static const QStringList sha1Prefixes = words({"sha1 "});
     static const QStringList md5Prefixes = words({"md5 "});
@@ -162,8 +172,6 @@ Results results(const QString& text, const QDateTime& now, const QTimeZone& zone
         if (auto decoded = Encodings::decodeUrl(*arg))
             return {{*decoded, QStringLiteral("URL decoded"), *decoded}};
     }
-    if (auto arg = argument(hashPrefixes, trimmed))
-        return results(*arg, now, zone, random);
     if (auto r = formulas(lower))
         return {*r};
     if (auto r = statistics(lower))

@@ -137,6 +137,9 @@ TEST(RegexTester, ListsMatchesGroupsAndExplainsProblems)
     const auto twelve = DevTools::regex(QStringLiteral("regex \\d :: 123456789012"));
     ASSERT_EQ(twelve->size(), 8u);
     EXPECT_EQ(twelve->front().subtitle, QStringLiteral("Match 1 of 12"));
+    const auto many = DevTools::regex(QStringLiteral("regex . :: ") + QString(300000, QLatin1Char('z')));
+    ASSERT_EQ(many->size(), 8u);
+    EXPECT_EQ(many->back().subtitle, QStringLiteral("Match 8 of 300000"));
 }
 
 TEST(RegexTester, CatastrophicPatternStopsAtTheEngineLimit)

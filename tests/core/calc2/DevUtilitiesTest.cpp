@@ -101,6 +101,12 @@ TEST(UtilityDispatch, AnswersInItsFixedOrder)
                                  QStringLiteral("2023-11-14T23:13:20+01:00")}));
     EXPECT_EQ(answer(QStringLiteral("epoch 1700000000"))[1].title, QStringLiteral("2023-11-14T22:13:20Z"));
     EXPECT_EQ(titleOf(QStringLiteral("unix 17000000.5")), QStringLiteral("<none>"));
+
+    // A long chain of "hash" words is read without running out of stack.
+    QString chain;
+    for (int i = 0; i < 200000; ++i)
+        chain += QStringLiteral("hash ");
+    EXPECT_EQ(titleOf(chain + QStringLiteral("md5 abc")), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
 }
 
 TEST(UtilityDispatch, IdentifiersAndTheCurrentTime)

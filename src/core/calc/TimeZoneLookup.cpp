@@ -449,9 +449,18 @@ std::vector<ZoneResult> lookup(const QString& query, const QDateTime& now, const
     QDateTime reference = now;
     if (asked) {
         const QDate day = now.toTimeZone(source).date();
-        const QDateTime at(day, QTime(asked->hour, asked->minute), source);
-        if (at.isValid())
+        const QTime clock(asked->hour, asked->minute);
+        const QDateTime at(day, clock, source);
+        if (at.isValid()) {
             reference = at.toUTC();
+        } else {
+            // The clock skips this time on that day (the start of daylight saving): read it with
+            // the offset in force before the change, as a clock not yet put forward would show it.
+            const QDateTime naive(day, clock, Qt::UTC);
+            const QDateTime before = naive.addSecs(-source.offsetFromUtc(naive.addDays(-1)));
+            if (before.isValid())
+                reference = before;
+        }
     }
 
     std::vector<ZoneResult> out;

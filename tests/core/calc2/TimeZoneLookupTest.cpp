@@ -106,6 +106,14 @@ TEST(TimeZoneLookup, AnswersTheQuestionForms)
     const auto pst = ask(QStringLiteral("9am pst in london"), berlin).front();
     EXPECT_EQ(pst.date, QDateTime(QDate(2026, 12, 14), QTime(17, 0), Qt::UTC));
     EXPECT_TRUE(pst.detail.endsWith(QStringLiteral("1h behind"))) << qPrintable(pst.detail);
+
+    // 02:30 does not occur in New York on the day daylight saving starts; it is read with the
+    // offset of the night before, so the answer still converts the asked time.
+    const QDateTime springForward(QDate(2026, 3, 8), QTime(12, 0), Qt::UTC);
+    const auto skipped = TimeZoneLookup::lookup(QStringLiteral("2:30am in london"), springForward,
+                                                QTimeZone(QByteArrayLiteral("America/New_York")), 5);
+    ASSERT_FALSE(skipped.empty());
+    EXPECT_EQ(skipped.front().time, QStringLiteral("02:30 here is 07:30 in London"));
 }
 
 TEST(TimeZoneLookup, LocalPhrasesAndPlaceSearch)

@@ -196,9 +196,18 @@ int main(int argc, char** argv)
             return a.score > b.score;
         return a.block != b.block ? a.block < b.block : a.offset < b.offset;
     });
+    // Written in large pieces: one stdio call per line would lock the stream a million times.
+    std::vector<char> out;
+    out.reserve(kBlockSize + 4096);
     for (const Hit& hit : hits) {
-        std::fwrite(results[hit.block].text.get() + hit.offset, 1, hit.length, stdout);
-        std::fputc('\n', stdout);
+        const char* line = results[hit.block].text.get() + hit.offset;
+        out.insert(out.end(), line, line + hit.length);
+        out.push_back('\n');
+        if (out.size() >= kBlockSize) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
     }
-    return 0;
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }

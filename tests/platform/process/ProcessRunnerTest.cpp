@@ -162,8 +162,9 @@ TEST(ProcessRunner, ChildHoldsOnlyItsThreeStandardDescriptors)
     EXPECT_EQ(seen, QStringList({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}));
     ASSERT_EQ(targets.size(), 3);
     EXPECT_EQ(targets[0], QStringLiteral("/dev/null"));
-    EXPECT_TRUE(targets[1].startsWith(QStringLiteral("pipe:")) || targets[1].contains(QStringLiteral("pipe")))
-        << targets[1].toStdString();
+    EXPECT_TRUE(targets[1].contains(QStringLiteral("pipe:"))) << targets[1].toStdString();
+    EXPECT_TRUE(targets[2].contains(QStringLiteral("pipe:"))) << targets[2].toStdString();
+    EXPECT_NE(targets[1], targets[2]) << "stdout and stderr need pipes of their own";
     EXPECT_TRUE(result == ScriptRunner::cancelled()) << describe(result);
 }
 

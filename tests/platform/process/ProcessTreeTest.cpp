@@ -88,15 +88,21 @@ std::vector<pid_t> pidsOf(const std::vector<Descendant>& list)
     return pids;
 }
 
+// 100 with children 200 and 300; 400 below 200.
+void addSmallTree(FakeProc& proc)
+{
+    proc.add(100, 1, 500);
+    proc.add(200, 100, 600);
+    proc.add(300, 100, 700);
+    proc.add(400, 200, 800);
+}
+
 TEST(ProcessTree, WalksLeavesFirstWithinDepthAndWidthLimits)
 {
     for (const bool childrenFiles : {true, false}) {
         SCOPED_TRACE(childrenFiles ? "children files" : "parent scan");
         FakeProc proc(childrenFiles);
-        proc.add(100, 1, 500);
-        proc.add(200, 100, 600);
-        proc.add(300, 100, 700);
-        proc.add(400, 200, 800);
+        addSmallTree(proc);
         proc.add(410, 400, 810);
         // A chain 20 generations deep below 1000; the walk stops 16 generations down.
         proc.add(1000, 1, 900);
@@ -125,10 +131,7 @@ TEST(ProcessTree, ReusedOrVanishedPidsAreNeverSignalled)
     for (const bool childrenFiles : {true, false}) {
         SCOPED_TRACE(childrenFiles ? "children files" : "parent scan");
         FakeProc proc(childrenFiles);
-        proc.add(100, 1, 500);
-        proc.add(200, 100, 600);
-        proc.add(300, 100, 700);
-        proc.add(400, 200, 800);
+        addSmallTree(proc);
 
         ProcessTree tree(proc.root());
         std::vector<std::pair<pid_t, int>> sent;

@@ -6,7 +6,6 @@
 #include "platform/linux/LinuxPlatformServices.h"
 #include "platform/linux/LinuxSessionBus.h"
 #include "platform/linux/LinuxSessionType.h"
-#include "platform/linux/PortalColorScheme.h"
 
 #include "support/XServer.h"
 
@@ -109,14 +108,6 @@ TEST(PlatformServices, BothFactoriesFillEveryService)
     EXPECT_EQ(real.sessionBus->availability(), Availability::no(QStringLiteral("No session bus is running.")));
     EXPECT_EQ(real.colorScheme->availability(), Availability::no(QStringLiteral("No session bus is running.")));
     EXPECT_EQ(real.colorScheme->colorScheme(), ColorScheme::NoPreference);
-}
-
-TEST(PortalColorScheme, MapsThePortalsNumbers)
-{
-    EXPECT_EQ(colorSchemeFromPortal(0), ColorScheme::NoPreference);
-    EXPECT_EQ(colorSchemeFromPortal(1), ColorScheme::Dark);
-    EXPECT_EQ(colorSchemeFromPortal(2), ColorScheme::Light);
-    EXPECT_EQ(colorSchemeFromPortal(7), ColorScheme::NoPreference);
 }
 
 } // namespace

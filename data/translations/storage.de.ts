@@ -4,8 +4,8 @@
 <context>
     <name>Pelko</name>
     <message>
-        <source>Storage reconnected. Temporary history was saved in a recovery backup beside your data; use Restore Backup to recover it.</source>
-        <translation>Speicher wieder verbunden. Der vorübergehende Verlauf wurde in einer Wiederherstellungssicherung neben Ihren Daten gespeichert; verwenden Sie „Sicherung wiederherstellen“, um ihn zurückzuholen.</translation>
+        <source>Storage reconnected. Temporary history was saved in a recovery backup beside your data.</source>
+        <translation>Speicher wieder verbunden. Der vorübergehende Verlauf wurde in einer Wiederherstellungssicherung neben Ihren Daten gespeichert.</translation>
     </message>
     <message>
         <source>Storage is still unavailable. Export a backup before quitting.</source>

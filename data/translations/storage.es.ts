@@ -4,8 +4,8 @@
 <context>
     <name>Pelko</name>
     <message>
-        <source>Storage reconnected. Temporary history was saved in a recovery backup beside your data; use Restore Backup to recover it.</source>
-        <translation>Almacenamiento reconectado. El historial temporal se guardó en una copia de seguridad de recuperación junto a tus datos; usa «Restaurar copia de seguridad» para recuperarlo.</translation>
+        <source>Storage reconnected. Temporary history was saved in a recovery backup beside your data.</source>
+        <translation>Almacenamiento reconectado. El historial temporal se guardó en una copia de seguridad de recuperación junto a tus datos.</translation>
     </message>
     <message>
         <source>Storage is still unavailable. Export a backup before quitting.</source>

@@ -4,8 +4,8 @@
 <context>
     <name>Pelko</name>
     <message>
-        <source>Storage reconnected. Temporary history was saved in a recovery backup beside your data; use Restore Backup to recover it.</source>
-        <translation>Stockage reconnecté. L’historique temporaire a été enregistré dans une sauvegarde de récupération à côté de vos données ; utilisez « Restaurer la sauvegarde » pour le récupérer.</translation>
+        <source>Storage reconnected. Temporary history was saved in a recovery backup beside your data.</source>
+        <translation>Stockage reconnecté. L’historique temporaire a été enregistré dans une sauvegarde de récupération à côté de vos données.</translation>
     </message>
     <message>
         <source>Storage is still unavailable. Export a backup before quitting.</source>

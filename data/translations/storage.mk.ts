@@ -4,8 +4,8 @@
 <context>
     <name>Pelko</name>
     <message>
-        <source>Storage reconnected. Temporary history was saved in a recovery backup beside your data; use Restore Backup to recover it.</source>
-        <translation>Складиштето е повторно поврзано. Привремената историја е зачувана во резервна копија за враќање покрај вашите податоци; користете „Врати резервна копија“ за да ја вратите.</translation>
+        <source>Storage reconnected. Temporary history was saved in a recovery backup beside your data.</source>
+        <translation>Складиштето е повторно поврзано. Привремената историја е зачувана во резервна копија за враќање покрај вашите податоци.</translation>
     </message>
     <message>
         <source>Storage is still unavailable. Export a backup before quitting.</source>

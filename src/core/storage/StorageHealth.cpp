@@ -38,9 +38,10 @@ void StorageHealth::markReconnected(const QString& backupPath)
 {
     setFailure(std::nullopt);
     setRecoveryPath(backupPath);
-    setRecoveryNote(Localization::string(QStringLiteral(
-        "Storage reconnected. Temporary history was saved in a recovery backup beside your data; use Restore Backup "
-        "to recover it.")));
+    // The note stops short of advising a restore: restoring this package would replace the real,
+    // larger history with the short session kept in memory.
+    setRecoveryNote(Localization::string(
+        QStringLiteral("Storage reconnected. Temporary history was saved in a recovery backup beside your data.")));
 }
 
 void StorageHealth::markRetryFailed()

@@ -259,8 +259,7 @@ TEST(AppStores, ARetrySavesTheTemporarySessionAndReconnects)
     EXPECT_EQ(f.health.failure(), std::nullopt);
     EXPECT_EQ(f.health.recoveryPath(), reconnection->backupPath);
     EXPECT_EQ(f.health.recoveryNote(),
-              QStringLiteral("Storage reconnected. Temporary history was saved in a recovery backup beside your data; use "
-                             "Restore Backup to recover it."));
+              QStringLiteral("Storage reconnected. Temporary history was saved in a recovery backup beside your data."));
     EXPECT_EQ(changes, 3);
     f.health.markReconnected(reconnection->backupPath);
     EXPECT_EQ(changes, 3);

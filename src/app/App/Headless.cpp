@@ -1,0 +1,278 @@
+#include "app/App/Headless.h"
+
+#include "app/Model/PaletteEnvironment.h"
+#include "app/Model/PaletteModel.h"
+#include "core/i18n/LocalizedKeywords.h"
+#include "core/prefs/Preferences.h"
+#include "core/search/BuiltinCommandsCache.h"
+#include "core/storage/AppStores.h"
+#include "core/storage/Customizations.h"
+#include "core/storage/QueryLearning.h"
+#include "core/storage/UsageStore.h"
+#include "core/util/Async.h"
+#include "core/util/Clock.h"
+#include "core/util/DebugLog.h"
+#include "core/util/Log.h"
+#include "core/util/NotificationCenter.h"
+#include "core/util/Paths.h"
+#include "core/util/Scheduler.h"
+#include "platform/Clipboard.h"
+#include "platform/SessionType.h"
+#include "platform/linux/LinuxClipboard.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace pelko::Headless {
+namespace {
+
+constexpr int kRowsShown = 14;
+constexpr int kCardRowsShown = 12;
+
+// Sleeps while the event loop runs, so that providers, scans and timers deliver meanwhile.
+void pause(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QString quoted(const QString& word, const QString& value)
+{
+    return word + QStringLiteral(" \"") + value + QLatin1Char('"');
+}
+
+void printLine(const Run& run, const QString& line)
+{
+    run.print(line.toUtf8() + '\n');
+}
+
+// The row number of "--run": an optional sign and ASCII digits within 64 bits.
+std::optional<qint64> rowNumber(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("\\A[+-]?[0-9]+\\z"));
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+void waitForApps(const Run& run)
+{
+    if (!run.appScanFinished)
+        return;
+    for (int pass = 0; pass < 30 && !run.appScanFinished(); ++pass)
+        pause(100);
+}
+
+void writeToDebugLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    DebugLog::write(qFormatLogMessage(type, context, message));
+}
+
+} // namespace
+
+bool isActive(const QStringList& arguments)
+{
+    return std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+        return argument == QLatin1String("--search") || argument == QLatin1String("--mode")
+               || argument == QLatin1String("--query");
+    });
+}
+
+void settle(PaletteModel& model)
+{
+    pause(400);
+    for (int i = 0; i < 100 && model.isLoading(); ++i)
+        pause(100);
+}
+
+void dump(const Run& run, const QString& label)
+{
+    const PaletteModel& model = run.model;
+    const std::vector<ResultItem>& rows = model.results();
+    QString header = QStringLiteral("== ") + label + QStringLiteral(": ") + QString::number(rows.size())
+                     + QStringLiteral(" rows");
+    if (model.showsDashboard())
+        header += QStringLiteral(" + dashboard");
+    printLine(run, header);
+
+    std::map<QString, int> counts;
+    for (const ResultItem& row : rows)
+        ++counts[row.id];
+    QStringList duplicates;
+    for (const auto& [id, count] : counts)
+        if (count > 1)
+            duplicates << id;
+    if (!duplicates.isEmpty())
+        printLine(run, QStringLiteral("   !! duplicate row ids: ") + duplicates.join(QStringLiteral(", ")));
+
+    for (int i = 0; i < int(rows.size()) && i < kRowsShown; ++i) {
+        const ResultItem& row = rows[size_t(i)];
+        QString line = QString::asprintf("%2d. ", i) + row.title;
+        if (row.subtitle)
+            line += QStringLiteral(" — ") + *row.subtitle;
+        printLine(run, line);
+    }
+
+    if (const std::optional<ConnectionRequest> request = model.connectionRequest(); request && run.liveCard) {
+        const LiveCard card = run.liveCard(request->topic);
+        printLine(run, QStringLiteral("   inline: ") + card.title + QStringLiteral(" · ")
+                           + QString::number(card.rows.size()) + QStringLiteral(" items"));
+        for (int i = 0; i < int(card.rows.size()) && i < kCardRowsShown; ++i) {
+            const LiveCard::Row& row = card.rows[size_t(i)];
+            printLine(run, QStringLiteral("   ") + row.title + QStringLiteral(" — ") + row.detail + QStringLiteral(" [")
+                               + row.actions.join(QStringLiteral(", ")) + QLatin1Char(']'));
+        }
+        if (card.error)
+            printLine(run, QStringLiteral("   integration error: ") + *card.error);
+    }
+
+    if (const std::optional<QString> status = model.displayStatus())
+        printLine(run, QStringLiteral("   status: ") + *status);
+}
+
+void run(const Run& run, const QStringList& arguments)
+{
+    waitForApps(run);
+    PaletteModel& model = run.model;
+    const QStringList args = arguments.mid(1);
+    bool lastWasRun = false;
+    qsizetype i = 0;
+    while (i < args.size()) {
+        const QString& option = args.at(i);
+        const bool hasValue = i + 1 < args.size();
+        const QString value = hasValue ? args.at(i + 1) : QString();
+        if (option == QLatin1String("--search")) {
+            if (!hasValue)
+                break;
+            model.enter(PaletteMode::root, QString());
+            // Setting the query always runs the query handling, also for the text on show.
+            if (model.query() == value)
+                model.refresh();
+            else
+                model.setQuery(value);
+            settle(model);
+            dump(run, quoted(QStringLiteral("search"), value));
+            lastWasRun = false;
+            i += 2;
+        } else if (option == QLatin1String("--mode")) {
+            if (!hasValue)
+                break;
+            std::optional<PaletteMode> won;
+            for (const QString& candidate : {value, value.left(value.size() - 1), value + QLatin1Char('s')}) {
+                if (auto keyword = model.builtinKeyword(candidate + QLatin1Char(' '))) {
+                    won = keyword->first;
+                    break;
+                }
+            }
+            if (won) {
+                model.enter(PaletteMode::root, QString());
+                model.enter(*won, QString());
+                settle(model);
+                dump(run, QStringLiteral("mode ") + value);
+            } else {
+                printLine(run, QStringLiteral("unknown mode ") + value);
+            }
+            lastWasRun = false;
+            i += 2;
+        } else if (option == QLatin1String("--query")) {
+            if (model.query() == value)
+                model.refresh();
+            else
+                model.setQuery(value);
+            settle(model);
+            dump(run, quoted(QStringLiteral("query"), value));
+            lastWasRun = false;
+            i += hasValue ? 2 : 1;
+        } else if (option == QLatin1String("--run")) {
+            if (!hasValue)
+                break;
+            i += 2;
+            const std::optional<qint64> n = rowNumber(value);
+            if (!n)
+                continue;
+            const qint64 count = qint64(model.results().size());
+            if (*n < 0 || *n >= count) {
+                printLine(run, QStringLiteral("invalid row ") + QString::number(*n) + QStringLiteral("; no action performed"));
+                continue;
+            }
+            model.select(int(*n));
+            const QString title = model.results().size() > size_t(*n) ? model.results()[size_t(*n)].title : QStringLiteral("?");
+            model.activateSelected(false);
+            dump(run, QStringLiteral("run ") + QString::number(*n) + QStringLiteral(" (") + title + QLatin1Char(')'));
+            lastWasRun = true;
+        } else {
+            i += 1;
+        }
+    }
+    // The work a final row queued (a copy, a spawned program, a refresh) finishes before the exit.
+    if (lastWasRun) {
+        settle(model);
+        asyncThreadPool().waitForDone(10000);
+        QCoreApplication::processEvents();
+    }
+}
+
+int runCommandLine(int argc, char** argv, const QStringList& arguments)
+{
+    qInstallMessageHandler(writeToDebugLog);
+    const SessionKind session = sessionKindOf(SessionVariables{qEnvironmentVariable("DISPLAY"),
+                                                               qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                                               qEnvironmentVariable("XDG_SESSION_TYPE")});
+    // An X11 session keeps the clipboard with the clipboard manager after the exit; where the X
+    // server cannot be reached the offscreen platform stands in.
+    qputenv("QT_QPA_PLATFORM", session == SessionKind::X11 ? "xcb;offscreen" : "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("pelko"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const Paths paths = Paths::current();
+    Preferences preferences(paths.preferences);
+    SystemClock clock;
+    TimerScheduler scheduler;
+    NotificationCenter notifications;
+    BuiltinCommandsCache builtinCache;
+    AppStores stores;
+    const bool recording = AppStores::usageRankingSetting(preferences);
+    try {
+        stores = AppStores::open(paths.database, recording, preferences, clock);
+    } catch (const std::exception& error) {
+        qCInfo(pelkoLog, "Command-line mode keeps its stores in memory: %s", error.what());
+        stores = AppStores::open(QStringLiteral(":memory:"), recording, preferences, clock);
+    }
+    LinuxClipboard clipboard;
+
+    PaletteEnvironment env{.prefs = preferences,
+                           .clock = clock,
+                           .scheduler = scheduler,
+                           .notifications = &notifications,
+                           .usage = stores.usage.get(),
+                           .learning = stores.learning.get(),
+                           .customizations = stores.customizations.get(),
+                           .builtinCache = &builtinCache,
+                           .synonyms = [](const QString& key) { return LocalizedKeywords::synonyms(key); },
+                           .copyText = [&clipboard](const QString& text) { clipboard.setText(text); },
+                           .commandLine = true};
+    {
+        PaletteModel model(env);
+        const Run request{model, [](const QByteArray& line) {
+                              std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+                          },
+                          {}, {}};
+        run(request, arguments);
+        model.suspend();
+    }
+    std::fflush(stdout);
+    preferences.flush();
+    return 0;
+}
+
+} // namespace pelko::Headless

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "app/Model/PaletteMode.h"
+#include "app/Model/ResultItem.h"
+#include "core/commands/ScriptCommand.h"
+#include "core/util/CancellationToken.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace pelko {
+
+class BuiltinCommandsCache;
+// What to do with a contact chosen in the contacts mode: message, call, email, facetime, in
+// this order (declared with the personal-data rows).
+enum class ContactIntent;
+class Clock;
+class Customizations;
+class NotificationCenter;
+class Preferences;
+class QueryLearning;
+class Scheduler;
+class UsageStore;
+
+// The button beside the palette's status line.
+struct StatusAction {
+    QString title; // already localised
+    std::function<void()> run;
+};
+
+// The palette's asynchronous providers: each runs off the main thread and answers once per start.
+enum class AsyncSource {
+    files,          // the file searches of root mode (and the explicit "find ..." search)
+    developerFiles, // a project or hidden-file query of root mode
+    contacts,       // the contact search of root mode
+    script,         // the rows a list-mode script command prints
+    places,
+    personal,       // agenda, reminders and contacts modes
+    menu,           // the front app's menu items
+    remote,         // the notes index and the command store before they have loaded
+    tabs,
+    recent,
+    browserHistory,
+    translation,
+};
+
+// What an asynchronous provider delivers.
+struct AsyncAnswer {
+    std::vector<ResultItem> rows{};
+    bool append = false;                 // add to the rows on show instead of replacing them
+    std::optional<QString> status{};     // the status line to show with the rows
+    std::optional<QString> answerText{}; // the translation's text for the answer card
+    std::optional<QString> answerCaption{};
+};
+
+// What a list mode lists for a query, with the status line its source asks for.
+struct ModeListing {
+    std::vector<ResultItem> rows{};
+    std::optional<QString> status{};
+};
+
+// A live topic card a root query names ("wifi", "bluetooth off").
+struct ConnectionRequest {
+    QString topic; // raw value of the topic
+    QString title; // the topic's title
+    QString filter;
+    bool operator==(const ConnectionRequest&) const = default;
+};
+
+// Where the palette model gets its rows. Each subsystem (root search, quick answers, apps, the
+// clipboard, the files, personal data, ...) fills in its own part; every default contributes
+// nothing, so a mode whose source is not there lists no rows. Everything except search() is called
+// on the main thread and must not block; search() runs on a worker thread and may block until its
+// answer is ready (it should return early once the token is cancelled).
+class PaletteSources {
+public:
+    struct QuickAnswers {
+        std::vector<ResultItem> leading;  // above the ordinary results
+        std::vector<ResultItem> trailing; // after them (the assistant row)
+    };
+
+    virtual ~PaletteSources() = default;
+
+    // Root mode, in the order the model asks.
+    virtual std::vector<ResultItem> guideRows(const QString& filter) { (void)filter; return {}; }
+    virtual std::optional<std::pair<ScriptCommand, QString>> commandKeyword(const QString& query) { (void)query; return {}; }
+    virtual std::optional<std::pair<ContactIntent, QString>> contactIntent(const QString& query) { (void)query; return {}; }
+    virtual std::optional<ResultItem> writingAction(const QString& query) { (void)query; return {}; }
+    virtual std::optional<ResultItem> integrationCommand(const QString& query) { (void)query; return {}; }
+    virtual std::vector<ResultItem> emojiRows(const QString& name) { (void)name; return {}; }
+    virtual std::vector<ResultItem> emojiBrowse() { return {}; }
+    // Whether the query asks for project or hidden files (started as AsyncSource::developerFiles).
+    virtual bool isDeveloperFileQuery(const QString& query) { (void)query; return false; }
+    virtual QuickAnswers quickAnswers(const QString& query) { (void)query; return {}; }
+    virtual std::vector<ResultItem> rootResults(const QString& query) { (void)query; return {}; }
+    // Adds the web-search row when no other row is left, removes it when others are there.
+    virtual std::vector<ResultItem> reconcileWebSearch(std::vector<ResultItem> rows, const QString& query)
+    {
+        (void)query;
+        return rows;
+    }
+
+    // The rows of a list mode (apps, clipboard, snippets, actions, setAlias, openWith, shortcuts,
+    // layouts, notes, directory, bookmarks, timers, tasks, processes, settingsPanes, screenTime,
+    // windows, nativeCommands).
+    virtual ModeListing modeRows(const PaletteMode& mode, const QString& query)
+    {
+        (void)mode;
+        (void)query;
+        return {};
+    }
+
+    // Asynchronous providers: the model starts only those provided.
+    virtual bool provides(AsyncSource source) const { (void)source; return false; }
+    virtual AsyncAnswer search(AsyncSource source, const PaletteMode& mode, const QString& query,
+                               const CancellationToken& token)
+    {
+        (void)source;
+        (void)mode;
+        (void)query;
+        (void)token;
+        return {};
+    }
+
+    // The view-facing state that other subsystems decide.
+    virtual std::optional<ConnectionRequest> connectionRequest(const QString& query) { (void)query; return {}; }
+    virtual std::optional<QString> systemStatusTopic(const QString& query) { (void)query; return {}; }
+    virtual bool dashboardHasContent() { return false; }
+    // None when the assistant can answer, else why it cannot.
+    virtual std::optional<QString> assistantStatus() { return {}; }
+    // Deletes a clipboard entry so that it can be undone; false when that failed.
+    virtual bool deleteClipboard(qint64 id) { (void)id; return false; }
+};
+
+// The palette panel as the model sees it.
+class PanelHost {
+public:
+    virtual ~PanelHost() = default;
+    virtual bool isVisible() const = 0;
+    virtual void show(const PaletteMode& mode, const QString& query) = 0;
+    virtual void hide() = 0;
+    // The fix-it button for a message (a permission to grant, a settings page), or none.
+    virtual std::optional<StatusAction> fix(const QString& message) { (void)message; return {}; }
+    // Opens the settings window on the page stored under "settingsTab".
+    virtual void openSettings() {}
+};
+
+// What the palette model needs of the shared environment. The environment fills it; tests fill it
+// with fakes. References must outlive the model; null pointers are services not present.
+struct PaletteEnvironment {
+    Preferences& prefs;
+    Clock& clock;
+    Scheduler& scheduler;
+    NotificationCenter* notifications = nullptr;
+    UsageStore* usage = nullptr;
+    QueryLearning* learning = nullptr;
+    Customizations* customizations = nullptr;
+    BuiltinCommandsCache* builtinCache = nullptr;
+    PaletteSources* sources = nullptr;
+    PanelHost* panel = nullptr;
+    // The palette language's extra words for a keyword entry ("mode.timers").
+    std::function<QStringList(const QString& key)> synonyms{};
+    // Puts text on the clipboard.
+    std::function<void(const QString& text)> copyText{};
+    // True when the app runs in command-line mode: rows then apply their after-run policy while
+    // the panel is hidden.
+    bool commandLine = false;
+};
+
+} // namespace pelko

@@ -1,0 +1,826 @@
+#include "app/Model/PaletteModel.h"
+
+#include "app/Model/Features.h"
+#include "app/Model/Keywords.h"
+#include "app/Model/PrivacyMode.h"
+#include "app/Model/QueryHistory.h"
+#include "core/i18n/Localization.h"
+#include "core/prefs/Preferences.h"
+#include "core/ranking/Fuzzy.h"
+#include "core/storage/Customizations.h"
+#include "core/storage/QueryLearning.h"
+#include "core/storage/UsageStore.h"
+#include "core/text/Graphemes.h"
+#include "core/util/Clock.h"
+#include "core/util/NotificationCenter.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace pelko {
+namespace {
+
+constexpr const char* kUngroupedKey = "appsBrowserUngrouped";
+
+bool isSubScreen(PaletteMode::Kind kind)
+{
+    return kind == PaletteMode::actions || kind == PaletteMode::setAlias || kind == PaletteMode::openWith;
+}
+
+QString lowerTrimmed(const QString& text) { return text.trimmed().toLower(); }
+
+} // namespace
+
+PaletteModel::PaletteModel(PaletteEnvironment env, QObject* parent) : QObject(parent), m_env(std::move(env))
+{
+    if (!m_env.sources)
+        m_env.sources = &m_noSources;
+    m_appsGrouped = !m_env.prefs.boolValue(QString::fromLatin1(kUngroupedKey)).value_or(false);
+
+    if (NotificationCenter* center = m_env.notifications) {
+        QPointer<PaletteModel> self(this);
+        m_observers.push_back(center->observe(QString::fromLatin1(Features::kDidChange), [self](const QVariantMap&) {
+            if (!self || self->m_isSuspended)
+                return;
+            const PaletteMode mode = self->m_mode;
+            if (!self->featureAllows(mode) || isSubScreen(mode.kind()))
+                self->enter(PaletteMode::root, QString());
+            else
+                self->refresh();
+        }));
+        m_observers.push_back(center->observe(QString::fromLatin1(PrivacyMode::kChanged), [self](const QVariantMap&) {
+            if (!self || self->m_isSuspended)
+                return;
+            if (self->privacyOn() && self->m_mode.kind() == PaletteMode::passwords)
+                self->setQuery(QString());
+            if (isSubScreen(self->m_mode.kind()))
+                self->enter(PaletteMode::root, QString());
+            else
+                self->refresh();
+        }));
+        m_observers.push_back(center->observe(QStringLiteral("pelkoAppIndexDidScan"), [self](const QVariantMap&) {
+            if (self && self->m_mode.kind() == PaletteMode::apps)
+                self->refresh();
+        }));
+        m_observers.push_back(center->observe(QStringLiteral("pelko.timersDidChange"), [self](const QVariantMap&) {
+            if (self && self->m_mode.kind() == PaletteMode::timers)
+                self->refresh();
+        }));
+    }
+}
+
+PaletteModel::~PaletteModel()
+{
+    for (auto& [source, task] : m_tasks)
+        task.cancel();
+    m_env.scheduler.cancel(m_loadingTask);
+    if (m_env.notifications)
+        for (int token : m_observers)
+            m_env.notifications->remove(token);
+}
+
+// ---- observable fields --------------------------------------------------------------------------
+
+void PaletteModel::setMode(const PaletteMode& mode)
+{
+    if (m_mode == mode) {
+        m_mode = mode; // same identity; the payload may be newer
+        return;
+    }
+    m_mode = mode;
+    announce(Field::mode);
+}
+
+void PaletteModel::setSuspended(bool suspended)
+{
+    if (m_isSuspended == suspended)
+        return;
+    m_isSuspended = suspended;
+    announce(Field::isSuspended);
+}
+
+void PaletteModel::setLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    announce(Field::isLoading);
+}
+
+void PaletteModel::setContactIntent(std::optional<ContactIntent> intent)
+{
+    if (m_contactIntent == intent)
+        return;
+    m_contactIntent = intent;
+    announce(Field::contactIntent);
+}
+
+void PaletteModel::writeQuery(const QString& query)
+{
+    if (m_query == query)
+        return;
+    m_query = query;
+    announce(Field::query);
+}
+
+void PaletteModel::setQuery(const QString& query)
+{
+    const bool unchanged = m_query == query;
+    writeQuery(query);
+    if (!m_isRecalling)
+        m_historyIndex = -1;
+    if (unchanged || m_suppressRefresh || m_mode.kind() == PaletteMode::ask)
+        return;
+    refresh();
+}
+
+void PaletteModel::setSelectedIndex(int index)
+{
+    if (m_selectedIndex == index)
+        return;
+    m_selectedIndex = index;
+    announce(Field::selectedIndex);
+    if (onSelectionChange)
+        onSelectionChange();
+}
+
+const ResultItem* PaletteModel::selectedRow() const
+{
+    if (m_selectedIndex < 0 || m_selectedIndex >= int(m_results.size()))
+        return nullptr;
+    return &m_results[size_t(m_selectedIndex)];
+}
+
+void PaletteModel::setStatusMessage(const std::optional<QString>& message)
+{
+    if (m_statusMessage != message) {
+        m_statusMessage = message;
+        announce(Field::statusMessage);
+    }
+    if (!message || m_statusAction)
+        return;
+    if (m_env.panel)
+        setStatusAction(m_env.panel->fix(*message));
+}
+
+void PaletteModel::setStatusAction(std::optional<StatusAction> action)
+{
+    const bool had = m_statusAction.has_value();
+    m_statusAction = std::move(action);
+    if (had || m_statusAction)
+        announce(Field::statusAction);
+}
+
+void PaletteModel::setAnswerText(const std::optional<QString>& text)
+{
+    if (m_answerText == text)
+        return;
+    m_answerText = text;
+    announce(Field::answerText);
+}
+
+void PaletteModel::setAnswerCaption(const std::optional<QString>& caption)
+{
+    if (m_answerCaption == caption)
+        return;
+    m_answerCaption = caption;
+    announce(Field::answerCaption);
+}
+
+void PaletteModel::setAppsGrouped(bool grouped)
+{
+    if (m_appsGrouped != grouped) {
+        m_appsGrouped = grouped;
+        announce(Field::appsGrouped);
+    }
+    m_env.prefs.setBool(QString::fromLatin1(kUngroupedKey), !grouped);
+    if (m_mode.kind() == PaletteMode::apps)
+        refresh();
+}
+
+void PaletteModel::layoutChanged() const
+{
+    if (onLayoutChange)
+        onLayoutChange();
+}
+
+bool PaletteModel::privacyOn() const { return PrivacyMode::isOn(m_env.prefs); }
+
+bool PaletteModel::featureAllows(const PaletteMode& mode) const
+{
+    const std::optional<Feature> feature = Features::featureForMode(mode);
+    return !feature || !Features(m_env.prefs).isDisabled(*feature);
+}
+
+// ---- navigation ---------------------------------------------------------------------------------
+
+void PaletteModel::enter(const PaletteMode& mode, const QString& query, std::optional<ContactIntent> intent)
+{
+    if (!featureAllows(mode)) {
+        enter(PaletteMode::root, QString());
+        PanelHost* host = m_env.panel;
+        Preferences* prefs = &m_env.prefs;
+        setStatus(Localization::string(QStringLiteral("This feature is off. Turn it on in Settings → Features.")),
+                  StatusAction{Localization::string(QStringLiteral("Features")), [prefs, host] {
+                                   prefs->setString(QStringLiteral("settingsTab"), QStringLiteral("features"));
+                                   if (host)
+                                       host->openSettings();
+                               }});
+        return;
+    }
+    setSuspended(false);
+    if (!isSubScreen(mode.kind())) {
+        if (!m_returnStack.empty()) {
+            m_returnStack.clear();
+            announce(Field::returnStack);
+        }
+        setContactIntent(mode.kind() == PaletteMode::contacts ? intent : std::nullopt);
+    }
+    if (m_mode.kind() == PaletteMode::ask)
+        m_chatDraft = m_query;
+    if (m_tasks.count(AsyncSource::translation)) {
+        m_tasks[AsyncSource::translation].cancel();
+        m_tasks.erase(AsyncSource::translation);
+    }
+    if (m_tasks.count(AsyncSource::menu)) {
+        m_tasks[AsyncSource::menu].cancel();
+        m_tasks.erase(AsyncSource::menu);
+    }
+    setAnswerText(std::nullopt);
+    setAnswerCaption(std::nullopt);
+
+    m_suppressRefresh = true;
+    setMode(mode);
+    setQuery(mode.kind() == PaletteMode::ask && query.isEmpty() ? m_chatDraft : query);
+    m_suppressRefresh = false;
+    setSelectedIndex(0);
+    refresh();
+}
+
+void PaletteModel::push(const PaletteMode& mode, const QString& query)
+{
+    m_returnStack.push_back(ReturnState{m_mode, m_query, m_selectedIndex});
+    announce(Field::returnStack);
+    enter(mode, query);
+}
+
+bool PaletteModel::back()
+{
+    if (m_mode.kind() == PaletteMode::nativeCommands) {
+        // The extension's own sections are listed by its source; from a section go to the list,
+        // from the list to the store.
+        if (m_mode.section())
+            enter(PaletteMode::nativeCommandsFor(m_mode.extension()), QString());
+        else
+            enter(PaletteMode::directory, QString());
+        return true;
+    }
+    if (!m_returnStack.empty()) {
+        const ReturnState entry = m_returnStack.back();
+        m_returnStack.pop_back();
+        std::vector<ReturnState> remaining = m_returnStack;
+        enter(entry.mode, entry.query);
+        m_returnStack = std::move(remaining);
+        announce(Field::returnStack);
+        setSelectedIndex(std::clamp(entry.selected, 0, std::max(int(m_results.size()) - 1, 0)));
+        return true;
+    }
+    if (m_mode.kind() == PaletteMode::root)
+        return false;
+    enter(PaletteMode::root, QString());
+    return true;
+}
+
+void PaletteModel::present(const QString& title, const QString& text)
+{
+    const PaletteMode mode = PaletteMode::answerTitled(title);
+    if (m_env.panel)
+        m_env.panel->show(mode, QString());
+    if (!(m_mode == mode) || m_isSuspended)
+        enter(mode, QString());
+    setAnswerText(text);
+    setResults(answerRows());
+    layoutChanged();
+}
+
+void PaletteModel::showActions()
+{
+    const ResultItem* row = selectedRow();
+    if (m_mode.kind() == PaletteMode::passwords || !row)
+        return;
+    if (m_mode.kind() == PaletteMode::actions) {
+        back();
+        return;
+    }
+    push(PaletteMode::actionsFor(*row), QString());
+}
+
+void PaletteModel::suspend()
+{
+    if (m_isSuspended)
+        return;
+    setSuspended(true);
+    if (m_mode.kind() == PaletteMode::ask)
+        m_chatDraft = m_query;
+    cancelScheduledWork();
+    for (auto& [source, task] : m_tasks)
+        task.cancel();
+    m_tasks.clear();
+    if (!m_returnStack.empty()) {
+        m_returnStack.clear();
+        announce(Field::returnStack);
+    }
+    setContactIntent(std::nullopt);
+    m_suppressRefresh = true;
+    setMode(PaletteMode::root);
+    setQuery(QString());
+    m_suppressRefresh = false;
+    setResults({});
+    setAnswerText(std::nullopt);
+    setAnswerCaption(std::nullopt);
+}
+
+void PaletteModel::cancelScheduledWork()
+{
+    for (AsyncSource source : {AsyncSource::script, AsyncSource::files, AsyncSource::developerFiles}) {
+        auto it = m_tasks.find(source);
+        if (it != m_tasks.end()) {
+            it->second.cancel();
+            m_tasks.erase(it);
+        }
+    }
+    m_env.scheduler.cancel(m_loadingTask);
+    m_loadingTask = 0;
+    setLoading(false);
+    setStatusMessage(std::nullopt);
+    setStatusAction(std::nullopt);
+    m_generation.advance();
+    for (auto& [source, task] : m_tasks)
+        task.cancel();
+    m_tasks.clear();
+}
+
+std::optional<std::pair<PaletteMode, QString>> PaletteModel::builtinKeyword(const QString& query) const
+{
+    const QString trimmed = lowerTrimmed(query);
+    if (trimmed == QLatin1String("apps"))
+        return std::pair{PaletteMode(PaletteMode::apps), QString()};
+    static const QStringList speedWords{QStringLiteral("speedtest"), QStringLiteral("speed test"),
+                                        QStringLiteral("internet speed"), QStringLiteral("internet speed test")};
+    if (speedWords.contains(trimmed))
+        return std::pair{PaletteMode(PaletteMode::speedTest), QString()};
+    const QString lowered = query.toLower();
+    const Keywords keywords(m_env.prefs, m_env.builtinCache, m_env.synonyms);
+    for (const Keywords::Pair& pair : keywords.table()) {
+        if (!lowered.startsWith(pair.word))
+            continue;
+        if (pair.mode.kind() == PaletteMode::ask && m_env.sources->assistantStatus())
+            continue;
+        if (!featureAllows(pair.mode))
+            continue;
+        return std::pair{pair.mode, stripFiller(query.mid(pair.word.size()), pair.mode)};
+    }
+    return std::nullopt;
+}
+
+// ---- query, refresh and delivery ------------------------------------------------------------------
+
+void PaletteModel::refresh()
+{
+    if (m_isSuspended)
+        return;
+    const bool reload = m_refreshedQuery && *m_refreshedQuery == m_query && m_refreshedMode && *m_refreshedMode == m_mode;
+    if (reload) {
+        const ResultItem* row = selectedRow();
+        m_selectionAnchor = row ? std::optional<QString>(row->id) : std::nullopt;
+    } else {
+        m_selectionAnchor.reset();
+        setResults({});
+    }
+    m_refreshedQuery = m_query;
+    cancelScheduledWork();
+    refreshResults();
+}
+
+void PaletteModel::setResults(std::vector<ResultItem> rows)
+{
+    const ResultItem* selected = selectedRow();
+    const std::optional<QString> previous = selected ? std::optional<QString>(selected->id) : m_selectionAnchor;
+    const QSet<Feature> disabled = Features(m_env.prefs).disabled();
+    if (!disabled.isEmpty())
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&](const ResultItem& row) { return !Features::allows(row, disabled); }),
+                   rows.end());
+    m_results = std::move(rows);
+    announce(Field::results);
+    std::vector<QString> ids;
+    ids.reserve(m_results.size());
+    for (const ResultItem& row : m_results)
+        ids.push_back(row.id);
+    setSelectedIndex(selection(ids, previous, 0));
+    if (!m_results.empty())
+        m_selectionAnchor.reset();
+}
+
+int PaletteModel::selection(const std::vector<QString>& ids, const std::optional<QString>& previousId, int fallback)
+{
+    if (previousId) {
+        const auto it = std::find(ids.begin(), ids.end(), *previousId);
+        if (it != ids.end())
+            return int(it - ids.begin());
+    }
+    return std::max(0, std::min(int(ids.size()) - 1, fallback));
+}
+
+void PaletteModel::markLoading(std::chrono::milliseconds delay)
+{
+    const quint64 ticket = m_generation.current();
+    m_env.scheduler.cancel(m_loadingTask);
+    QPointer<PaletteModel> self(this);
+    m_loadingTask = m_env.scheduler.after(delay, [self, ticket] {
+        if (!self || !self->m_generation.isCurrent(ticket))
+            return;
+        self->m_loadingTask = 0;
+        self->setLoading(true);
+        self->layoutChanged();
+    });
+}
+
+void PaletteModel::finishLoading()
+{
+    m_env.scheduler.cancel(m_loadingTask);
+    m_loadingTask = 0;
+    setLoading(false);
+}
+
+void PaletteModel::schedule(AsyncSource source, const QString& query)
+{
+    PaletteSources* sources = m_env.sources;
+    if (!sources->provides(source))
+        return;
+    const quint64 ticket = m_generation.current();
+    markLoading(kLoadingDelay);
+    auto [it, inserted] = m_tasks.try_emplace(source);
+    if (!inserted) {
+        it->second.cancel();
+        it->second = CancellationSource();
+    }
+    const PaletteMode mode = m_mode;
+    runAsync(this, it->second.token(), m_generation, ticket,
+             [sources, source, mode, query](const CancellationToken& token) {
+                 return sources->search(source, mode, query, token);
+             },
+             [this, source](AsyncAnswer answer) { deliver(source, std::move(answer)); });
+}
+
+void PaletteModel::deliver(AsyncSource source, AsyncAnswer answer)
+{
+    m_tasks.erase(source);
+    finishLoading();
+    if (source == AsyncSource::translation) {
+        setAnswerText(answer.answerText);
+        setAnswerCaption(answer.answerCaption);
+        setResults(answerRows());
+    } else {
+        std::vector<ResultItem> rows;
+        if (answer.append) {
+            rows = m_results;
+            rows.insert(rows.end(), std::make_move_iterator(answer.rows.begin()),
+                        std::make_move_iterator(answer.rows.end()));
+        } else {
+            rows = std::move(answer.rows);
+        }
+        if (source == AsyncSource::files && m_mode.kind() == PaletteMode::root)
+            rows = m_env.sources->reconcileWebSearch(std::move(rows), m_query);
+        setResults(std::move(rows));
+    }
+    if (answer.status)
+        setStatusMessage(answer.status);
+    layoutChanged();
+}
+
+void PaletteModel::select(int index)
+{
+    if (index < 0 || index >= int(m_results.size()))
+        return;
+    setSelectedIndex(index);
+}
+
+void PaletteModel::moveSelection(int step)
+{
+    const int count = int(m_results.size());
+    if (count == 0)
+        return;
+    setSelectedIndex(((m_selectedIndex + step) % count + count) % count);
+}
+
+bool PaletteModel::completeSelection()
+{
+    const ResultItem* row = selectedRow();
+    if (!row)
+        return false;
+    const QString q = trimBlanks(m_query);
+    if (q.isEmpty() || row->title.startsWith(u'=') || row->id.startsWith(QLatin1String("fallback."))
+        || row->id.startsWith(QLatin1String("guide:")) || row->title.compare(q, Qt::CaseInsensitive) == 0
+        || !Fuzzy::match(q, row->title))
+        return false;
+    setQuery(row->title);
+    return true;
+}
+
+// ---- running rows ---------------------------------------------------------------------------------
+
+void PaletteModel::submit()
+{
+    switch (m_mode.kind()) {
+    case PaletteMode::speedTest:
+        return; // the speed test starts itself through its own source
+    case PaletteMode::passwords:
+        if (privacyOn())
+            return;
+        activateSelected(false);
+        return;
+    case PaletteMode::ask: {
+        const QString prompt = m_query.trimmed();
+        if (!prompt.isEmpty())
+            runAsk(prompt, m_mode.preset(), true);
+        return;
+    }
+    case PaletteMode::setAlias: {
+        const QString alias = trimBlanks(m_query).toLower();
+        const ResultItem* row = m_mode.row();
+        if (alias.isEmpty() || !row || !row->usageKey)
+            return;
+        if (m_env.customizations)
+            m_env.customizations->setAlias(alias, *row->usageKey);
+        if (!m_returnStack.empty()) {
+            m_returnStack.clear();
+            announce(Field::returnStack);
+        }
+        hide();
+        return;
+    }
+    case PaletteMode::installCommand:
+        return; // installing a command from a link comes with the script commands
+    default:
+        activateSelected(false);
+    }
+}
+
+void PaletteModel::learn(const ResultItem& row)
+{
+    if (m_mode.kind() != PaletteMode::root || !row.usageKey || !m_env.learning)
+        return;
+    const QString q = trimBlanks(m_query);
+    if (q.isEmpty() || Graphemes::count(q) > kLearnedQueryLength)
+        return;
+    m_env.learning->record(q, *row.usageKey, m_env.clock.now());
+}
+
+void PaletteModel::recordUse(const ResultItem& row)
+{
+    if (row.usageKey && m_env.usage)
+        m_env.usage->record(*row.usageKey, m_env.clock.now());
+}
+
+void PaletteModel::run(const ResultItem& row)
+{
+    if (const PaletteMode* mode = row.action.mode()) {
+        enter(*mode, QString());
+        return;
+    }
+    recordUse(row);
+    row.action();
+    settle(row);
+}
+
+void PaletteModel::activateSelected(bool alternate)
+{
+    const ResultItem* selected = selectedRow();
+    if (!selected)
+        return;
+    const ResultItem row = *selected; // the action may replace the rows
+    if (!Features(m_env.prefs).allows(row))
+        return;
+    learn(row);
+    if (m_mode.kind() == PaletteMode::root)
+        QueryHistory::record(m_env.prefs, m_query);
+    if (alternate && row.alternateAction) {
+        recordUse(row);
+        row.alternateAction();
+        return;
+    }
+    run(row);
+}
+
+void PaletteModel::perform(const ResultItem& row)
+{
+    const Features features(m_env.prefs);
+    if (!features.allows(row.usageKey.value_or(row.id)))
+        return;
+    if (const PaletteMode* mode = row.action.mode(); mode && !featureAllows(*mode))
+        return;
+    learn(row);
+    run(row);
+}
+
+void PaletteModel::settle(const ResultItem& row)
+{
+    if (row.afterRun == ResultItem::AfterRun::nothing)
+        return;
+    const bool visible = m_env.panel && m_env.panel->isVisible();
+    if (!visible && !m_env.commandLine)
+        return;
+    if (row.afterRun == ResultItem::AfterRun::clearAndRefresh && !m_query.isEmpty())
+        setQuery(QString());
+    else
+        refresh();
+}
+
+bool PaletteModel::copySelectedValue()
+{
+    const ResultItem* row = selectedRow();
+    if (!row)
+        return false;
+    QString value = row->title;
+    const QString subtitle = row->subtitle.value_or(QString()).trimmed();
+    if (row->filePath)
+        value = *row->filePath;
+    else if (subtitle.startsWith(QLatin1String("http://")) || subtitle.startsWith(QLatin1String("https://")))
+        value = subtitle;
+    if (m_env.copyText)
+        m_env.copyText(value);
+    setStatus(Localization::string(QStringLiteral("Copied")) + QStringLiteral(" · ") + Graphemes::left(value, 60),
+              std::nullopt);
+    return true;
+}
+
+bool PaletteModel::deleteSelected()
+{
+    const ResultItem* row = selectedRow();
+    if (!row || !row->onDelete)
+        return false;
+    if (row->id.startsWith(QLatin1String("clip:"))) {
+        bool ok = false;
+        const qint64 id = QStringView(row->id).mid(5).toLongLong(&ok);
+        if (ok) {
+            deleteClipboard(id);
+            return true;
+        }
+    }
+    const auto onDelete = row->onDelete;
+    const int old = m_selectedIndex;
+    onDelete();
+    refresh();
+    setSelectedIndex(std::min(old, std::max(int(m_results.size()) - 1, 0)));
+    return true;
+}
+
+void PaletteModel::deleteClipboard(qint64 id)
+{
+    if (!m_env.sources->deleteClipboard(id)) {
+        setStatus(Localization::string(
+                      QStringLiteral("Could not delete this entry. Your clipboard history has been kept.")),
+                  std::nullopt);
+        return;
+    }
+    const int old = m_selectedIndex;
+    refresh();
+    setSelectedIndex(std::min(old, std::max(int(m_results.size()) - 1, 0)));
+}
+
+QString PaletteModel::stripFiller(const QString& rest, const PaletteMode& mode)
+{
+    const QString t = lowerTrimmed(rest);
+    const PaletteMode::Kind kind = mode.kind();
+    if (kind == PaletteMode::ask && t == QLatin1String("pelko"))
+        return QString();
+    using K = PaletteMode;
+    static const std::vector<K::Kind> listModes{
+        K::recent, K::browserHistory, K::tabs, K::windows, K::notes, K::bookmarks, K::processes,
+        K::agenda, K::reminders, K::contacts, K::shortcuts, K::menu, K::clipboard, K::snippets,
+        K::layouts, K::timers, K::tasks, K::settingsPanes, K::screenTime};
+    if (std::find(listModes.begin(), listModes.end(), kind) == listModes.end())
+        return rest;
+    QStringList filler{QStringLiteral("items"), QStringLiteral("list"), QStringLiteral("entries"),
+                       QStringLiteral("all"), QStringLiteral("everything")};
+    if (kind == K::recent)
+        filler << QStringLiteral("files") << QStringLiteral("file") << QStringLiteral("documents") << QStringLiteral("docs");
+    if (kind == K::browserHistory || kind == K::clipboard)
+        filler << QStringLiteral("history");
+    return filler.contains(t) ? QString() : rest;
+}
+
+std::vector<ResultItem> PaletteModel::rowsNamed(const QString& name, const std::vector<ResultItem>& rows)
+{
+    const QString q = trimBlanks(name).toLower();
+    std::vector<ResultItem> named;
+    for (const ResultItem& row : rows)
+        if (row.title.toLower().startsWith(q))
+            named.push_back(row);
+    return named;
+}
+
+// ---- recall -------------------------------------------------------------------------------------
+
+bool PaletteModel::recallOlder()
+{
+    if (m_mode.kind() != PaletteMode::root)
+        return false;
+    if (m_historyIndex < 0 && (!m_query.isEmpty() || m_selectedIndex != 0))
+        return false;
+    const QStringList list = QueryHistory::all(m_env.prefs);
+    if (m_historyIndex + 1 >= list.size())
+        return m_historyIndex >= 0;
+    ++m_historyIndex;
+    m_isRecalling = true;
+    setQuery(list.at(m_historyIndex));
+    m_isRecalling = false;
+    return true;
+}
+
+bool PaletteModel::recallNewer()
+{
+    if (m_mode.kind() != PaletteMode::root || m_historyIndex < 0)
+        return false;
+    --m_historyIndex;
+    m_isRecalling = true;
+    if (m_historyIndex >= 0)
+        setQuery(QueryHistory::all(m_env.prefs).value(m_historyIndex));
+    else
+        setQuery(QString());
+    m_isRecalling = false;
+    return true;
+}
+
+// ---- status line ----------------------------------------------------------------------------------
+
+void PaletteModel::setStatus(const QString& message, std::optional<StatusAction> action)
+{
+    if (auto it = m_tasks.find(AsyncSource::script); it != m_tasks.end())
+        it->second.cancel();
+    setLoading(false);
+    setStatusMessage(message);
+    setStatusAction(std::move(action));
+    layoutChanged();
+}
+
+void PaletteModel::clipboardUndoChanged()
+{
+    if (m_mode.kind() != PaletteMode::clipboard)
+        return;
+    const ResultItem* row = selectedRow();
+    const std::optional<QString> remembered = row ? std::optional<QString>(row->id) : std::nullopt;
+    refresh();
+    std::vector<QString> ids;
+    for (const ResultItem& r : m_results)
+        ids.push_back(r.id);
+    setSelectedIndex(selection(ids, remembered, m_selectedIndex));
+}
+
+// ---- palette control for the built-in rows ------------------------------------------------------------
+
+void PaletteModel::show(const PaletteMode& mode, const QString& query)
+{
+    if (m_env.panel)
+        m_env.panel->show(mode, query);
+    else
+        enter(mode, query);
+}
+
+void PaletteModel::hide()
+{
+    if (m_env.panel)
+        m_env.panel->hide();
+}
+
+void PaletteModel::report(const QString& message)
+{
+    enter(PaletteMode::root, QString());
+    setStatusMessage(message);
+    layoutChanged();
+}
+
+void PaletteModel::runAsk(const QString& prompt, const std::optional<AskPreset>& preset, bool freshConversation)
+{
+    (void)preset;
+    (void)freshConversation;
+    // The conversation itself arrives with the assistant; until then the prompt is kept as the draft.
+    m_chatDraft = prompt;
+}
+
+void PaletteModel::setPrivacyMode(bool on)
+{
+    PrivacyMode::setOn(m_env.prefs, on, m_env.notifications, m_env.builtinCache);
+}
+
+const QStringList& PaletteModel::fileSearchPrefixes()
+{
+    static const QStringList prefixes{QStringLiteral("find "),  QStringLiteral("search files "),
+                                      QStringLiteral("search file "), QStringLiteral("files "),
+                                      QStringLiteral("file "),  QStringLiteral("locate file ")};
+    return prefixes;
+}
+
+} // namespace pelko

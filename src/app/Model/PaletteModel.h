@@ -1,0 +1,211 @@
+#pragma once
+
+#include "app/Model/PaletteEnvironment.h"
+#include "app/Model/PaletteMode.h"
+#include "app/Model/ResultItem.h"
+#include "core/util/Async.h"
+#include "core/util/CancellationToken.h"
+#include "core/util/Scheduler.h"
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace pelko {
+
+// One entry of the palette's back stack: the screen a sub-screen was opened from.
+struct ReturnState {
+    PaletteMode mode;
+    QString query;
+    int selected = 0;
+};
+
+// The palette's state machine: the mode, the typed query, the rows and the selected row, the
+// status line, the answer card, the back stack and the asynchronous providers of the current
+// query. The window only reads it and calls its operations; everything runs on the main thread.
+//
+// Every refresh and every hiding cancels the scheduled work and advances `generation()` by one; a
+// provider's answer is applied only while the model exists, its task was not cancelled and the
+// generation is unchanged. The rows are never masked here (privacy masking happens when drawn).
+class PaletteModel final : public QObject {
+    Q_OBJECT
+public:
+    using Callback = std::function<void()>;
+
+    // The observable fields; `changed` names the one whose value changed.
+    enum class Field {
+        mode, isSuspended, query, results, selectedIndex, isLoading, statusMessage, statusAction,
+        answerText, answerCaption, appsGrouped, contactIntent, returnStack,
+    };
+
+    static constexpr std::chrono::milliseconds kLoadingDelay{160};
+    static constexpr int kLearnedQueryLength = 40;
+
+    explicit PaletteModel(PaletteEnvironment env, QObject* parent = nullptr);
+    ~PaletteModel();
+    PaletteModel(const PaletteModel&) = delete;
+    PaletteModel& operator=(const PaletteModel&) = delete;
+
+    // State.
+    const PaletteMode& mode() const { return m_mode; }
+    bool isSuspended() const { return m_isSuspended; }
+    const QString& query() const { return m_query; }
+    void setQuery(const QString& query);
+    const std::vector<ResultItem>& results() const { return m_results; }
+    // Delivers rows: drops those of switched-off features and keeps the selection on the same id.
+    void setResults(std::vector<ResultItem> rows);
+    int selectedIndex() const { return m_selectedIndex; }
+    void setSelectedIndex(int index);
+    const ResultItem* selectedRow() const;
+    bool isLoading() const { return m_isLoading; }
+    const std::optional<QString>& statusMessage() const { return m_statusMessage; }
+    // Writing applies the change rule: a message without an action gets the panel's fix-it action.
+    void setStatusMessage(const std::optional<QString>& message);
+    const std::optional<StatusAction>& statusAction() const { return m_statusAction; }
+    void setStatusAction(std::optional<StatusAction> action);
+    const std::optional<QString>& answerText() const { return m_answerText; }
+    void setAnswerText(const std::optional<QString>& text);
+    const std::optional<QString>& answerCaption() const { return m_answerCaption; }
+    void setAnswerCaption(const std::optional<QString>& caption);
+    bool appsGrouped() const { return m_appsGrouped; }
+    // Stores "appsBrowserUngrouped" on every write; refreshes in apps mode.
+    void setAppsGrouped(bool grouped);
+    const std::optional<ContactIntent>& contactIntent() const { return m_contactIntent; }
+    quint64 generation() const { return m_generation.current(); }
+    const std::vector<ReturnState>& returnStack() const { return m_returnStack; }
+    int historyIndex() const { return m_historyIndex; }
+    const QString& chatDraft() const { return m_chatDraft; }
+
+    Callback onSelectionChange;
+    Callback onLayoutChange;
+
+    // Navigation.
+    void enter(const PaletteMode& mode, const QString& query, std::optional<ContactIntent> intent = std::nullopt);
+    void push(const PaletteMode& mode, const QString& query);
+    bool back();
+    void present(const QString& title, const QString& text);
+    void showActions();
+    void suspend();
+    // The mode a root query's leading word switches to, with the rest of the query.
+    std::optional<std::pair<PaletteMode, QString>> builtinKeyword(const QString& query) const;
+
+    // Query and rows.
+    void refresh();
+    void select(int index);
+    void moveSelection(int step);
+    bool completeSelection();
+    static int selection(const std::vector<QString>& ids, const std::optional<QString>& previousId, int fallback);
+
+    // Running rows.
+    void submit();
+    void activateSelected(bool alternate);
+    void perform(const ResultItem& row);
+    void settle(const ResultItem& row);
+    bool copySelectedValue();
+    bool deleteSelected();
+    void deleteClipboard(qint64 id);
+    static QString stripFiller(const QString& rest, const PaletteMode& mode);
+    static std::vector<ResultItem> rowsNamed(const QString& name, const std::vector<ResultItem>& rows);
+
+    // Recall.
+    bool recallOlder();
+    bool recallNewer();
+
+    // Status line and answer card.
+    void setStatus(const QString& message, std::optional<StatusAction> action);
+    // The text the status row shows.
+    std::optional<QString> displayStatus() const;
+
+    // View-facing derived state.
+    QString placeholder() const;
+    std::optional<QString> modeChip() const;
+    bool showsDashboard() const;
+    std::optional<ConnectionRequest> connectionRequest() const;
+    std::optional<QString> systemStatusTopic() const;
+    int visibleHeaderCount() const;
+    std::optional<QString> inspectedFile() const;
+    std::optional<qint32> inspectedPID() const;
+    static std::optional<qint32> pid(const ResultItem* row);
+
+    // Called by the clipboard undo when a deletion was made, undone or expired.
+    void clipboardUndoChanged();
+
+    // The rest of the palette control the built-in rows call.
+    void show(const PaletteMode& mode, const QString& query);
+    void hide();
+    void setStatus(const QString& message) { setStatus(message, std::nullopt); }
+    void report(const QString& message);
+    void runAsk(const QString& prompt, const std::optional<AskPreset>& preset, bool freshConversation);
+    void setPrivacyMode(bool on);
+
+    // The explicit file-search prefixes of root mode, in the order they are tried.
+    static const QStringList& fileSearchPrefixes();
+
+signals:
+    void changed(pelko::PaletteModel::Field field);
+
+private:
+    void setMode(const PaletteMode& mode);
+    void setSuspended(bool suspended);
+    void setLoading(bool loading);
+    void setContactIntent(std::optional<ContactIntent> intent);
+    void writeQuery(const QString& query);
+    void announce(Field field) { emit changed(field); }
+    void layoutChanged() const;
+
+    void cancelScheduledWork();
+    void markLoading(std::chrono::milliseconds delay);
+    void finishLoading();
+    void schedule(AsyncSource source, const QString& query);
+    void deliver(AsyncSource source, AsyncAnswer answer);
+    bool isRunning(AsyncSource source) const { return m_tasks.count(source) != 0; }
+
+    void refreshResults();
+    bool refreshRoot();
+    void refreshOther();
+    void closeRefresh();
+    std::vector<ResultItem> answerRows() const;
+    void learn(const ResultItem& row);
+    void recordUse(const ResultItem& row);
+    void run(const ResultItem& row);
+    bool featureAllows(const PaletteMode& mode) const;
+    bool privacyOn() const;
+
+    PaletteEnvironment m_env;
+    PaletteSources m_noSources;
+
+    PaletteMode m_mode = PaletteMode::root;
+    bool m_isSuspended = true;
+    QString m_query;
+    int m_historyIndex = -1;
+    bool m_isRecalling = false;
+    std::optional<QString> m_selectionAnchor;
+    std::optional<QString> m_refreshedQuery;
+    std::vector<ResultItem> m_results;
+    int m_selectedIndex = 0;
+    bool m_isLoading = false;
+    Scheduler::Handle m_loadingTask = 0;
+    std::optional<PaletteMode> m_refreshedMode;
+    std::optional<QString> m_statusMessage;
+    std::optional<StatusAction> m_statusAction;
+    std::optional<QString> m_answerText;
+    std::optional<QString> m_answerCaption;
+    bool m_appsGrouped = true;
+    std::optional<ContactIntent> m_contactIntent;
+    bool m_suppressRefresh = false;
+    QString m_chatDraft;
+    Generation m_generation;
+    std::vector<ReturnState> m_returnStack;
+    std::map<AsyncSource, CancellationSource> m_tasks;
+    std::vector<int> m_observers;
+    std::vector<int> m_prefObservers;
+};
+
+} // namespace pelko

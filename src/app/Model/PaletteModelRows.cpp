@@ -1,0 +1,491 @@
+// What the palette lists in each mode, the answer card's rows and the state the views derive.
+#include "app/Model/PaletteModel.h"
+
+#include "app/Model/Features.h"
+#include "app/Model/PrivacyMode.h"
+#include "app/Model/QueryHistory.h"
+#include "core/i18n/Localization.h"
+#include "core/i18n/QueryLocalization.h"
+#include "core/prefs/Preferences.h"
+#include "core/search/SearchSettings.h"
+#include "core/text/Graphemes.h"
+
+#include <QHash>
+
+namespace pelko {
+namespace {
+
+QString tr(const char* english) { return Localization::string(QString::fromUtf8(english)); }
+
+bool featureOn(const Preferences& prefs, Feature feature)
+{
+    return !Features(const_cast<Preferences&>(prefs)).isDisabled(feature);
+}
+
+// The file-search prefix the text begins with, when a non-blank rest follows it.
+bool hasFileSearchPrefix(const QString& text)
+{
+    const QString lower = text.toLower();
+    for (const QString& prefix : PaletteModel::fileSearchPrefixes())
+        if (lower.startsWith(prefix) && !trimBlanks(text.mid(prefix.size())).isEmpty())
+            return true;
+    return false;
+}
+
+// The status line of a list mode whose rows are empty, where it has a fixed one.
+std::optional<QString> emptyListStatus(PaletteMode::Kind kind)
+{
+    switch (kind) {
+    case PaletteMode::layouts:
+        return tr("No saved layouts. Type a name and press Return to save the current windows.");
+    case PaletteMode::timers:
+        return tr("Type a duration like 25m, or a time like 7:30am.");
+    case PaletteMode::tasks:
+        return tr("Type a task and press Return. Add !work for an area, !! to flag it.");
+    case PaletteMode::processes:
+        return tr("No process matches.");
+    case PaletteMode::settingsPanes:
+        return tr("No settings pane matches.");
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void PaletteModel::refreshResults()
+{
+    // A branch that switches mode returns early: the new mode refreshed itself.
+    if (m_mode.kind() == PaletteMode::root)
+        refreshRoot();
+    else
+        refreshOther();
+}
+
+void PaletteModel::closeRefresh()
+{
+    m_refreshedMode = m_mode;
+    layoutChanged();
+}
+
+bool PaletteModel::refreshRoot()
+{
+    PaletteSources& sources = *m_env.sources;
+    const QString query = m_query;
+
+    // Help guide.
+    const QString english = QueryLocalization::toEnglish(query).toLower();
+    if (query == QLatin1String("?") || english == QLatin1String("help") || english.startsWith(QLatin1String("help "))) {
+        const QString filter = query == QLatin1String("?") ? QString() : trimBlanks(english.mid(4));
+        setResults(sources.guideRows(filter));
+        if (m_results.empty())
+            setStatusMessage(tr("No guide entry matches. Try help translation or help currency."));
+        closeRefresh();
+        return true;
+    }
+    if (auto keyword = sources.commandKeyword(query)) {
+        enter(PaletteMode::commandFor(keyword->first), keyword->second);
+        return false;
+    }
+    if (auto keyword = builtinKeyword(query)) {
+        enter(keyword->first, keyword->second);
+        return false;
+    }
+    if (featureOn(m_env.prefs, Feature::personal)) {
+        if (auto intent = sources.contactIntent(query)) {
+            enter(PaletteMode::contacts, intent->second, intent->first);
+            return false;
+        }
+    }
+    if (auto row = sources.writingAction(query)) {
+        setResults({*row});
+        closeRefresh();
+        return true;
+    }
+    if (auto row = sources.integrationCommand(query)) {
+        setResults({*row});
+        closeRefresh();
+        return true;
+    }
+    if (featureOn(m_env.prefs, Feature::emoji) && query.startsWith(u':') && Graphemes::count(query) >= 2) {
+        setResults(sources.emojiRows(query.mid(1)));
+        if (m_results.empty())
+            setStatusMessage(tr("No emoji named like that"));
+        closeRefresh();
+        return true;
+    }
+    if (sources.isDeveloperFileQuery(query) && featureOn(m_env.prefs, Feature::files)) {
+        schedule(AsyncSource::developerFiles, query);
+        closeRefresh();
+        return true;
+    }
+
+    const PaletteSources::QuickAnswers answers = sources.quickAnswers(query);
+
+    if (hasFileSearchPrefix(trimBlanks(query))) {
+        setResults(rowsNamed(query, sources.rootResults(query)));
+        schedule(AsyncSource::files, query);
+        closeRefresh();
+        return true;
+    }
+
+    std::vector<ResultItem> rows = answers.leading;
+    std::vector<ResultItem> found = sources.rootResults(query);
+    rows.insert(rows.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    rows.insert(rows.end(), answers.trailing.begin(), answers.trailing.end());
+    setResults(std::move(rows));
+
+    const bool calculatorLeads = !m_results.empty() && m_results.front().id == QLatin1String("calc");
+    if (!calculatorLeads && answers.leading.empty()) {
+        schedule(AsyncSource::files, query);
+        schedule(AsyncSource::contacts, query);
+    }
+    if (!isRunning(AsyncSource::files))
+        setResults(sources.reconcileWebSearch(m_results, query));
+    closeRefresh();
+    return true;
+}
+
+void PaletteModel::refreshOther()
+{
+    PaletteSources& sources = *m_env.sources;
+    const QString query = m_query;
+    const PaletteMode::Kind kind = m_mode.kind();
+    auto listed = [&] {
+        ModeListing listing = sources.modeRows(m_mode, query);
+        setResults(std::move(listing.rows));
+        if (listing.status)
+            setStatusMessage(listing.status);
+        else if (m_results.empty())
+            if (auto status = emptyListStatus(kind))
+                setStatusMessage(status);
+    };
+
+    switch (kind) {
+    case PaletteMode::root:
+        return;
+    case PaletteMode::ask:
+        setResults({});
+        if (auto status = sources.assistantStatus())
+            setStatusMessage(status);
+        break;
+    case PaletteMode::command:
+        setResults({});
+        schedule(AsyncSource::script, query);
+        break;
+    case PaletteMode::answer:
+        setResults(answerRows());
+        break;
+    case PaletteMode::nativeCommands:
+        if (m_mode.section() == QStringLiteral("Connection")) {
+            enter(PaletteMode::nativeCommandsFor(m_mode.extension()), QString());
+            return;
+        }
+        listed();
+        break;
+    case PaletteMode::places:
+        setResults({});
+        schedule(AsyncSource::places, query);
+        break;
+    case PaletteMode::speedTest:
+    case PaletteMode::installCommand:
+        setResults({});
+        break;
+    case PaletteMode::passwords:
+        setResults({});
+        if (privacyOn()) {
+            setStatusMessage(tr("Turn off Privacy Mode to search 1Password."));
+            layoutChanged();
+            return;
+        }
+        listed();
+        break;
+    case PaletteMode::emoji:
+        if (trimBlanks(query).isEmpty()) {
+            setResults(sources.emojiBrowse());
+        } else {
+            setResults(sources.emojiRows(query));
+            if (m_results.empty())
+                setStatusMessage(tr("No emoji named like that"));
+        }
+        break;
+    case PaletteMode::translate:
+        setResults(answerRows());
+        schedule(AsyncSource::translation, query);
+        break;
+    case PaletteMode::menu:
+        setResults({});
+        schedule(AsyncSource::menu, query);
+        break;
+    case PaletteMode::agenda:
+    case PaletteMode::reminders:
+    case PaletteMode::contacts:
+        setResults({});
+        schedule(AsyncSource::personal, query);
+        break;
+    case PaletteMode::notes:
+    case PaletteMode::directory:
+        listed();
+        schedule(AsyncSource::remote, query);
+        break;
+    case PaletteMode::tabs:
+    case PaletteMode::recent:
+    case PaletteMode::browserHistory:
+        if (!m_refreshedMode || !(*m_refreshedMode == m_mode))
+            setResults({});
+        schedule(kind == PaletteMode::tabs ? AsyncSource::tabs
+                 : kind == PaletteMode::recent ? AsyncSource::recent : AsyncSource::browserHistory,
+                 query);
+        break;
+    default:
+        // actions, setAlias, openWith, apps, clipboard, snippets, shortcuts, layouts, bookmarks,
+        // timers, tasks, processes, settingsPanes, screenTime, windows
+        listed();
+        break;
+    }
+    closeRefresh();
+}
+
+std::vector<ResultItem> PaletteModel::answerRows() const
+{
+    if (!m_answerText || m_answerText->isEmpty() || m_isLoading)
+        return {};
+    const QString text = *m_answerText;
+    const bool isTranslate = m_mode.kind() == PaletteMode::translate;
+    const QString pasteTitle = m_mode.kind() == PaletteMode::answer ? tr("Paste")
+                               : isTranslate                        ? QStringLiteral("Paste Translation")
+                                                                    : QStringLiteral("Paste Answer");
+    auto copy = m_env.copyText;
+    PanelHost* panel = m_env.panel;
+    auto copyAndHide = [copy, panel, text] {
+        if (copy)
+            copy(text);
+        if (panel)
+            panel->hide();
+    };
+    std::vector<ResultItem> rows;
+    rows.push_back(ResultItem{.id = QStringLiteral("answer.paste"),
+                              .title = pasteTitle,
+                              .subtitle = tr("Into the app you came from"),
+                              .icon = ItemIcon::symbol(QStringLiteral("arrow.down.doc")),
+                              .accessory = QStringLiteral("⏎"),
+                              .action = ResultItem::Action::run(copyAndHide),
+                              .alternateAction = copyAndHide});
+    rows.push_back(ResultItem{.id = QStringLiteral("answer.copy"),
+                              .title = tr("Copy"),
+                              .icon = ItemIcon::symbol(QStringLiteral("doc.on.doc")),
+                              .accessory = QStringLiteral("Ctrl+⏎"),
+                              .action = ResultItem::Action::run(copyAndHide),
+                              .alternateAction = copyAndHide});
+    if (isTranslate) {
+        rows.push_back(ResultItem{
+            .id = QStringLiteral("answer.language"),
+            .title = tr("Translating to %@").replace(QStringLiteral("%@"), m_answerCaption.value_or(QString())),
+            .subtitle = tr("Add “to french” after the text, or change the default in Settings"),
+            .icon = ItemIcon::symbol(QStringLiteral("globe")),
+            .action = ResultItem::Action::run([panel] {
+                if (panel) {
+                    panel->hide();
+                    panel->openSettings();
+                }
+            })});
+    }
+    return rows;
+}
+
+std::optional<QString> PaletteModel::displayStatus() const
+{
+    if (privacyOn() && m_statusMessage)
+        return tr("Status details hidden in Privacy Mode.");
+    if (m_statusMessage)
+        return m_statusMessage;
+    if (m_isLoading)
+        return QStringLiteral("Running…");
+    if (!m_results.empty() || m_answerText)
+        return std::nullopt;
+    const bool empty = m_query.isEmpty();
+    switch (m_mode.kind()) {
+    case PaletteMode::root:
+        return empty ? std::nullopt : std::optional<QString>(tr("No results. Try a different name or keyword."));
+    case PaletteMode::apps:
+        return empty ? QStringLiteral("No apps available yet.") : QStringLiteral("No apps match your search.");
+    case PaletteMode::clipboard:
+        return empty ? QStringLiteral("Your clipboard history is empty. Copy something to get started.")
+                     : QStringLiteral("No clipboard entries match.");
+    case PaletteMode::snippets:
+        return empty ? QStringLiteral("No snippets yet. Add one in Settings.") : QStringLiteral("No snippets match.");
+    default:
+        return std::nullopt;
+    }
+}
+
+QString PaletteModel::placeholder() const
+{
+    const PaletteMode::Kind kind = m_mode.kind();
+    auto titled = [&](const char* format) {
+        const ResultItem* row = m_mode.row();
+        return tr(format).replace(QStringLiteral("%@"), row ? row->title : QString());
+    };
+    switch (kind) {
+    case PaletteMode::ask:
+        if (m_answerText)
+            return QStringLiteral("Ask a follow-up…");
+        return m_mode.preset() ? QStringLiteral("Working on the clipboard…") : QStringLiteral("Ask anything — …");
+    case PaletteMode::command:
+        if (const ScriptCommand* command = m_mode.scriptCommand()) {
+            if (command->manifest.subtitle)
+                return *command->manifest.subtitle;
+            return QStringLiteral("Search ") + command->manifest.name + QStringLiteral("…");
+        }
+        return QStringLiteral("Search…");
+    case PaletteMode::actions: return titled("Actions for %@…");
+    case PaletteMode::setAlias: return titled("Type an alias for %@, then press Return");
+    case PaletteMode::openWith: return tr("Choose an app…");
+    case PaletteMode::answer: return tr("Return pastes, Ctrl+⏎ copies");
+    case PaletteMode::nativeCommands:
+        return m_mode.section() ? tr("Search or enter details…") : tr("Choose a command…");
+    case PaletteMode::root: return tr("Search, or type ? for examples…");
+    case PaletteMode::apps:
+    case PaletteMode::screenTime: return tr("Filter apps…");
+    case PaletteMode::places: return tr("Places, addresses, businesses…");
+    case PaletteMode::speedTest: return tr("Press Return to start an internet speed test");
+    case PaletteMode::passwords: return tr("Search 1Password titles or vaults…");
+    case PaletteMode::clipboard: return tr("Search clipboard history…");
+    case PaletteMode::snippets: return tr("Search snippets…");
+    case PaletteMode::emoji: return tr("Search emoji…");
+    case PaletteMode::translate: return tr("Type text to translate, add “to spanish” to choose a language…");
+    case PaletteMode::shortcuts: return tr("Search your Shortcuts…");
+    case PaletteMode::menu: return QStringLiteral("Search menu items of the front app…");
+    case PaletteMode::agenda: return tr("Search the next 7 days…");
+    case PaletteMode::reminders: return tr("Search reminders, or type a new one and press Return…");
+    case PaletteMode::contacts: return QStringLiteral("Search contacts…");
+    case PaletteMode::installCommand: return tr("Paste the URL of a command script, then press Return");
+    case PaletteMode::layouts: return tr("Pick a layout to restore, or type a name to save the current windows…");
+    case PaletteMode::notes: return tr("Search your notes…");
+    case PaletteMode::directory: return tr("Search the store…");
+    case PaletteMode::bookmarks: return tr("Search browser bookmarks…");
+    case PaletteMode::timers: return tr("Type a duration like 10m, or a time like 7:30, then press Return…");
+    case PaletteMode::tasks: return tr("Search tasks, or type a new one and press Return…");
+    case PaletteMode::processes: return tr("Search running processes…");
+    case PaletteMode::settingsPanes: return tr("Search Settings…");
+    case PaletteMode::tabs: return tr("Search open browser tabs…");
+    case PaletteMode::recent: return tr("Filter files you used recently…");
+    case PaletteMode::windows: return tr("Search open windows by title or app…");
+    case PaletteMode::browserHistory: return tr("Search pages you visited…");
+    }
+    return QString();
+}
+
+std::optional<QString> PaletteModel::modeChip() const
+{
+    using K = PaletteMode;
+    switch (m_mode.kind()) {
+    case K::ask:
+        return m_mode.preset() ? m_mode.preset()->title : tr("Ask AI");
+    case K::command:
+        return m_mode.scriptCommand() ? std::optional<QString>(m_mode.scriptCommand()->manifest.name) : std::nullopt;
+    case K::answer:
+        return m_mode.text();
+    case K::nativeCommands:
+        return m_mode.section() ? m_mode.extension() + QStringLiteral(" · ") + *m_mode.section() : m_mode.extension();
+    case K::root: {
+        const QString lower = m_query.toLower();
+        for (const QString& prefix : fileSearchPrefixes())
+            if (lower.startsWith(prefix) && !trimBlanks(m_query.mid(prefix.size())).isEmpty())
+                return tr("Files");
+        return std::nullopt;
+    }
+    case K::contacts:
+        if (!m_contactIntent)
+            return QStringLiteral("Contacts");
+        switch (int(*m_contactIntent)) {
+        case 0: return QStringLiteral("Message");
+        case 1: return QStringLiteral("Call");
+        case 2: return QStringLiteral("Email");
+        default: return QStringLiteral("FaceTime");
+        }
+    default:
+        break;
+    }
+    static const QHash<int, const char*> labels{
+        {K::actions, "Actions"},     {K::setAlias, "Alias"},         {K::openWith, "Open With"},
+        {K::apps, "Apps"},           {K::places, "Maps"},            {K::speedTest, "Speed Test"},
+        {K::passwords, "1Password"}, {K::clipboard, "Clipboard"},    {K::snippets, "Snippets"},
+        {K::emoji, "Emoji"},         {K::translate, "Translate"},    {K::shortcuts, "Shortcuts"},
+        {K::menu, "Menu"},           {K::agenda, "Agenda"},          {K::reminders, "Reminders"},
+        {K::installCommand, "Install"}, {K::layouts, "Layouts"},     {K::notes, "Notes"},
+        {K::directory, "Store"},     {K::bookmarks, "Bookmarks"},    {K::timers, "Timers"},
+        {K::tasks, "Tasks"},         {K::processes, "Activity Monitor"}, {K::settingsPanes, "Settings"},
+        {K::screenTime, "Screen time"}, {K::tabs, "Tabs"},           {K::recent, "Recent"},
+        {K::windows, "Windows"},     {K::browserHistory, "History"}};
+    return tr(labels.value(m_mode.kind(), ""));
+}
+
+bool PaletteModel::showsDashboard() const
+{
+    return !m_isSuspended && m_mode.kind() == PaletteMode::root && trimBlanks(m_query).isEmpty()
+           && m_env.prefs.boolValue(QStringLiteral("dashboard")).value_or(true) && m_env.sources->dashboardHasContent();
+}
+
+std::optional<ConnectionRequest> PaletteModel::connectionRequest() const
+{
+    if (m_mode.kind() != PaletteMode::root || !SearchSettings(m_env.prefs).searchBuiltins())
+        return std::nullopt;
+    return m_env.sources->connectionRequest(m_query);
+}
+
+std::optional<QString> PaletteModel::systemStatusTopic() const
+{
+    if (m_mode.kind() != PaletteMode::root || !SearchSettings(m_env.prefs).searchBuiltins() || connectionRequest())
+        return std::nullopt;
+    return m_env.sources->systemStatusTopic(m_query);
+}
+
+int PaletteModel::visibleHeaderCount() const
+{
+    int count = 0;
+    for (size_t i = 0; i < m_results.size() && i < 8; ++i)
+        if (m_results[i].section)
+            ++count;
+    return count;
+}
+
+std::optional<QString> PaletteModel::inspectedFile() const
+{
+    const ResultItem* row = selectedRow();
+    if (!row || !row->filePath || row->filePath->endsWith(QLatin1String(".desktop")))
+        return std::nullopt;
+    const bool looksLikePath = m_query.startsWith(u'/') || m_query.startsWith(u'~');
+    if (m_mode.kind() == PaletteMode::recent || (m_mode.kind() == PaletteMode::root && looksLikePath))
+        return row->filePath;
+    return std::nullopt;
+}
+
+std::optional<qint32> PaletteModel::pid(const ResultItem* row)
+{
+    if (!row || !row->id.startsWith(QLatin1String("proc:")))
+        return std::nullopt;
+    const QStringView rest = QStringView(row->id).mid(5);
+    if (rest.isEmpty())
+        return std::nullopt;
+    for (QChar c : rest)
+        if (!c.isDigit() || c.unicode() > 0x7f)
+            return std::nullopt;
+    bool ok = false;
+    const qint32 value = rest.toInt(&ok);
+    return ok ? std::optional<qint32>(value) : std::nullopt;
+}
+
+std::optional<qint32> PaletteModel::inspectedPID() const
+{
+    if (m_mode.kind() != PaletteMode::processes)
+        return std::nullopt;
+    if (auto selected = pid(selectedRow()))
+        return selected;
+    for (const ResultItem& row : m_results)
+        if (auto first = pid(&row))
+            return first;
+    return std::nullopt;
+}
+
+} // namespace pelko

@@ -1,0 +1,164 @@
+// The command-line mode of the real binary, checked byte for byte.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    QByteArray out;
+    QByteArray err;
+    int status = -1;
+    qint64 milliseconds = 0;
+};
+
+// Runs pelko with raw argument bytes (so that invalid UTF-8 reaches it as typed), without a
+// display, and waits at most 30 seconds.
+Outcome runPelko(const std::vector<QByteArray>& arguments)
+{
+    const QByteArray program = PELKO_BINARY_DIR "/src/pelko";
+    std::vector<QByteArray> env;
+    for (char** e = environ; *e; ++e) {
+        const QByteArray entry(*e);
+        if (!entry.startsWith("DISPLAY=") && !entry.startsWith("WAYLAND_DISPLAY=") && !entry.startsWith("XDG_SESSION_TYPE="))
+            env.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (QByteArray& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::vector<QByteArray> args{program};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (QByteArray& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int outPipe[2];
+    int errPipe[2];
+    if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    QElapsedTimer timer;
+    timer.start();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(outPipe[1]);
+    close(errPipe[1]);
+    Outcome outcome;
+    if (spawned != 0) {
+        close(outPipe[0]);
+        close(errPipe[0]);
+        return outcome;
+    }
+    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    int open = 2;
+    while (open > 0 && timer.elapsed() < 30000) {
+        if (poll(fds, 2, 200) <= 0)
+            continue;
+        for (pollfd& fd : fds) {
+            if (fd.fd < 0 || !(fd.revents & (POLLIN | POLLHUP)))
+                continue;
+            char buffer[4096];
+            const ssize_t n = read(fd.fd, buffer, sizeof buffer);
+            if (n <= 0) {
+                close(fd.fd);
+                fd.fd = -1;
+                --open;
+                continue;
+            }
+            (fd.fd == outPipe[0] ? outcome.out : outcome.err).append(buffer, n);
+        }
+    }
+    for (pollfd& fd : fds)
+        if (fd.fd >= 0)
+            close(fd.fd);
+    if (open > 0)
+        kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.milliseconds = timer.elapsed();
+    return outcome;
+}
+
+TEST(CommandLine, PrintsEachOptionsRowsByteForByte)
+{
+    struct Case {
+        const char* what;
+        std::vector<QByteArray> arguments;
+        QByteArray expected;
+    };
+    const QByteArray noResults = "   status: No results. Try a different name or keyword.\n";
+    const QByteArray noApps = "   status: No apps available yet.\n";
+    const Case cases[] = {
+        {"a search", {"--search", "2+2"}, "== search \"2+2\": 0 rows\n" + noResults},
+        {"the empty search", {"--search", ""}, "== search \"\": 0 rows\n"},
+        {"search without its value", {"--search"}, ""},
+        {"a mode by its plural, then a query, then a row past the end",
+         {"--mode", "app", "--query", "fire", "--run", "0"},
+         "== mode app: 0 rows\n" + noApps + "== query \"fire\": 0 rows\n"
+             "   status: No apps match your search.\n"
+             "invalid row 0; no action performed\n"},
+        {"an unknown mode, then a search", {"--mode", "nosuch", "--search", "x"},
+         "unknown mode nosuch\n== search \"x\": 0 rows\n" + noResults},
+        {"query as the last argument", {"--mode", "apps", "--query"},
+         "== mode apps: 0 rows\n" + noApps + "== query \"\": 0 rows\n" + noApps},
+        {"run numbers that do not read, and a negative one",
+         {"--search", "q", "--run", "x", "--run", "1.5", "--run", "+", "--run", "-1", "--run", "99999999999999999999"},
+         "== search \"q\": 0 rows\n" + noResults + "invalid row -1; no action performed\n"},
+        {"values that look like options", {"--search", "--mode", "stray", "--query", "--run"},
+         "== search \"--mode\": 0 rows\n" + noResults + "== query \"--run\": 0 rows\n" + noResults},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = runPelko(c.arguments);
+        EXPECT_EQ(outcome.out.toStdString(), c.expected.toStdString()) << c.what;
+        EXPECT_EQ(outcome.err.toStdString(), std::string()) << c.what;
+        EXPECT_EQ(outcome.status, 0) << c.what;
+    }
+}
+
+TEST(CommandLine, HostileQueriesEndPromptlyWithoutStandardError)
+{
+    const QByteArray noResults = "   status: No results. Try a different name or keyword.\n";
+    struct Case {
+        const char* what;
+        QByteArray query;
+        QByteArray printed; // the query as printed
+    };
+    const Case cases[] = {
+        {"10,000 characters", QByteArray(10000, 'x'), QByteArray(10000, 'x')},
+        {"control characters", QByteArray("a\tb\x01\x1b[2J"), QByteArray("a\tb\x01\x1b[2J")},
+        {"invalid UTF-8", QByteArray("caf\xc3\x28\xff"), QByteArray("caf\xef\xbf\xbd(\xef\xbf\xbd")},
+        {"right-to-left text", QByteArray("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d"), QByteArray("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d")},
+        {"emoji", QByteArray("\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd"), QByteArray("\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd")},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = runPelko({"--search", c.query});
+        EXPECT_EQ(outcome.out.toStdString(), ("== search \"" + c.printed + "\": 0 rows\n" + noResults).toStdString())
+            << c.what;
+        EXPECT_TRUE(outcome.err.isEmpty()) << c.what << ": " << outcome.err.toStdString();
+        EXPECT_EQ(outcome.status, 0) << c.what;
+        EXPECT_LT(outcome.milliseconds, 10000) << c.what;
+    }
+}
+
+} // namespace

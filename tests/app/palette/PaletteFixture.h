@@ -1,0 +1,155 @@
+#pragma once
+
+#include "app/Model/PaletteEnvironment.h"
+#include "app/Model/PaletteModel.h"
+#include "core/prefs/Preferences.h"
+#include "core/search/BuiltinCommandsCache.h"
+#include "core/storage/AppStores.h"
+#include "core/util/FakeClock.h"
+#include "core/util/ManualScheduler.h"
+#include "core/util/NotificationCenter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+namespace pelko::test {
+
+inline ResultItem row(const QString& id, const QString& title = {}, std::optional<QString> usageKey = {})
+{
+    return ResultItem{.id = id, .title = title.isEmpty() ? id : title, .icon = ItemIcon::symbol("doc"),
+                      .usageKey = std::move(usageKey), .action = ResultItem::Action::run([] {})};
+}
+
+inline std::vector<QString> ids(const std::vector<ResultItem>& rows)
+{
+    std::vector<QString> out;
+    for (const ResultItem& r : rows)
+        out.push_back(r.id);
+    return out;
+}
+
+// Processes events until the condition holds or two seconds pass.
+template <typename Condition>
+bool waitUntil(Condition condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 2000)
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// Rows by query, list-mode rows by mode, and a file search that answers only when released.
+class FakeSources final : public PaletteSources {
+public:
+    std::map<QString, std::vector<ResultItem>> root;
+    std::map<int, std::vector<ResultItem>> lists;
+    int rootCalls = 0;
+    bool filesProvided = false;
+
+    std::vector<ResultItem> rootResults(const QString& query) override
+    {
+        ++rootCalls;
+        auto it = root.find(query);
+        return it == root.end() ? std::vector<ResultItem>{} : it->second;
+    }
+    ModeListing modeRows(const PaletteMode& mode, const QString&) override
+    {
+        auto it = lists.find(int(mode.kind()));
+        return ModeListing{it == lists.end() ? std::vector<ResultItem>{} : it->second, std::nullopt};
+    }
+    std::vector<ResultItem> guideRows(const QString& filter) override
+    {
+        return {row(QStringLiteral("guide:") + (filter.isEmpty() ? QStringLiteral("all") : filter))};
+    }
+
+    bool provides(AsyncSource source) const override { return filesProvided && source == AsyncSource::files; }
+    AsyncAnswer search(AsyncSource, const PaletteMode&, const QString& query, const CancellationToken&) override
+    {
+        std::unique_lock lock(m_mutex);
+        ++m_started;
+        m_cv.notify_all();
+        m_cv.wait(lock, [&] { return m_released.count(query) != 0; });
+        ++m_answered;
+        m_cv.notify_all();
+        return AsyncAnswer{.rows = {row(QStringLiteral("file:") + query)}, .append = true};
+    }
+
+    // Lets the search for `query` answer; returns once it has.
+    void release(const QString& query)
+    {
+        std::unique_lock lock(m_mutex);
+        const int before = m_answered;
+        m_released.insert({query, true});
+        m_cv.notify_all();
+        m_cv.wait(lock, [&] { return m_answered > before; });
+    }
+    void waitStarted(int count)
+    {
+        std::unique_lock lock(m_mutex);
+        m_cv.wait(lock, [&] { return m_started >= count; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::map<QString, bool> m_released;
+    int m_started = 0;
+    int m_answered = 0;
+};
+
+class FakePanel final : public PanelHost {
+public:
+    bool visible = true;
+    int hides = 0;
+    bool isVisible() const override { return visible; }
+    void show(const PaletteMode&, const QString&) override {}
+    void hide() override
+    {
+        ++hides;
+        visible = false;
+    }
+    std::optional<StatusAction> fix(const QString& message) override
+    {
+        if (message.contains(QLatin1String("permission")))
+            return StatusAction{QStringLiteral("Grant"), [] {}};
+        return std::nullopt;
+    }
+};
+
+// A palette model on in-memory stores, fake time and fake sources.
+struct PaletteFixture {
+    Preferences prefs;
+    FakeClock clock;
+    ManualScheduler scheduler{&clock};
+    NotificationCenter notifications;
+    BuiltinCommandsCache cache;
+    AppStores stores = AppStores::open(QStringLiteral(":memory:"), true, prefs, clock);
+    FakeSources sources;
+    FakePanel panel;
+    std::vector<QString> copied;
+    bool commandLine = false;
+    std::unique_ptr<PaletteModel> model;
+
+    PaletteModel& make()
+    {
+        model = std::make_unique<PaletteModel>(PaletteEnvironment{
+            .prefs = prefs, .clock = clock, .scheduler = scheduler, .notifications = &notifications,
+            .usage = stores.usage.get(), .learning = stores.learning.get(),
+            .customizations = stores.customizations.get(), .builtinCache = &cache, .sources = &sources,
+            .panel = &panel, .copyText = [this](const QString& text) { copied.push_back(text); },
+            .commandLine = commandLine});
+        return *model;
+    }
+};
+
+} // namespace pelko::test

@@ -6,4 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup-deps >&2
 scripts/build default
+scripts/install-desktop-file build/default/src/pelko >&2
 exec build/default/src/pelko "$@"

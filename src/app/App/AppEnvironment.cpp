@@ -1,0 +1,194 @@
+#include "app/App/AppEnvironment.h"
+
+#include "app/App/FrontmostTracker.h"
+#include "app/App/Updater.h"
+#include "app/App/UtilityWindows.h"
+#include "core/i18n/Localization.h"
+#include "core/prefs/Preferences.h"
+#include "core/storage/Database.h"
+#include "core/storage/StorageHealth.h"
+#include "core/storage/StorageRecovery.h"
+#include "core/util/Clock.h"
+#include "core/util/Log.h"
+#include "core/util/NotificationCenter.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace pelko {
+
+namespace {
+
+template <typename F, typename... Args>
+void call(const F& f, Args&&... args)
+{
+    if (f)
+        f(std::forward<Args>(args)...);
+}
+
+} // namespace
+
+AppEnvironment::AppEnvironment(Paths paths, Preferences& preferences, Clock& clock, NotificationCenter& notifications,
+                               ActiveWindows& windows, qint64 ownPid, Sources sources)
+    : m_paths(std::move(paths)), m_preferences(preferences), m_clock(clock), m_notifications(notifications),
+      m_sources(std::move(sources)), m_health(std::make_unique<StorageHealth>()),
+      m_frontmost(std::make_unique<FrontmostTracker>(windows, ownPid)), m_updater(std::make_unique<Updater>()),
+      m_utilityWindows(std::make_unique<UtilityWindows>([this] { hidePalette(); }))
+{
+    // Construction opens no database and writes no file.
+}
+
+AppEnvironment::~AppEnvironment()
+{
+    if (m_settingsObserver)
+        m_notifications.remove(m_settingsObserver);
+}
+
+QString AppEnvironment::version()
+{
+    const QString version = QStringLiteral(PELKO_VERSION);
+    return version.isEmpty() ? QStringLiteral("dev") : version;
+}
+
+void AppEnvironment::showPalette(const PaletteMode& mode, const QString& query)
+{
+    if (m_palette.show)
+        m_palette.show(mode, query);
+    else
+        qCInfo(pelkoLog, "The palette was asked for (%s) before it exists", qPrintable(PaletteMode::name(mode.kind())));
+}
+
+void AppEnvironment::hidePalette()
+{
+    call(m_palette.hide);
+}
+
+bool AppEnvironment::paletteVisible() const
+{
+    return m_palette.isVisible && m_palette.isVisible();
+}
+
+bool AppEnvironment::bootstrap()
+{
+    m_paths.createDirectories();
+    try {
+        m_stores = StorageRecovery::openAtLaunch(m_paths, m_preferences, m_clock, *m_health);
+    } catch (const Database::Error& error) {
+        qCCritical(pelkoLog, "Could not open the stores in memory either: %s", error.what());
+        call(m_sources.fatalAlert, Localization::string(QStringLiteral("Pelko could not open its data")),
+             Localization::string(QStringLiteral(
+                 "Your existing files have been kept. Free some disk space or restore a backup, then reopen Pelko.")),
+             Localization::string(QStringLiteral("Quit")));
+        return false;
+    }
+
+    call(m_sources.createTextExpander, *this);
+    call(m_sources.createScreenUsageTracker, *this);
+    call(m_sources.attachClipboardStore, *this);
+    call(m_sources.createClipboardMonitor, *this);
+    call(m_sources.createCommandRegistry, *this);
+    call(m_sources.createSnippetStore, *this);
+    call(m_sources.createQuicklinkStore, *this);
+    call(m_sources.installExampleCommands);
+    call(m_sources.createDefaultSnippets);
+    // An existing quicklinks file is never replaced, whatever it holds.
+    if (m_sources.defaultQuicklinksJson && !QFile::exists(m_paths.quicklinks)) {
+        QSaveFile file(m_paths.quicklinks);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(m_sources.defaultQuicklinksJson());
+            file.commit();
+        }
+    }
+    reloadCommands();
+    m_snippetsStamp = FileStamp::of(m_paths.snippets);
+    call(m_sources.reloadSnippets);
+    m_quicklinksStamp = FileStamp::of(m_paths.quicklinks);
+    call(m_sources.reloadQuicklinks);
+    call(m_sources.attachAppScanHandler, *this);
+    if (m_sources.appScanOptions)
+        m_lastScanOptions = m_sources.appScanOptions();
+    scanApps();
+    loadShortcuts();
+    observeSettings();
+    m_bootstrapped = true;
+    return true;
+}
+
+void AppEnvironment::reloadCommands()
+{
+    m_commandsFingerprint = folderFingerprint(m_paths.commands);
+    call(m_sources.reloadCommands);
+}
+
+void AppEnvironment::scanApps()
+{
+    if (!m_sources.scanApps)
+        return;
+    m_lastAppScan = m_clock.monotonic();
+    m_sources.scanApps();
+}
+
+void AppEnvironment::loadShortcuts()
+{
+    if (!m_sources.loadShortcuts)
+        return;
+    m_lastShortcutsLoad = m_clock.monotonic();
+    m_sources.loadShortcuts();
+}
+
+void AppEnvironment::observeSettings()
+{
+    m_settingsObserver = m_notifications.observe(QString::fromLatin1(kSearchSettingsDidChange), [this](const QVariantMap&) {
+        m_stores.setRecording(AppStores::usageRankingSetting(m_preferences));
+        call(m_sources.setClipboardLimit, AppStores::clipboardLimitSetting(m_preferences));
+        if (!m_sources.appScanOptions)
+            return;
+        const QVariant options = m_sources.appScanOptions();
+        if (options == m_lastScanOptions)
+            return;
+        m_lastScanOptions = options;
+        scanApps();
+    });
+}
+
+void AppEnvironment::retryStorage()
+{
+    std::optional<StorageRecovery::Reconnection> reconnection =
+        StorageRecovery::reconnect(m_stores, m_paths, m_preferences, m_clock, *m_health);
+    if (!reconnection)
+        return;
+    call(m_sources.settleClipboardDeletions);
+    call(m_sources.stopClipboardMonitor);
+    call(m_sources.stopScreenUsageTracker);
+    const int clipboardLimit = m_stores.clipboardLimit;
+    m_stores = std::move(reconnection->stores);
+    m_stores.clipboardLimit = clipboardLimit;
+    call(m_sources.attachClipboardStore, *this);
+    call(m_sources.startClipboardMonitor, *this);
+    call(m_sources.createScreenUsageTracker, *this);
+    m_health->markReconnected(reconnection->backupPath);
+    call(m_sources.installItemHotkeys, *this);
+    call(m_sources.refreshPalette);
+}
+
+void AppEnvironment::refreshIfStale()
+{
+    const auto now = m_clock.monotonic();
+    const bool scanning = m_sources.appScanRunning && m_sources.appScanRunning();
+    if (!scanning && (!m_lastAppScan || now - *m_lastAppScan >= kAppScanMaxAge))
+        scanApps();
+    if (folderFingerprint(m_paths.commands) != m_commandsFingerprint)
+        reloadCommands();
+    if (const FileStamp stamp = FileStamp::of(m_paths.snippets); stamp != m_snippetsStamp) {
+        m_snippetsStamp = stamp;
+        call(m_sources.reloadSnippets);
+    }
+    if (const FileStamp stamp = FileStamp::of(m_paths.quicklinks); stamp != m_quicklinksStamp) {
+        m_quicklinksStamp = stamp;
+        call(m_sources.reloadQuicklinks);
+    }
+    if (!m_lastShortcutsLoad || now - *m_lastShortcutsLoad >= kShortcutsMaxAge)
+        loadShortcuts();
+}
+
+} // namespace pelko

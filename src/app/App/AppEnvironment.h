@@ -1,0 +1,149 @@
+#pragma once
+
+#include "app/App/StaleSources.h"
+#include "app/Model/PaletteMode.h"
+#include "core/storage/AppStores.h"
+#include "core/util/Paths.h"
+
+#include <QVariant>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace pelko {
+
+class ActiveWindows;
+class Clock;
+class FrontmostTracker;
+class NotificationCenter;
+class Preferences;
+class StorageHealth;
+class Updater;
+class UtilityWindows;
+
+// The one shared environment: paths, the stores on the database, the front-app tracker and the
+// sources that later parts of the app plug in (the app index, script commands, snippets,
+// quicklinks, the user's shortcuts, the clipboard monitor, the text expander, the palette
+// model). Built once at launch; bootstrap() opens the stores with the in-memory fallback and
+// brings the sources up in a fixed order; refreshIfStale() runs each time the palette shows.
+class AppEnvironment final {
+public:
+    // Each source is a hook its part of the app fills; an empty hook is a source that does not
+    // exist yet and is skipped. Hooks run on the main thread, in the order documented at each
+    // operation.
+    struct Sources {
+        // Bootstrap, after the stores are open.
+        std::function<void(AppEnvironment&)> createTextExpander;
+        std::function<void(AppEnvironment&)> createScreenUsageTracker;
+        std::function<void(AppEnvironment&)> attachClipboardStore;
+        std::function<void(AppEnvironment&)> createClipboardMonitor;
+        std::function<void(AppEnvironment&)> createCommandRegistry;
+        std::function<void(AppEnvironment&)> createSnippetStore;
+        std::function<void(AppEnvironment&)> createQuicklinkStore;
+        std::function<void()> installExampleCommands;
+        std::function<void()> createDefaultSnippets;
+        // The built-in quicklinks as JSON, written when no quicklinks file exists.
+        std::function<QByteArray()> defaultQuicklinksJson;
+        std::function<void()> reloadCommands;
+        std::function<void()> reloadSnippets;
+        std::function<void()> reloadQuicklinks;
+        std::function<void(AppEnvironment&)> attachAppScanHandler;
+        // The app scan's options (duplicates filter, hidden names) as one comparable value.
+        std::function<QVariant()> appScanOptions;
+        std::function<void()> scanApps;
+        std::function<bool()> appScanRunning;
+        std::function<void()> loadShortcuts;
+        // Search settings changed.
+        std::function<void(int limit)> setClipboardLimit;
+        // Storage retry, in the order of retryStorage().
+        std::function<void()> settleClipboardDeletions; // may throw
+        std::function<void()> stopClipboardMonitor;
+        std::function<void()> stopScreenUsageTracker;
+        std::function<void(AppEnvironment&)> startClipboardMonitor;
+        std::function<void(AppEnvironment&)> installItemHotkeys;
+        std::function<void()> refreshPalette;
+        // Neither the file nor memory could hold the stores: the alert, then the app quits.
+        std::function<void(const QString& message, const QString& informative, const QString& button)> fatalAlert;
+    };
+
+    // The palette, created on first use by its own part of the app; until then showing it only
+    // logs that nothing answers.
+    struct PaletteHooks {
+        std::function<void(const PaletteMode& mode, const QString& query)> show;
+        std::function<void()> hide;
+        std::function<bool()> isVisible;
+        std::function<PaletteMode()> mode;
+        std::function<void(const QString& status)> setStatus;
+    };
+
+    static constexpr auto kAppScanMaxAge = std::chrono::seconds(60);
+    static constexpr auto kShortcutsMaxAge = std::chrono::seconds(300);
+    static constexpr const char* kSearchSettingsDidChange = "pelko.searchSettingsDidChange";
+
+    AppEnvironment(Paths paths, Preferences& preferences, Clock& clock, NotificationCenter& notifications,
+                   ActiveWindows& windows, qint64 ownPid, Sources sources = {});
+    ~AppEnvironment();
+    AppEnvironment(const AppEnvironment&) = delete;
+    AppEnvironment& operator=(const AppEnvironment&) = delete;
+
+    // Opens the stores and brings the sources up; false when the app cannot run (after the alert).
+    bool bootstrap();
+    // While storage runs in memory: saves the temporary stores as a recovery backup and moves to
+    // stores on the database file. Nothing while healthy. Throws Database::Error or
+    // PackageWriter::Failure, changing nothing the app runs on.
+    void retryStorage();
+    // Reloads what changed since the last look: apps after 60 s, commands when their folder
+    // changed, snippets and quicklinks when their files changed, shortcuts after 300 s.
+    void refreshIfStale();
+
+    // "dev" for a build without a version.
+    static QString version();
+
+    const Paths& paths() const { return m_paths; }
+    Preferences& preferences() { return m_preferences; }
+    Clock& clock() { return m_clock; }
+    NotificationCenter& notifications() { return m_notifications; }
+    StorageHealth& storageHealth() { return *m_health; }
+    // Empty before bootstrap.
+    const AppStores& stores() const { return m_stores; }
+    FrontmostTracker& frontmost() { return *m_frontmost; }
+    Updater& updater() { return *m_updater; }
+    UtilityWindows& utilityWindows() { return *m_utilityWindows; }
+    Sources& sources() { return m_sources; }
+    PaletteHooks& palette() { return m_palette; }
+    // Shows the palette through its hook (root mode with an empty query by default).
+    void showPalette(const PaletteMode& mode, const QString& query = {});
+    void hidePalette();
+    bool paletteVisible() const;
+    bool isBootstrapped() const { return m_bootstrapped; }
+
+private:
+    void observeSettings();
+    void reloadCommands();
+    void scanApps();
+    void loadShortcuts();
+
+    Paths m_paths;
+    Preferences& m_preferences;
+    Clock& m_clock;
+    NotificationCenter& m_notifications;
+    Sources m_sources;
+    PaletteHooks m_palette;
+    std::unique_ptr<StorageHealth> m_health;
+    AppStores m_stores;
+    std::unique_ptr<FrontmostTracker> m_frontmost;
+    std::unique_ptr<Updater> m_updater;
+    std::unique_ptr<UtilityWindows> m_utilityWindows;
+    QVariant m_lastScanOptions;
+    std::optional<std::chrono::steady_clock::time_point> m_lastAppScan;
+    std::optional<std::chrono::steady_clock::time_point> m_lastShortcutsLoad;
+    FolderFingerprint m_commandsFingerprint;
+    FileStamp m_snippetsStamp;
+    FileStamp m_quicklinksStamp;
+    int m_settingsObserver = 0;
+    bool m_bootstrapped = false;
+};
+
+} // namespace pelko

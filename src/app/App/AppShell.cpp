@@ -1,0 +1,184 @@
+#include "app/App/AppShell.h"
+
+#include "app/App/OpenRequest.h"
+#include "app/App/Updater.h"
+#include "app/Hotkeys/Hotkeys.h"
+#include "app/Menus/TrayLabel.h"
+#include "core/i18n/Localization.h"
+#include "core/prefs/Preferences.h"
+#include "core/storage/UsageStore.h"
+#include "core/util/Log.h"
+#include "platform/ShellServices.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QTimer>
+
+namespace pelko {
+
+namespace {
+const char* const kReachHintShown = "reachHintShown";
+const char* const kMenuBarIcon = "menuBarIcon";
+} // namespace
+
+AppShell::AppShell(Preferences& preferences, ShellServices& services, bool commandLineMode, QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_services(services), m_commandLineMode(commandLineMode),
+      m_environment(std::make_unique<AppEnvironment>(Paths::current(), preferences, m_clock, m_notifications,
+                                                     *services.windows, QCoreApplication::applicationPid())),
+      m_shortcuts(std::make_unique<ShortcutRegistrar>(preferences, *services.hotkeys)),
+      m_hyperKey(preferences, *services.hyperKey)
+{
+    m_steps.bootstrap = [this] { return m_environment->bootstrap(); };
+    m_steps.installHotkeys = [this] { installHotkeys(); };
+    m_steps.applyHyperKey = [this] { m_hyperKey.apply(); };
+    m_steps.showPalette = [this] { m_environment->showPalette(PaletteMode::root); };
+    m_steps.scheduleDelayedOffer = [this](std::function<void()> offer) {
+        QTimer::singleShot(1000, this, std::move(offer));
+    };
+    m_environment->sources().fatalAlert = [](const QString& message, const QString& informative, const QString& button) {
+        // The alert needs a display; the log carries it in every case.
+        qCCritical(pelkoLog, "%s %s", qPrintable(message), qPrintable(informative));
+        Q_UNUSED(button);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+    };
+
+    connect(m_services.singleInstance.get(), &SingleInstance::openRequested, this, [this](const QStringList& uris) { open(uris); });
+    connect(m_services.singleInstance.get(), &SingleInstance::activateRequested, this, [this] {
+        if (m_launch)
+            m_launch->reopen();
+    });
+}
+
+AppShell::~AppShell()
+{
+    if (m_trayObserver)
+        m_preferences.removeObserver(m_trayObserver);
+}
+
+bool AppShell::launch()
+{
+    m_launch = std::make_unique<LaunchSequence>(m_preferences, m_commandLineMode, m_steps);
+    if (!m_commandLineMode) {
+        m_tray.setIcon(trayIcon());
+        m_tray.setToolTip(TrayLabel::choose({}).tooltip());
+        m_trayMenuBuilder = std::make_unique<TrayMenu>(m_preferences, traySources());
+        connect(&m_trayMenu, &QMenu::aboutToShow, this, [this] { m_trayMenuBuilder->build(m_trayMenu); });
+        m_trayMenuBuilder->build(m_trayMenu);
+        m_tray.setContextMenu(&m_trayMenu);
+        connect(&m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger)
+                m_trayMenu.popup(QCursor::pos());
+        });
+        followTraySetting();
+        m_trayObserver = m_preferences.observe(QString::fromLatin1(kMenuBarIcon), [this](const QString&) { followTraySetting(); });
+    }
+    return m_launch->run();
+}
+
+void AppShell::followTraySetting()
+{
+    m_tray.setVisible(m_preferences.boolValue(QString::fromLatin1(kMenuBarIcon)).value_or(true));
+}
+
+void AppShell::open(const QStringList& uris)
+{
+    QList<QUrl> urls;
+    for (const QString& uri : uris) {
+        const QUrl url(uri);
+        if (url.isValid())
+            urls << url;
+        else
+            qCWarning(pelkoLog, "Ignoring an address that is not valid: %s", qPrintable(uri));
+    }
+    if (m_launch)
+        m_launch->open(urls);
+}
+
+void AppShell::terminate()
+{
+    if (m_launch)
+        m_launch->terminate();
+}
+
+void AppShell::installHotkeys()
+{
+    Hotkeys::Actions actions;
+    AppEnvironment* env = m_environment.get();
+    actions.paletteVisible = [env] { return env->paletteVisible(); };
+    actions.paletteMode = [env] { return env->palette().mode ? env->palette().mode() : PaletteMode(PaletteMode::root); };
+    actions.showPalette = [env](const PaletteMode& mode, const QString& query) { env->showPalette(mode, query); };
+    actions.hidePalette = [env] { env->hidePalette(); };
+    actions.setPrivacyMode = [this](bool on) { m_preferences.setBool(QStringLiteral("privacyMode"), on); };
+    Hotkeys::install(*m_shortcuts, m_preferences, std::move(actions));
+    if (!m_commandLineMode)
+        showReachHintIfNeeded();
+}
+
+QString AppShell::reachHint(bool trayAvailable, bool x11, const Availability& paletteShortcut, const QString& shortcutText)
+{
+    const QString desktopShortcut =
+        Localization::string(QStringLiteral("To open Pelko, bind a desktop shortcut to the command “pelko”."));
+    if (!x11)
+        return trayAvailable ? QString() : desktopShortcut;
+    if (!paletteShortcut && !shortcutText.isEmpty())
+        return Localization::string(
+                   QStringLiteral("Another program uses %1. To open Pelko, bind a desktop shortcut to the command “pelko”."))
+            .arg(shortcutText);
+    if (trayAvailable)
+        return {};
+    if (shortcutText.isEmpty())
+        return desktopShortcut;
+    return Localization::string(QStringLiteral("Open Pelko with %1 at any time.")).arg(shortcutText);
+}
+
+void AppShell::showReachHintIfNeeded()
+{
+    const QString name = QStringLiteral("togglePalette");
+    const Availability status = m_shortcuts->status(name);
+    const std::optional<KeyCombination> shortcut = m_shortcuts->shortcut(name);
+    const bool x11 = m_services.hotkeys->availability().available;
+    const bool refused = x11 && shortcut && !status;
+    // A refused shortcut is told at every launch; a missing tray only the first time.
+    if (!refused && m_preferences.boolValue(QString::fromLatin1(kReachHintShown)).value_or(false))
+        return;
+    const QString hint = reachHint(QSystemTrayIcon::isSystemTrayAvailable(), x11, status,
+                                   shortcut ? shortcut->displayText() : QString());
+    if (hint.isEmpty())
+        return;
+    m_preferences.setBool(QString::fromLatin1(kReachHintShown), true);
+    qCInfo(pelkoLog, "%s", qPrintable(hint));
+    m_environment->showPalette(PaletteMode::root);
+    if (m_environment->palette().setStatus)
+        m_environment->palette().setStatus(hint);
+}
+
+TrayMenu::Sources AppShell::traySources()
+{
+    TrayMenu::Sources s;
+    AppEnvironment* env = m_environment.get();
+    s.showPalette = [env](const PaletteMode& mode) { env->showPalette(mode); };
+    s.hidePalette = [env] { env->hidePalette(); };
+    s.recentKeys = [env](int limit) {
+        return env->stores().usage ? env->stores().usage->recentKeys(limit) : QStringList();
+    };
+    s.openUrl = [this](const QUrl& url) { openWithSystem(*m_services.processRunner, url.toString()); };
+    s.openCommandsFolder = [this, env] { openWithSystem(*m_services.processRunner, env->paths().commands); };
+    s.reloadCommands = [env] {
+        if (env->sources().reloadCommands)
+            env->sources().reloadCommands();
+    };
+    s.reloadSnippets = [env] {
+        if (env->sources().reloadSnippets)
+            env->sources().reloadSnippets();
+    };
+    s.scanApps = [env] {
+        if (env->sources().scanApps)
+            env->sources().scanApps();
+    };
+    s.updaterEnabled = [env] { return env->updater().isEnabled(); };
+    s.checkForUpdates = [env] { env->updater().checkForUpdates(); };
+    s.quit = [] { QCoreApplication::quit(); };
+    return s;
+}
+
+} // namespace pelko

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/App/AppEnvironment.h"
+#include "app/App/LaunchSequence.h"
+#include "app/Hotkeys/HyperKey.h"
+#include "app/Hotkeys/ShortcutRegistrar.h"
+#include "app/Menus/TrayMenu.h"
+#include "core/util/Clock.h"
+#include "core/util/NotificationCenter.h"
+
+#include <QMenu>
+#include <QObject>
+#include <QSystemTrayIcon>
+
+#include <memory>
+
+namespace pelko {
+
+class Preferences;
+struct ShellServices;
+
+// The running app around the palette: the shared environment, the global hotkeys and the hyper
+// key, the tray item with its menu, the launch sequence and the single instance's requests.
+// The palette plugs into environment().palette(); the parts that come later fill the launch
+// steps and the environment's sources.
+class AppShell final : public QObject {
+    Q_OBJECT
+public:
+    AppShell(Preferences& preferences, ShellServices& services, bool commandLineMode, QObject* parent = nullptr);
+    ~AppShell() override;
+
+    // The launch sequence; false when the app cannot open its data (it is quitting then).
+    bool launch();
+    void open(const QStringList& uris);
+    void terminate();
+
+    AppEnvironment& environment() { return *m_environment; }
+    LaunchSequence::Steps& launchSteps() { return m_steps; }
+    ShortcutRegistrar& shortcuts() { return *m_shortcuts; }
+    HyperKey& hyperKey() { return m_hyperKey; }
+
+    // The status line that tells how to reach Pelko when the tray or the palette's shortcut is
+    // missing; empty when both work.
+    static QString reachHint(bool trayAvailable, bool x11, const Availability& paletteShortcut,
+                             const QString& shortcutText);
+
+private:
+    void installHotkeys();
+    void showReachHintIfNeeded();
+    void followTraySetting();
+    TrayMenu::Sources traySources();
+
+    Preferences& m_preferences;
+    ShellServices& m_services;
+    bool m_commandLineMode;
+    SystemClock m_clock;
+    NotificationCenter m_notifications;
+    std::unique_ptr<AppEnvironment> m_environment;
+    std::unique_ptr<ShortcutRegistrar> m_shortcuts;
+    HyperKey m_hyperKey;
+    LaunchSequence::Steps m_steps;
+    std::unique_ptr<LaunchSequence> m_launch;
+    QMenu m_trayMenu;
+    std::unique_ptr<TrayMenu> m_trayMenuBuilder;
+    QSystemTrayIcon m_tray;
+    int m_trayObserver = 0;
+};
+
+} // namespace pelko

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/Model/PaletteMode.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QMenu;
+
+namespace pelko {
+
+class Preferences;
+
+// The tray item's menu: running timers, today's remaining events, stopping a ringing timer, the
+// music extension's section, the palette's entry points, the five most recently run items, help
+// and reports, the commands folder, updates, settings and quit. Rebuilt each time it opens;
+// everything it shows is read then through its sources.
+class TrayMenu final {
+public:
+    struct Timer {
+        QString id;
+        QString label;      // may be empty
+        bool isAlarm = false;
+        QDateTime fires;
+    };
+    struct Event {
+        QString id;
+        QString title;      // may be empty
+        QDateTime start;
+        std::optional<QUrl> meetingUrl;
+    };
+    struct CrashReport {
+        QString fileName;
+        QDateTime date;
+    };
+
+    // Each hook belongs to another part of the app; an empty one leaves its entries out (or,
+    // for actions, makes them do nothing).
+    struct Sources {
+        std::function<std::vector<Timer>()> timers;
+        std::function<std::vector<Event>()> agendaToday;
+        std::function<std::optional<QString>()> ringingLabel;
+        std::function<void()> stopRinging;
+        std::function<void(QMenu& menu)> addExtensionSection;
+        std::function<void(const PaletteMode& mode)> showPalette;
+        std::function<void()> hidePalette;
+        std::function<QStringList(int limit)> recentKeys;
+        std::function<std::optional<QString>(const QString& key)> titleForKey;
+        std::function<void(const QString& key)> runKey;
+        std::function<void(const QUrl& url)> openUrl;
+        std::function<QUrl()> guideUrl;
+        std::function<void()> showWhatsNew;
+        std::function<void()> reportIssue;
+        std::function<std::optional<CrashReport>()> newestCrashReport;
+        std::function<void(const CrashReport& report)> reportCrash;
+        std::function<void()> openCommandsFolder;
+        std::function<void()> reloadCommands;
+        std::function<void()> reloadSnippets;
+        std::function<void()> scanApps;
+        std::function<bool()> updaterEnabled;
+        std::function<void()> checkForUpdates;
+        std::function<void()> openSettings;
+        std::function<void()> quit;
+        std::function<QDateTime()> now;
+    };
+
+    static constexpr int kRecentLimit = 5;
+    static constexpr qint64 kCrashReportMaxAgeSeconds = 14 * 24 * 3600;
+
+    TrayMenu(Preferences& preferences, Sources sources);
+
+    // Fills `menu` afresh (it is cleared first).
+    void build(QMenu& menu);
+
+    // "m:ss" below an hour, "h:mm:ss" from one hour; negative seconds are 0.
+    static QString countdownClock(qint64 seconds);
+    // "<name> · <time>" of a timer at `now`.
+    static QString timerTitle(const Timer& timer, const QDateTime& now, const QLocale& locale);
+
+private:
+    void addAgenda(QMenu& menu);
+    void addRecent(QMenu& menu);
+
+    Preferences& m_preferences;
+    Sources m_sources;
+};
+
+} // namespace pelko

@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Emoji</source>
-        <translation>Emoji</translation>
+        <translation>Emojis</translation>
     </message>
     <message>
         <source>Translate</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Recent</source>
-        <translation>Zuletzt</translation>
+        <translation>Zuletzt verwendet</translation>
     </message>
     <message>
         <source>Windows</source>

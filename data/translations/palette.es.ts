@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Emoji</source>
-        <translation>Emoji</translation>
+        <translation>Emojis</translation>
     </message>
     <message>
         <source>Translate</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Screen time</source>
-        <translation>Tiempo de uso</translation>
+        <translation>Tiempo de pantalla</translation>
     </message>
     <message>
         <source>Tabs</source>

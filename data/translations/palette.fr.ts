@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Emoji</source>
-        <translation>Emoji</translation>
+        <translation>Émojis</translation>
     </message>
     <message>
         <source>Translate</source>

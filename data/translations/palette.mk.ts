@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Search snippets…</source>
-        <translation>Пребарај исечоци од текст…</translation>
+        <translation>Пребарај фрагменти…</translation>
     </message>
     <message>
         <source>Search emoji…</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Snippets</source>
-        <translation>Исечоци од текст</translation>
+        <translation>Фрагменти</translation>
     </message>
     <message>
         <source>Emoji</source>

@@ -1,17 +1,21 @@
 #include "app/App/Application.h"
 
+#include "app/App/AppShell.h"
 #include "app/App/AppearancePalette.h"
 #include "app/App/AppearanceSync.h"
 #include "app/App/MessageHandler.h"
+#include "app/App/OpenRequest.h"
 #include "app/App/QuitOnSignals.h"
 #include "core/prefs/Preferences.h"
 #include "core/util/Log.h"
 #include "core/util/Paths.h"
 #include "platform/linux/LinuxPlatformServices.h"
+#include "platform/linux/LinuxShellServices.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QSystemTrayIcon>
+#include <QDir>
+
+#include <cstdio>
 
 namespace pelko {
 namespace {
@@ -37,18 +41,24 @@ int runApplication(int argc, char** argv)
 
     QuitOnSignals quitOnSignals;
     PlatformServices services = makeLinuxPlatformServices();
+    ShellServices shellServices = makeLinuxShellServices(*services.session);
+    // A second pelko hands its URLs and files (or a plain reopen) to the running one and ends.
+    const OpenRequest request = OpenRequest::fromArguments(QCoreApplication::arguments().mid(1), QDir::currentPath());
+    if (const std::optional<int> handedOver = claimOrHandOver(*shellServices.singleInstance, request, stderr))
+        return *handedOver;
     Preferences preferences(Paths::current().preferences);
 
     AppearanceSync appearance(preferences, *services.colorScheme, setApplicationAppearance);
-    appearance.install();
-    reportUnavailableServices(services);
-    appearance.applyAlways();
+    AppShell shell(preferences, shellServices, false);
+    shell.launchSteps().installAppearanceFollower = [&] {
+        appearance.install();
+        reportUnavailableServices(services);
+    };
+    shell.launchSteps().applyAppearance = [&] { appearance.applyAlways(); };
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&shell] { shell.terminate(); });
+    shell.launch();
+    shell.open(request.uris);
 
-    QSystemTrayIcon tray(QIcon(QStringLiteral(":/icons/com.tovrin.Pelko.svg")));
-    tray.setToolTip(QStringLiteral("Pelko"));
-    tray.show();
-
-    qCInfo(pelkoLog, "Pelko %s started", PELKO_VERSION);
     const int code = app.exec();
     preferences.flush();
     return code;

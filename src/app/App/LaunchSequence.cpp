@@ -92,8 +92,12 @@ void LaunchSequence::open(const QList<QUrl>& urls)
 void LaunchSequence::route(const QList<QUrl>& urls)
 {
     const RoutedUrls routed = routeUrls(urls);
-    if (!routed.files.isEmpty())
-        call(m_steps.receiveFiles, routed.files);
+    if (!routed.files.isEmpty()) {
+        if (m_steps.receiveFiles)
+            m_steps.receiveFiles(routed.files);
+        else
+            qCInfo(pelkoLog, "Received %lld files, but nothing takes files yet", qlonglong(routed.files.size()));
+    }
     for (const QUrl& url : routed.commands) {
         if (m_steps.handleUrl) {
             m_steps.handleUrl(url);

@@ -1,0 +1,90 @@
+#include "core/dev/SshConfig.h"
+#include "platform/IconCache.h"
+#include "platform/SymbolIcons.h"
+#include "platform/Terminals.h"
+#include "platform/fake/FakeIconLookup.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace pelko {
+
+TEST(IconCache, FetchesOncePerPathAndDropsTheLeastRecentlyUsed)
+{
+    FakeIconLookup lookup;
+    IconCache cache(lookup, 2);
+    const QIcon a = cache.icon("/a");
+    EXPECT_EQ(cache.icon("/a").cacheKey(), a.cacheKey());
+    cache.icon("/b");
+    cache.icon("/a"); // /a is now the most recent, so /b goes first
+    cache.icon("/c");
+    EXPECT_EQ(cache.size(), 2u);
+    cache.icon("/a");
+    cache.icon("/b");
+    EXPECT_EQ(lookup.fileCalls, (QStringList{"/a", "/b", "/c", "/b"}));
+
+    // Symbols go through the one table to a theme name with a bundled fallback that exists.
+    cache.symbol("terminal");
+    cache.symbol("no.such.symbol");
+    EXPECT_EQ(lookup.themeCalls, (QStringList{"utilities-terminal|:/icons/symbol-terminal.svg", "dialog-question|:/icons/symbol-generic.svg"}));
+    for (const char* symbol : {"terminal", "folder", "gearshape", "rectangle.split.3x1", "eye.slash", "no.such.symbol"})
+        EXPECT_TRUE(QFile::exists(SymbolIcons::lookup(symbol).fallbackResource)) << symbol;
+}
+
+TEST(Terminals, ChoosesAnInstalledTerminalAndBuildsArgumentLists)
+{
+    auto only = [](QStringList names) { return [names](const QString& exe) { return names.contains(exe); }; };
+    struct Case {
+        QString preferred;
+        QStringList installed;
+        std::optional<QString> chosen;
+    };
+    const Case cases[] = {
+        {"org.kde.konsole", {"konsole", "x-terminal-emulator"}, QString("konsole")},
+        {"org.kde.konsole.desktop", {"konsole"}, QString("konsole")},
+        {"org.kde.konsole", {"x-terminal-emulator"}, QString("x-terminal-emulator")},
+        {"", {"xterm", "gnome-terminal"}, QString("gnome-terminal")},
+        {"unknown.app", {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto terminal = Terminals::choose(c.preferred, only(c.installed));
+        EXPECT_EQ(terminal ? std::optional(terminal->executable) : std::nullopt, c.chosen) << c.preferred.toStdString();
+    }
+    const QStringList ssh = *Terminals::sshCommand("box");
+    EXPECT_EQ(Terminals::launchArguments(*Terminals::byDesktopId("org.gnome.Terminal"), ssh), (QStringList{"gnome-terminal", "--", "ssh", "box"}));
+    EXPECT_EQ(Terminals::launchArguments(*Terminals::byDesktopId("xfce4-terminal"), ssh), (QStringList{"xfce4-terminal", "-x", "ssh", "box"}));
+    EXPECT_EQ(Terminals::launchArguments(Terminals::fallback(), ssh), (QStringList{"x-terminal-emulator", "-e", "ssh", "box"}));
+    EXPECT_EQ(Terminals::byWmClass("KONSOLE")->desktopId, "org.kde.konsole");
+    for (const char* bad : {"-oProxyCommand=x", "", "a b", "a\nb", "-"})
+        EXPECT_FALSE(Terminals::sshCommand(QString::fromUtf8(bad))) << bad;
+    const QStringList shell = Terminals::shellCommand("echo hi; ls");
+    ASSERT_EQ(shell.size(), 3);
+    EXPECT_EQ(shell.at(1), "-lc");
+    EXPECT_EQ(shell.at(2), "echo hi; ls");
+}
+
+TEST(SshConfig, ListsConcreteHostsWithTheirFirstValues)
+{
+    const QString text = "# comment\n"
+                         "Host box db\n"
+                         "  HostName box.example.org\n"
+                         "  User ana\n"
+                         "  User ignored\n"
+                         "Host *.internal !bad gate\n"
+                         "  HostName=gate.example\n"
+                         "Match host x\n"
+                         "  User nobody\n"
+                         "Host box\n"
+                         "  Port 2222\n";
+    const std::vector<SshHost> hosts = SshConfig::parse(text);
+    const std::vector<SshHost> expected = {
+        {"box", QString("box.example.org"), QString("ana")},
+        {"db", QString("box.example.org"), QString("ana")},
+        {"gate", QString("gate.example"), std::nullopt},
+    };
+    EXPECT_EQ(hosts, expected);
+    EXPECT_TRUE(SshConfig::parse("").empty());
+}
+
+} // namespace pelko

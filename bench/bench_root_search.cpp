@@ -1,0 +1,151 @@
+// Root search per keystroke over a large fixture: 2,000 apps, 5,000 bookmarks, 1,500 notes, 500
+// snippets, 300 script commands and the full built-in table, typing a few queries one key at a time.
+
+#include "app/Model/BuiltinCommands.h"
+#include "app/Search/CalculatorMemory.h"
+#include "app/Search/RootSearch.h"
+#include "core/prefs/Preferences.h"
+#include "core/search/BuiltinCommandsCache.h"
+#include "core/storage/Customizations.h"
+#include "core/storage/Database.h"
+#include "core/storage/QueryLearning.h"
+#include "core/storage/UsageStore.h"
+#include "core/util/FakeClock.h"
+#include "core/util/Paths.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace pelko;
+
+namespace {
+
+const QStringList kWords{"Safari", "Studio", "Terminal", "Calendar", "Notes", "Player", "Editor", "Manager",
+                         "Viewer", "Office", "Mail", "Photo", "Music", "Sound", "System", "Monitor", "Text",
+                         "Image", "Video", "Game", "Chat", "Browser", "Files", "Backup", "Disk", "Code",
+                         "Writer", "Reader", "Weather", "Clock", "Maps", "Camera", "Contacts", "Tasks"};
+
+QString name(int i, int words)
+{
+    QStringList parts;
+    for (int k = 0; k < words; ++k)
+        parts.append(kWords.at((i * 7 + k * 13 + k * i) % kWords.size()));
+    return parts.join(' ') + ' ' + QString::number(i);
+}
+
+struct Apps : AppSource {
+    std::vector<AppEntry> list;
+    const std::vector<AppEntry>& apps() override { return list; }
+};
+struct Bookmarks : BookmarkSource {
+    std::vector<Bookmark> list;
+    const std::vector<Bookmark>& bookmarks() override { return list; }
+};
+struct Notes : NoteSource {
+    std::vector<NoteEntry> list;
+    const std::vector<NoteEntry>& notes() override { return list; }
+};
+struct Snippets : SnippetSource {
+    std::vector<Snippet> list;
+    const std::vector<Snippet>& snippets() override { return list; }
+};
+struct Commands : CommandSource {
+    std::vector<ScriptCommand> list;
+    const std::vector<ScriptCommand>& commands() override { return list; }
+};
+
+struct World {
+    Preferences prefs;
+    FakeClock clock;
+    CalculatorMemory memory{prefs};
+    std::shared_ptr<Database> db = std::make_shared<Database>();
+    UsageStore usage{db, clock};
+    QueryLearning learning{db};
+    Customizations customizations{db, clock};
+    BuiltinCommandsCache cache;
+    BuiltinCommands table{prefs, cache, clock, Paths::current(), {}};
+    BuiltinTableSource builtins{table};
+    Apps apps;
+    Bookmarks bookmarks;
+    Notes notes;
+    Snippets snippets;
+    Commands commands;
+    SearchEnvironment env{.prefs = prefs, .clock = clock, .memory = memory, .usage = &usage, .learning = &learning,
+                          .customizations = &customizations,
+                          .sources = {.apps = &apps, .bookmarks = &bookmarks, .notes = &notes, .snippets = &snippets,
+                                      .commands = &commands, .builtins = &builtins}};
+
+    World()
+    {
+        for (int i = 0; i < 2000; ++i)
+            apps.list.push_back({.name = name(i, 2), .path = QString("/usr/share/applications/app%1.desktop").arg(i),
+                                 .desktopId = QString("org.example.App%1").arg(i)});
+        for (int i = 0; i < 5000; ++i)
+            bookmarks.list.push_back({.id = QString::number(i), .title = name(i, 4),
+                                      .url = QString("https://site%1.example/page").arg(i), .browser = "Firefox"});
+        for (int i = 0; i < 1500; ++i)
+            notes.list.push_back({.id = QString::number(i), .title = name(i + 17, 3)});
+        for (int i = 0; i < 500; ++i)
+            snippets.list.push_back({.name = name(i + 5, 2), .body = "Body " + QString::number(i),
+                                     .keyword = QString("k%1").arg(i)});
+        for (int i = 0; i < 300; ++i)
+            commands.list.push_back({.path = QString("/cmds/c%1.sh").arg(i),
+                                     .manifest = {.name = name(i + 3, 2), .keyword = QString("c%1").arg(i)}});
+        for (int i = 0; i < 200; ++i)
+            usage.record(apps.list[std::size_t(i * 7)].usageKey(), clock.now());
+        table.all();
+    }
+};
+
+World& world()
+{
+    static World instance;
+    return instance;
+}
+
+// One iteration types every prefix of every query, as the palette does on each keystroke.
+void BM_RootSearchTyping(benchmark::State& state)
+{
+    World& w = world();
+    const QStringList queries{"sa", "saf", "safar", "calc", "term"};
+    const RootSearch search(w.env);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        for (const QString& query : queries) {
+            for (int n = 1; n <= query.size(); ++n)
+                rows += search.results(query.left(n)).size();
+        }
+    }
+    benchmark::DoNotOptimize(rows);
+    state.counters["keystroke_us"] = benchmark::Counter(
+        double(state.iterations()) * 20, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RootSearchTyping)->Unit(benchmark::kMillisecond);
+
+// One keystroke of each kind, for its own distribution.
+void BM_RootSearchKeystroke(benchmark::State& state)
+{
+    World& w = world();
+    static const QStringList keys{"s", "sa", "saf", "safa", "safar", "c", "ca", "cal", "calc", "t", "te", "ter", "term"};
+    const QString query = keys.at(int(state.range(0)));
+    const RootSearch search(w.env);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(search.results(query));
+    state.SetLabel(query.toStdString());
+}
+BENCHMARK(BM_RootSearchKeystroke)->DenseRange(0, 12)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

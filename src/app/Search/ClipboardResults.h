@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/Model/ResultItem.h"
+#include "app/Search/SearchRecords.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace pelko {
+
+struct SearchEnvironment;
+
+// The clipboard mode's list: history entries as rows that paste (or copy) them back. Rows keep a
+// pointer to the environment, which must outlive them.
+namespace ClipboardResults {
+
+std::vector<ResultItem> results(const QString& query, const SearchEnvironment& env);
+ResultItem item(const ClipboardEntry& entry, const SearchEnvironment& env);
+ExtraAction pinAction(const ClipboardEntry& entry, const SearchEnvironment& env);
+
+// "Paste" when a paste into the previous app can work now, else "Copy" (both translated).
+QString pasteLabel(const SearchEnvironment& env);
+
+} // namespace ClipboardResults
+} // namespace pelko

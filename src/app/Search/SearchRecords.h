@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace pelko {
+
+// The records that the search rows read from the indexes and stores of other subsystems. Each
+// holds only the fields the rows need; the owning subsystem fills them from its own model.
+
+// An installed app (its .desktop file).
+struct AppEntry {
+    QString name{};
+    QString path{};      // the .desktop file
+    QString desktopId{}; // without ".desktop"; empty when unknown
+    QStringList alternateNames{};
+    // "app:" and the desktop-file id, or the path when there is none.
+    QString usageKey() const;
+    bool operator==(const AppEntry&) const = default;
+};
+
+// One clipboard history entry.
+struct ClipboardEntry {
+    enum class Kind { text, image, files };
+    qint64 id = 0;
+    Kind kind = Kind::text;
+    QString content{}; // the text, the image's file name, or a JSON array of file paths
+    QString preview{};
+    QDateTime createdAt{};
+    std::optional<QString> sourceApp{};
+    qint64 byteCount = 0;
+    bool pinned = false;
+    std::optional<QString> imageText{}; // text recognised in an image
+    bool operator==(const ClipboardEntry&) const = default;
+};
+
+struct Snippet {
+    QString name{};
+    QString body{};
+    std::optional<QString> keyword{};
+    bool operator==(const Snippet&) const = default;
+};
+
+// A field of a snippet body that the user fills in before it expands.
+struct SnippetField {
+    QString name{};
+    QString defaultValue{};
+    bool operator==(const SnippetField&) const = default;
+};
+
+struct Quicklink {
+    QString name{};
+    QString url{}; // may hold "{query}"
+    QString keyword{};
+    bool operator==(const Quicklink&) const = default;
+};
+
+struct Bookmark {
+    QString id{};
+    QString title{};
+    QString url{};
+    QString browser{}; // the browser's display name
+    // The URL's host, without a leading "www.", empty when it has none.
+    QString host() const;
+    bool operator==(const Bookmark&) const = default;
+};
+
+struct NoteEntry {
+    QString id{};
+    QString title{};
+    bool operator==(const NoteEntry&) const = default;
+};
+
+// One of the user's own shortcuts (automation workflows).
+struct UserShortcut {
+    QString id{};
+    QString name{};
+    bool operator==(const UserShortcut&) const = default;
+};
+
+// An action another app publishes (a desktop action of its .desktop file).
+struct AppShortcutEntry {
+    QString key{}; // "appshortcut:" + app id or path + ":" + action id
+    QString title{};
+    QString appName{};
+    QString appPath{};
+    bool operator==(const AppShortcutEntry&) const = default;
+};
+
+// One row a list-mode script command printed.
+struct CommandResult {
+    struct Action {
+        QString title{};
+        QString arg{};
+        std::optional<QString> confirmation{};
+        bool operator==(const Action&) const = default;
+    };
+    QString title{};
+    std::optional<QString> subtitle{};
+    std::optional<QString> arg{};
+    std::optional<QString> icon{};
+    std::optional<QString> id{};
+    std::optional<QString> confirmation{};
+    std::optional<QString> actionLabel{};
+    std::optional<QString> path{};
+    std::vector<Action> actions{};
+    bool operator==(const CommandResult&) const = default;
+};
+
+} // namespace pelko

@@ -1,0 +1,290 @@
+#pragma once
+
+#include "app/Model/BuiltinCommands.h"
+#include "app/Model/ResultItem.h"
+#include "app/Search/SearchRecords.h"
+#include "core/commands/ScriptCommand.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace pelko {
+
+class CalculatorMemory;
+class Clock;
+class Customizations;
+class Preferences;
+class QueryLearning;
+class UsageStore;
+
+// A row with the score root search ranks it by: higher first, equal scores by row id.
+struct ScoredRow {
+    ResultItem item;
+    double score = 0;
+};
+
+// The sources that root search, the mode lists and the item catalog read. Each is a small
+// interface whose defaults contribute nothing, so a subsystem that does not exist yet simply
+// lists no rows; the subsystem that owns a source fills in its interface. Every call is made on
+// the main thread and must answer from memory: root search calls them on every keystroke.
+
+class AppSource {
+public:
+    virtual ~AppSource() = default;
+    virtual const std::vector<AppEntry>& apps() { static const std::vector<AppEntry> none; return none; }
+    virtual const AppEntry* app(const QString& usageKey);
+    // Whether the app has rows in the app-actions list.
+    virtual bool hasActions(const AppEntry& app) { (void)app; return false; }
+    virtual void launch(const AppEntry& app) { (void)app; }
+    // The app actions and verbs for a query, with their own scores.
+    virtual std::vector<ScoredRow> actionRows(const QString& query) { (void)query; return {}; }
+};
+
+class ShortcutSource {
+public:
+    virtual ~ShortcutSource() = default;
+    virtual const std::vector<UserShortcut>& shortcuts() { static const std::vector<UserShortcut> none; return none; }
+    virtual ResultItem item(const UserShortcut& shortcut, const std::vector<int>& highlights)
+    {
+        return ResultItem{.id = QStringLiteral("shortcut:") + shortcut.id, .title = shortcut.name,
+                          .usageKey = QStringLiteral("shortcut:") + shortcut.id, .highlights = highlights};
+    }
+};
+
+class AppShortcutSource {
+public:
+    virtual ~AppShortcutSource() = default;
+    virtual const std::vector<AppShortcutEntry>& entries() { static const std::vector<AppShortcutEntry> none; return none; }
+    virtual const AppShortcutEntry* entry(const QString& key);
+    virtual ResultItem item(const AppShortcutEntry& entry, const std::vector<int>& highlights)
+    {
+        return ResultItem{.id = entry.key, .title = entry.title, .subtitle = entry.appName, .usageKey = entry.key,
+                          .highlights = highlights};
+    }
+};
+
+class BookmarkSource {
+public:
+    virtual ~BookmarkSource() = default;
+    // Loads the index on first use.
+    virtual const std::vector<Bookmark>& bookmarks() { static const std::vector<Bookmark> none; return none; }
+};
+
+class NoteSource {
+public:
+    virtual ~NoteSource() = default;
+    virtual const std::vector<NoteEntry>& notes() { static const std::vector<NoteEntry> none; return none; }
+    virtual ResultItem item(const NoteEntry& note, const std::vector<int>& highlights)
+    {
+        return ResultItem{.id = QStringLiteral("note:") + note.id, .title = note.title,
+                          .usageKey = QStringLiteral("note:") + note.id, .highlights = highlights};
+    }
+};
+
+// The snippet store and the snippet expander.
+class SnippetSource {
+public:
+    virtual ~SnippetSource() = default;
+    virtual const std::vector<Snippet>& snippets() { static const std::vector<Snippet> none; return none; }
+    virtual std::vector<SnippetField> fields(const QString& body) { (void)body; return {}; }
+    virtual QString fill(const QString& body, const QHash<QString, QString>& values) { (void)values; return body; }
+    // Placeholders such as the date or the clipboard, expanded at the moment of pasting.
+    virtual QString expand(const QString& body, const std::optional<QString>& clipboard, const Clock& clock)
+    {
+        (void)clipboard;
+        (void)clock;
+        return body;
+    }
+};
+
+class QuicklinkSource {
+public:
+    virtual ~QuicklinkSource() = default;
+    virtual const std::vector<Quicklink>& quicklinks() { static const std::vector<Quicklink> none; return none; }
+};
+
+// The clipboard history store.
+class ClipboardSource {
+public:
+    virtual ~ClipboardSource() = default;
+    // Matches preview, text and recognised image text; pinned first, then newest first. None on
+    // a storage error.
+    virtual std::optional<std::vector<ClipboardEntry>> search(const QString& text, int limit)
+    {
+        (void)text;
+        (void)limit;
+        return std::vector<ClipboardEntry>{};
+    }
+    virtual bool setPinned(qint64 id, bool pinned) { (void)id; (void)pinned; return false; }
+};
+
+class EmojiSource {
+public:
+    struct Hit {
+        QString character;
+        ResultItem item;
+    };
+    virtual ~EmojiSource() = default;
+    virtual std::vector<Hit> search(const QString& query, int limit) { (void)query; (void)limit; return {}; }
+    virtual std::optional<ResultItem> item(const QString& character) { (void)character; return {}; }
+};
+
+class CommandSource {
+public:
+    virtual ~CommandSource() = default;
+    virtual const std::vector<ScriptCommand>& commands() { static const std::vector<ScriptCommand> none; return none; }
+    virtual bool isListCommand(const ScriptCommand& command) { (void)command; return false; }
+    virtual ItemIcon icon(const ScriptCommand& command) { (void)command; return ItemIcon::symbol(QStringLiteral("terminal")); }
+};
+
+// The maker's companion apps that the query suggests.
+class CompanionSource {
+public:
+    struct Match {
+        QString rawValue;
+        QString desktopId; // the app row this suggestion stands for
+        ResultItem item;
+    };
+    virtual ~CompanionSource() = default;
+    virtual std::vector<Match> matches(const QString& query) { (void)query; return {}; }
+    // The row of an installed companion app for a stored key; none when not installed.
+    virtual std::optional<ResultItem> row(const QString& rawValue, const QString& query)
+    {
+        (void)rawValue;
+        (void)query;
+        return {};
+    }
+};
+
+// Rows that answer a query alone, and the few single suggestions of other subsystems.
+class AnswerSource {
+public:
+    virtual ~AnswerSource() = default;
+    virtual std::optional<ResultItem> writingAction(const QString& query) { (void)query; return {}; }
+    virtual std::optional<ResultItem> integrationCommand(const QString& query) { (void)query; return {}; }
+    virtual std::optional<ResultItem> extensionSuggestion(const QString& query) { (void)query; return {}; }
+    // The raw value of the connection topic the query names ("wifi"), if any.
+    virtual std::optional<QString> connectionTopic(const QString& query) { (void)query; return {}; }
+    virtual std::optional<ResultItem> tipRow() { return {}; }
+};
+
+class FileSource {
+public:
+    virtual ~FileSource() = default;
+    virtual bool exists(const QString& path);
+    virtual ResultItem item(const QString& path);
+    virtual std::vector<ExtraAction> projectActions(const QString& path) { (void)path; return {}; }
+};
+
+class BuiltinSource {
+public:
+    virtual ~BuiltinSource() = default;
+    virtual const std::vector<BuiltinCommands::Builtin>& all() { static const std::vector<BuiltinCommands::Builtin> none; return none; }
+};
+
+// The built-in command table as a source.
+class BuiltinTableSource final : public BuiltinSource {
+public:
+    explicit BuiltinTableSource(BuiltinCommands& table) : m_table(table) {}
+    const std::vector<BuiltinCommands::Builtin>& all() override { return m_table.all(); }
+
+private:
+    BuiltinCommands& m_table;
+};
+
+// What rows do on the desktop: hide and show the palette, the clipboard, opening things, running
+// scripts, asking the user. The app shell fills it in; the defaults do nothing.
+class SearchDesktop {
+public:
+    virtual ~SearchDesktop() = default;
+    virtual void hidePalette() {}
+    virtual void showPalette(const PaletteMode& mode, const QString& query) { (void)mode; (void)query; }
+    virtual void enter(const PaletteMode& mode, const QString& query) { (void)mode; (void)query; }
+    virtual void setStatus(const QString& message) { (void)message; }
+    virtual void copyText(const QString& text) { (void)text; }
+    virtual std::optional<QString> clipboardText() { return {}; }
+    // xdg-open of a URL or a file.
+    virtual void open(const QString& target) { (void)target; }
+    virtual void reveal(const QString& path) { (void)path; }
+    virtual void openWith(const QString& appPath, const QString& filePath) { (void)appPath; (void)filePath; }
+    // Whether a paste into the previously active app can work now.
+    virtual bool canPaste() { return false; }
+    // Puts a history entry back on the clipboard; false when its file or image is gone.
+    virtual bool writeClipboard(const ClipboardEntry& entry) { (void)entry; return false; }
+    // Hides the palette and pastes into the previously active app.
+    virtual void finishPaste() {}
+    virtual void deleteClipboard(qint64 id) { (void)id; }
+    virtual bool confirm(const QString& title, const QString& message, const QString& button)
+    {
+        (void)title;
+        (void)message;
+        (void)button;
+        return true;
+    }
+    // Asks for a snippet's field values; none when cancelled.
+    virtual std::optional<QHash<QString, QString>> askFields(const QString& name, const std::vector<SnippetField>& fields)
+    {
+        (void)name;
+        QHash<QString, QString> values;
+        for (const SnippetField& field : fields)
+            values.insert(field.name, field.defaultValue);
+        return values;
+    }
+    // Runs a script command in the background: success shows a short confirmation, failure
+    // reopens the palette with the recovery message.
+    virtual void runScript(const ScriptCommand& command, const std::optional<QString>& arg) { (void)command; (void)arg; }
+};
+
+struct SearchSources {
+    AppSource* apps = nullptr;
+    ShortcutSource* shortcuts = nullptr;
+    AppShortcutSource* appShortcuts = nullptr;
+    BookmarkSource* bookmarks = nullptr;
+    NoteSource* notes = nullptr;
+    SnippetSource* snippets = nullptr;
+    QuicklinkSource* quicklinks = nullptr;
+    ClipboardSource* clipboard = nullptr;
+    EmojiSource* emoji = nullptr;
+    CommandSource* commands = nullptr; // absent: the command registry is not loaded
+    CompanionSource* companions = nullptr;
+    AnswerSource* answers = nullptr;
+    FileSource* files = nullptr;
+    BuiltinSource* builtins = nullptr;
+};
+
+// Everything the search rows read and call. References and pointers must outlive the calls;
+// null sources answer with nothing, a null desktop does nothing.
+struct SearchEnvironment {
+    Preferences& prefs;
+    const Clock& clock;
+    CalculatorMemory& memory;
+    UsageStore* usage = nullptr;
+    QueryLearning* learning = nullptr;
+    Customizations* customizations = nullptr; // absent: alias steps are skipped
+    SearchSources sources{};
+    SearchDesktop* desktop = nullptr;
+    QString imagesFolder{}; // clipboard images and their ".thumb.png" thumbnails
+    // The palette language's extra words for a built-in id or "mode." + mode.
+    std::function<QStringList(const QString& key)> synonyms{};
+
+    AppSource& apps() const;
+    ShortcutSource& shortcuts() const;
+    AppShortcutSource& appShortcuts() const;
+    BookmarkSource& bookmarks() const;
+    NoteSource& notes() const;
+    SnippetSource& snippets() const;
+    QuicklinkSource& quicklinks() const;
+    ClipboardSource& clipboard() const;
+    EmojiSource& emoji() const;
+    CommandSource& commands() const;
+    CompanionSource& companions() const;
+    AnswerSource& answers() const;
+    FileSource& files() const;
+    BuiltinSource& builtins() const;
+    SearchDesktop& ui() const;
+};
+
+} // namespace pelko

@@ -1,6 +1,7 @@
 // The palette's refresh path: a 12-character query typed one key at a time against 10,000 items.
 // Root rows come from a fuzzy scan of every title (the shape of root search); the figures are the
-// time per keystroke, median and 99th percentile, through the model's whole query handling.
+// time per keystroke, median and 99th percentile, through the model's whole query handling; with
+// no items the figures are the model's own share.
 
 #include "app/Model/PaletteEnvironment.h"
 #include "app/Model/PaletteModel.h"
@@ -68,7 +69,7 @@ void BM_TypeTwelveCharacters(benchmark::State& state)
     ManualScheduler scheduler(&clock);
     NotificationCenter notifications;
     AppStores stores = AppStores::open(QStringLiteral(":memory:"), true, prefs, clock);
-    TitleSources sources(10000);
+    TitleSources sources(size_t(state.range(0)));
     PaletteModel model(PaletteEnvironment{.prefs = prefs, .clock = clock, .scheduler = scheduler,
                                           .notifications = &notifications, .usage = stores.usage.get(),
                                           .learning = stores.learning.get(), .sources = &sources});
@@ -87,7 +88,8 @@ void BM_TypeTwelveCharacters(benchmark::State& state)
     state.counters["median_us"] = perKey[perKey.size() / 2];
     state.counters["p99_us"] = perKey[std::min(perKey.size() - 1, perKey.size() * 99 / 100)];
 }
-BENCHMARK(BM_TypeTwelveCharacters)->Unit(benchmark::kMillisecond);
+// 0 items: what the model itself costs per keystroke.
+BENCHMARK(BM_TypeTwelveCharacters)->Arg(10000)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "app/App/AppEnvironment.h"
 
 #include "app/App/FrontmostTracker.h"
+#include "app/App/Hooks.h"
 #include "app/App/Updater.h"
 #include "app/App/UtilityWindows.h"
 #include "core/i18n/Localization.h"
@@ -16,17 +17,6 @@
 #include <QSaveFile>
 
 namespace pelko {
-
-namespace {
-
-template <typename F, typename... Args>
-void call(const F& f, Args&&... args)
-{
-    if (f)
-        f(std::forward<Args>(args)...);
-}
-
-} // namespace
 
 AppEnvironment::AppEnvironment(Paths paths, Preferences& preferences, Clock& clock, NotificationCenter& notifications,
                                ActiveWindows& windows, qint64 ownPid, Sources sources)
@@ -60,7 +50,7 @@ void AppEnvironment::showPalette(const PaletteMode& mode, const QString& query)
 
 void AppEnvironment::hidePalette()
 {
-    call(m_palette.hide);
+    callHook(m_palette.hide);
 }
 
 bool AppEnvironment::paletteVisible() const
@@ -75,22 +65,22 @@ bool AppEnvironment::bootstrap()
         m_stores = StorageRecovery::openAtLaunch(m_paths, m_preferences, m_clock, *m_health);
     } catch (const Database::Error& error) {
         qCCritical(pelkoLog, "Could not open the stores in memory either: %s", error.what());
-        call(m_sources.fatalAlert, Localization::string(QStringLiteral("Pelko could not open its data")),
+        callHook(m_sources.fatalAlert, Localization::string(QStringLiteral("Pelko could not open its data")),
              Localization::string(QStringLiteral(
                  "Your existing files have been kept. Free some disk space or restore a backup, then reopen Pelko.")),
              Localization::string(QStringLiteral("Quit")));
         return false;
     }
 
-    call(m_sources.createTextExpander, *this);
-    call(m_sources.createScreenUsageTracker, *this);
-    call(m_sources.attachClipboardStore, *this);
-    call(m_sources.createClipboardMonitor, *this);
-    call(m_sources.createCommandRegistry, *this);
-    call(m_sources.createSnippetStore, *this);
-    call(m_sources.createQuicklinkStore, *this);
-    call(m_sources.installExampleCommands);
-    call(m_sources.createDefaultSnippets);
+    callHook(m_sources.createTextExpander, *this);
+    callHook(m_sources.createScreenUsageTracker, *this);
+    callHook(m_sources.attachClipboardStore, *this);
+    callHook(m_sources.createClipboardMonitor, *this);
+    callHook(m_sources.createCommandRegistry, *this);
+    callHook(m_sources.createSnippetStore, *this);
+    callHook(m_sources.createQuicklinkStore, *this);
+    callHook(m_sources.installExampleCommands);
+    callHook(m_sources.createDefaultSnippets);
     // An existing quicklinks file is never replaced, whatever it holds.
     if (m_sources.defaultQuicklinksJson && !QFile::exists(m_paths.quicklinks)) {
         QSaveFile file(m_paths.quicklinks);
@@ -101,10 +91,10 @@ bool AppEnvironment::bootstrap()
     }
     reloadCommands();
     m_snippetsStamp = FileStamp::of(m_paths.snippets);
-    call(m_sources.reloadSnippets);
+    callHook(m_sources.reloadSnippets);
     m_quicklinksStamp = FileStamp::of(m_paths.quicklinks);
-    call(m_sources.reloadQuicklinks);
-    call(m_sources.attachAppScanHandler, *this);
+    callHook(m_sources.reloadQuicklinks);
+    callHook(m_sources.attachAppScanHandler, *this);
     if (m_sources.appScanOptions)
         m_lastScanOptions = m_sources.appScanOptions();
     scanApps();
@@ -117,7 +107,7 @@ bool AppEnvironment::bootstrap()
 void AppEnvironment::reloadCommands()
 {
     m_commandsFingerprint = folderFingerprint(m_paths.commands);
-    call(m_sources.reloadCommands);
+    callHook(m_sources.reloadCommands);
 }
 
 void AppEnvironment::scanApps()
@@ -140,7 +130,7 @@ void AppEnvironment::observeSettings()
 {
     m_settingsObserver = m_notifications.observe(QString::fromLatin1(kSearchSettingsDidChange), [this](const QVariantMap&) {
         m_stores.setRecording(AppStores::usageRankingSetting(m_preferences));
-        call(m_sources.setClipboardLimit, AppStores::clipboardLimitSetting(m_preferences));
+        callHook(m_sources.setClipboardLimit, AppStores::clipboardLimitSetting(m_preferences));
         if (!m_sources.appScanOptions)
             return;
         const QVariant options = m_sources.appScanOptions();
@@ -157,18 +147,18 @@ void AppEnvironment::retryStorage()
         StorageRecovery::reconnect(m_stores, m_paths, m_preferences, m_clock, *m_health);
     if (!reconnection)
         return;
-    call(m_sources.settleClipboardDeletions);
-    call(m_sources.stopClipboardMonitor);
-    call(m_sources.stopScreenUsageTracker);
+    callHook(m_sources.settleClipboardDeletions);
+    callHook(m_sources.stopClipboardMonitor);
+    callHook(m_sources.stopScreenUsageTracker);
     const int clipboardLimit = m_stores.clipboardLimit;
     m_stores = std::move(reconnection->stores);
     m_stores.clipboardLimit = clipboardLimit;
-    call(m_sources.attachClipboardStore, *this);
-    call(m_sources.startClipboardMonitor, *this);
-    call(m_sources.createScreenUsageTracker, *this);
+    callHook(m_sources.attachClipboardStore, *this);
+    callHook(m_sources.startClipboardMonitor, *this);
+    callHook(m_sources.createScreenUsageTracker, *this);
     m_health->markReconnected(reconnection->backupPath);
-    call(m_sources.installItemHotkeys, *this);
-    call(m_sources.refreshPalette);
+    callHook(m_sources.installItemHotkeys, *this);
+    callHook(m_sources.refreshPalette);
 }
 
 void AppEnvironment::refreshIfStale()
@@ -181,11 +171,11 @@ void AppEnvironment::refreshIfStale()
         reloadCommands();
     if (const FileStamp stamp = FileStamp::of(m_paths.snippets); stamp != m_snippetsStamp) {
         m_snippetsStamp = stamp;
-        call(m_sources.reloadSnippets);
+        callHook(m_sources.reloadSnippets);
     }
     if (const FileStamp stamp = FileStamp::of(m_paths.quicklinks); stamp != m_quicklinksStamp) {
         m_quicklinksStamp = stamp;
-        call(m_sources.reloadQuicklinks);
+        callHook(m_sources.reloadQuicklinks);
     }
     if (!m_lastShortcutsLoad || now - *m_lastShortcutsLoad >= kShortcutsMaxAge)
         loadShortcuts();

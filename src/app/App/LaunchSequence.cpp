@@ -1,6 +1,7 @@
 #include "app/App/LaunchSequence.h"
 
 #include "app/App/AppEnvironment.h"
+#include "app/App/Hooks.h"
 #include "app/App/OpenRequest.h"
 #include "core/prefs/Preferences.h"
 #include "core/util/Log.h"
@@ -10,13 +11,6 @@
 namespace pelko {
 
 namespace {
-
-template <typename F, typename... Args>
-void call(const F& f, Args&&... args)
-{
-    if (f)
-        f(std::forward<Args>(args)...);
-}
 
 bool flag(const Preferences& preferences, const char* key)
 {
@@ -37,47 +31,47 @@ LaunchSequence::LaunchSequence(Preferences& preferences, bool commandLineMode, S
 
 bool LaunchSequence::run()
 {
-    call(m_steps.installAppearanceFollower);
+    callHook(m_steps.installAppearanceFollower);
     // (No dock icon: a Qt app without windows shows nothing but its tray item.)
     std::optional<QString> restoreMessage;
     if (!m_commandLineMode && m_steps.applyStagedRestore)
         restoreMessage = m_steps.applyStagedRestore();
-    call(m_steps.applyAppearance);
+    callHook(m_steps.applyAppearance);
     if (m_steps.bootstrap && !m_steps.bootstrap())
         return false;
     if (restoreMessage)
-        call(m_steps.showRestoreMessage, *restoreMessage);
-    call(m_steps.installHotkeys);
-    call(m_steps.startClipboardMonitor);
-    call(m_steps.installItemHotkeys);
-    call(m_steps.startTextExpander);
+        callHook(m_steps.showRestoreMessage, *restoreMessage);
+    callHook(m_steps.installHotkeys);
+    callHook(m_steps.startClipboardMonitor);
+    callHook(m_steps.installItemHotkeys);
+    callHook(m_steps.startTextExpander);
     if (flag(m_preferences, "hyperKeyEnabled"))
-        call(m_steps.applyHyperKey);
+        callHook(m_steps.applyHyperKey);
     if (!m_commandLineMode)
-        call(m_steps.followScreenChanges);
+        callHook(m_steps.followScreenChanges);
     if (flag(m_preferences, "keyboardSoundsEnabled"))
-        call(m_steps.startKeyboardSounds);
+        callHook(m_steps.startKeyboardSounds);
     if (flag(m_preferences, "menuBarAgenda"))
-        call(m_steps.startMenuBarAgenda);
-    call(m_steps.configureExtensionStatus);
-    call(m_steps.startMenuBarTimers);
-    call(m_steps.createTimerStore);
-    call(m_steps.createUpdater);
+        callHook(m_steps.startMenuBarAgenda);
+    callHook(m_steps.configureExtensionStatus);
+    callHook(m_steps.startMenuBarTimers);
+    callHook(m_steps.createTimerStore);
+    callHook(m_steps.createUpdater);
     if (m_commandLineMode) {
         // Received URLs stay queued; the request ends the process.
-        call(m_steps.runCommandLineRequest);
+        callHook(m_steps.runCommandLineRequest);
         return true;
     }
-    call(m_steps.startSystemEvents);
-    call(m_steps.registerServices);
+    callHook(m_steps.startSystemEvents);
+    callHook(m_steps.registerServices);
     m_queue.isOpen = true;
     const QList<QUrl> waiting = std::exchange(m_queue.waiting, {});
     if (!waiting.isEmpty())
         route(waiting);
-    call(m_steps.scheduleDelayedOffer, [this] { delayedOffer(); });
+    callHook(m_steps.scheduleDelayedOffer, [this] { delayedOffer(); });
     const QString started = QStringLiteral("Pelko %1 started").arg(AppEnvironment::version());
     qCInfo(pelkoLog, "%s", qPrintable(started));
-    call(m_steps.log, started);
+    callHook(m_steps.log, started);
     return true;
 }
 
@@ -105,7 +99,7 @@ void LaunchSequence::route(const QList<QUrl>& urls)
             // No URL command answers yet: every host is unknown.
             const QString line = unknownUrlHostLogLine(url);
             qCWarning(pelkoLog, "%s", qPrintable(line));
-            call(m_steps.log, line);
+            callHook(m_steps.log, line);
         }
     }
 }
@@ -115,28 +109,28 @@ void LaunchSequence::reopen()
     if (m_steps.raiseVisibleSettings && m_steps.raiseVisibleSettings())
         return;
     if (m_queue.isOpen)
-        call(m_steps.showPalette);
+        callHook(m_steps.showPalette);
 }
 
 void LaunchSequence::delayedOffer()
 {
     if (m_steps.hasUnseenCrashReports && m_steps.hasUnseenCrashReports()) {
-        call(m_steps.offerCrashReports);
+        callHook(m_steps.offerCrashReports);
         return;
     }
     if (flag(m_preferences, "onboardingCompleted")) {
         if (m_steps.whatsNewShouldShow && m_steps.whatsNewShouldShow())
-            call(m_steps.showWhatsNew);
+            callHook(m_steps.showWhatsNew);
         return;
     }
-    call(m_steps.showOnboarding);
+    callHook(m_steps.showOnboarding);
 }
 
 void LaunchSequence::terminate()
 {
-    call(m_steps.stopClipboardMonitor);
+    callHook(m_steps.stopClipboardMonitor);
     try {
-        call(m_steps.settleClipboardDeletions);
+        callHook(m_steps.settleClipboardDeletions);
     } catch (const std::exception& error) {
         // Settling is best effort while quitting.
         qCInfo(pelkoLog, "Pending clipboard deletions were not settled: %s", error.what());

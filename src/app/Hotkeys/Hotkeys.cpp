@@ -1,5 +1,6 @@
 #include "app/Hotkeys/Hotkeys.h"
 
+#include "app/App/Hooks.h"
 #include "app/Hotkeys/ShortcutRegistrar.h"
 #include "core/prefs/Preferences.h"
 #include "core/text/Graphemes.h"
@@ -15,12 +16,6 @@ KeyCombination combo(unsigned modifiers, const char* key)
     return KeyCombination{modifiers, QString::fromLatin1(key)};
 }
 
-template <typename F, typename... Args>
-void call(const F& f, Args&&... args)
-{
-    if (f)
-        f(std::forward<Args>(args)...);
-}
 
 } // namespace
 
@@ -81,9 +76,9 @@ void togglePalette(const Actions& actions, const PaletteMode& mode)
     const bool visible = actions.paletteVisible && actions.paletteVisible();
     const bool sameMode = mode.kind() == PaletteMode::root || (actions.paletteMode && actions.paletteMode() == mode);
     if (visible && sameMode)
-        call(actions.hidePalette);
+        callHook(actions.hidePalette);
     else
-        call(actions.showPalette, mode, QString());
+        callHook(actions.showPalette, mode, QString());
 }
 
 void install(ShortcutRegistrar& registrar, Preferences& preferences, Actions actions)
@@ -94,7 +89,7 @@ void install(ShortcutRegistrar& registrar, Preferences& preferences, Actions act
     const auto a = std::make_shared<const Actions>(std::move(actions));
     Preferences* prefs = &preferences;
     registrar.onKeyDown(QStringLiteral("privacyMode"), [a, prefs] {
-        call(a->setPrivacyMode, !prefs->boolValue(QStringLiteral("privacyMode")).value_or(false));
+        callHook(a->setPrivacyMode, !prefs->boolValue(QStringLiteral("privacyMode")).value_or(false));
     });
     registrar.onKeyDown(QStringLiteral("togglePalette"), [a] { togglePalette(*a, PaletteMode::root); });
     registrar.onKeyDown(QStringLiteral("clipboardHistory"), [a] { togglePalette(*a, PaletteMode::clipboard); });
@@ -102,7 +97,7 @@ void install(ShortcutRegistrar& registrar, Preferences& preferences, Actions act
     registrar.onKeyDown(QStringLiteral("menuSearch"), [a] { togglePalette(*a, PaletteMode::menu); });
     registrar.onKeyDown(QStringLiteral("searchSelection"), [a] {
         auto show = [a](const QString& text) {
-            call(a->showPalette, PaletteMode(PaletteMode::root), Graphemes::left(text, kSelectionQueryLength));
+            callHook(a->showPalette, PaletteMode(PaletteMode::root), Graphemes::left(text, kSelectionQueryLength));
         };
         if (a->selectedText)
             a->selectedText(show);
@@ -114,16 +109,16 @@ void install(ShortcutRegistrar& registrar, Preferences& preferences, Actions act
             return;
         if (a->dictationListening && a->dictationListening())
             return;
-        call(a->startDictation);
+        callHook(a->startDictation);
     });
-    registrar.onKeyUp(QStringLiteral("dictation"), [a] { call(a->stopDictationAndPaste); });
+    registrar.onKeyUp(QStringLiteral("dictation"), [a] { callHook(a->stopDictationAndPaste); });
     for (const WindowBinding& binding : windowBindings()) {
         const QString position = binding.position;
-        registrar.onKeyDown(binding.name, [a, position] { call(a->applyWindowPosition, position); });
+        registrar.onKeyDown(binding.name, [a, position] { callHook(a->applyWindowPosition, position); });
     }
     registrar.onKeyDown(QStringLiteral("cycleWindows"), [a] {
         if (!(a->windowsDisabled && a->windowsDisabled()))
-            call(a->cycleFrontAppWindows);
+            callHook(a->cycleFrontAppWindows);
     });
 }
 

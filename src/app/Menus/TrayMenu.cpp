@@ -1,5 +1,6 @@
 #include "app/Menus/TrayMenu.h"
 
+#include "app/App/Hooks.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
 
@@ -12,17 +13,6 @@
 #include <cmath>
 
 namespace pelko {
-
-namespace {
-
-template <typename F, typename... Args>
-void call(const F& f, Args&&... args)
-{
-    if (f)
-        f(std::forward<Args>(args)...);
-}
-
-} // namespace
 
 TrayMenu::TrayMenu(Preferences& preferences, Sources sources) : m_preferences(preferences), m_sources(std::move(sources))
 {
@@ -62,7 +52,7 @@ void TrayMenu::build(QMenu& menu)
     for (const Timer& timer : timers) {
         QAction* action = menu.addAction(timerTitle(timer, now, QLocale()));
         action->setData(timer.id);
-        QObject::connect(action, &QAction::triggered, [this] { call(m_sources.showPalette, PaletteMode::timers); });
+        QObject::connect(action, &QAction::triggered, [this] { callHook(m_sources.showPalette, PaletteMode::timers); });
     }
     if (!timers.empty())
         menu.addSeparator();
@@ -74,15 +64,15 @@ void TrayMenu::build(QMenu& menu)
 
     if (const std::optional<QString> ringing = m_sources.ringingLabel ? m_sources.ringingLabel() : std::nullopt) {
         QAction* stop = menu.addAction(Localization::string(QStringLiteral("Stop %1")).arg(*ringing));
-        QObject::connect(stop, &QAction::triggered, [this] { call(m_sources.stopRinging); });
+        QObject::connect(stop, &QAction::triggered, [this] { callHook(m_sources.stopRinging); });
         menu.addSeparator();
     }
 
-    call(m_sources.addExtensionSection, menu);
+    callHook(m_sources.addExtensionSection, menu);
 
     const auto paletteEntry = [&](const char* title, PaletteMode::Kind mode) {
         QAction* action = menu.addAction(Localization::string(QString::fromUtf8(title)));
-        QObject::connect(action, &QAction::triggered, [this, mode] { call(m_sources.showPalette, PaletteMode(mode)); });
+        QObject::connect(action, &QAction::triggered, [this, mode] { callHook(m_sources.showPalette, PaletteMode(mode)); });
     };
     paletteEntry(Localization::translatable("Command Store…"), PaletteMode::directory);
     paletteEntry(Localization::translatable("Open Pelko"), PaletteMode::root);
@@ -92,12 +82,12 @@ void TrayMenu::build(QMenu& menu)
     menu.addSeparator();
 
     QObject::connect(menu.addAction(Localization::string(QStringLiteral("User Guide"))), &QAction::triggered, [this] {
-        call(m_sources.hidePalette);
+        callHook(m_sources.hidePalette);
         if (m_sources.guideUrl)
-            call(m_sources.openUrl, m_sources.guideUrl());
+            callHook(m_sources.openUrl, m_sources.guideUrl());
     });
-    QObject::connect(menu.addAction(Localization::string(QStringLiteral("What's New…"))), &QAction::triggered, [this] { call(m_sources.showWhatsNew); });
-    QObject::connect(menu.addAction(Localization::string(QStringLiteral("Report an Issue…"))), &QAction::triggered, [this] { call(m_sources.reportIssue); });
+    QObject::connect(menu.addAction(Localization::string(QStringLiteral("What's New…"))), &QAction::triggered, [this] { callHook(m_sources.showWhatsNew); });
+    QObject::connect(menu.addAction(Localization::string(QStringLiteral("Report an Issue…"))), &QAction::triggered, [this] { callHook(m_sources.reportIssue); });
     if (const std::optional<CrashReport> report = m_sources.newestCrashReport ? m_sources.newestCrashReport() : std::nullopt;
         report && report->date.secsTo(now) < kCrashReportMaxAgeSeconds) {
         const CrashReport chosen = *report;
@@ -108,31 +98,31 @@ void TrayMenu::build(QMenu& menu)
                 seen << chosen.fileName;
             seen.sort();
             m_preferences.setStringList(QStringLiteral("crashReportsSeen"), seen);
-            call(m_sources.reportCrash, chosen);
+            callHook(m_sources.reportCrash, chosen);
         });
     }
     menu.addSeparator();
 
     QObject::connect(menu.addAction(Localization::string(QStringLiteral("Open Commands Folder"))), &QAction::triggered,
-                     [this] { call(m_sources.openCommandsFolder); });
+                     [this] { callHook(m_sources.openCommandsFolder); });
     QObject::connect(menu.addAction(Localization::string(QStringLiteral("Reload Commands"))), &QAction::triggered, [this] {
-        call(m_sources.reloadCommands);
-        call(m_sources.reloadSnippets);
-        call(m_sources.scanApps);
+        callHook(m_sources.reloadCommands);
+        callHook(m_sources.reloadSnippets);
+        callHook(m_sources.scanApps);
     });
     menu.addSeparator();
 
     if (m_sources.updaterEnabled && m_sources.updaterEnabled())
         QObject::connect(menu.addAction(Localization::string(QStringLiteral("Check for Updates…"))), &QAction::triggered, [this] {
             if (m_sources.updaterEnabled && m_sources.updaterEnabled())
-                call(m_sources.checkForUpdates);
+                callHook(m_sources.checkForUpdates);
         });
     QAction* settings = menu.addAction(Localization::string(QStringLiteral("Settings…")));
     settings->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
-    QObject::connect(settings, &QAction::triggered, [this] { call(m_sources.openSettings); });
+    QObject::connect(settings, &QAction::triggered, [this] { callHook(m_sources.openSettings); });
     QAction* quit = menu.addAction(Localization::string(QStringLiteral("Quit Pelko")));
     quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    QObject::connect(quit, &QAction::triggered, [this] { call(m_sources.quit); });
+    QObject::connect(quit, &QAction::triggered, [this] { callHook(m_sources.quit); });
 }
 
 void TrayMenu::addAgenda(QMenu& menu)
@@ -167,7 +157,7 @@ void TrayMenu::addAgenda(QMenu& menu)
             QAction* action = menu.addAction(title);
             action->setData(event->id);
             const QUrl target = event->meetingUrl.value_or(QUrl(QStringLiteral("ical://")));
-            QObject::connect(action, &QAction::triggered, [this, target] { call(m_sources.openUrl, target); });
+            QObject::connect(action, &QAction::triggered, [this, target] { callHook(m_sources.openUrl, target); });
         }
     }
 }
@@ -186,7 +176,7 @@ void TrayMenu::addRecent(QMenu& menu)
             continue;
         QAction* action = recent->addAction(*title);
         action->setData(key);
-        QObject::connect(action, &QAction::triggered, [this, key] { call(m_sources.runKey, key); });
+        QObject::connect(action, &QAction::triggered, [this, key] { callHook(m_sources.runKey, key); });
         ++shown;
     }
     if (shown == 0)

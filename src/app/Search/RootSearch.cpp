@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 namespace pelko {
 
@@ -296,6 +297,21 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
 
     std::vector<ScoredRow> pairs;
     QSet<QString> aliased;
+    // Apps and bookmarks are the many-candidate sources: they enter the list as light rows (id,
+    // usage key, accessory) and only the rows that are shown are built in full.
+    struct Deferred {
+        const AppEntry* app = nullptr;
+        const Bookmark* bookmark = nullptr;
+        std::vector<int> positions{};
+        QString alternateName{};
+    };
+    std::unordered_map<std::size_t, Deferred> deferred;
+    const auto lightApp = [&](const AppEntry& app, const QString& key) {
+        return ResultItem{.id = QStringLiteral("app:") + app.path,
+                          .accessory = m_env.apps().hasActions(app) ? QStringLiteral("App actions · Ctrl+K")
+                                                                    : QStringLiteral("Application"),
+                          .usageKey = key};
+    };
 
     const std::vector<CompanionSource::Match> companions = m_env.companions().matches(q);
 
@@ -374,15 +390,14 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
                 continue;
             const double pin = pinnedApps.contains(app.path) ? 40 : 0;
             if (const std::optional<FuzzyMatch> match = pattern.match(app.name)) {
-                pairs.push_back({appItem(app, match->positions, m_env), pin + match->score + usage(key)});
+                deferred.emplace(pairs.size(), Deferred{.app = &app, .positions = match->positions});
+                pairs.push_back({lightApp(app, key), pin + match->score + usage(key)});
                 continue;
             }
             for (const QString& name : app.alternateNames) {
                 if (const std::optional<FuzzyMatch> match = pattern.match(name)) {
-                    ResultItem row = appItem(app, {}, m_env);
-                    QString subtitle = Localization::string(QStringLiteral("Also known as %@"));
-                    row.subtitle = subtitle.replace(QLatin1String("%@"), name);
-                    pairs.push_back({std::move(row), pin + match->score + usage(key)});
+                    deferred.emplace(pairs.size(), Deferred{.app = &app, .alternateName = name});
+                    pairs.push_back({lightApp(app, key), pin + match->score + usage(key)});
                     break;
                 }
             }
@@ -405,9 +420,12 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         const std::size_t count = std::min<std::size_t>(bookmarks.size(), kBookmarkLimit);
         for (std::size_t i = 0; i < count; ++i) {
             const Bookmark& bookmark = bookmarks[i];
-            if (const std::optional<FuzzyMatch> match = pattern.tightMatch(bookmark.title))
-                pairs.push_back({bookmarkItem(bookmark, match->positions, m_env),
-                                 match->score - 6 + usage(QStringLiteral("bookmark:") + bookmark.id)});
+            if (const std::optional<FuzzyMatch> match = pattern.tightMatch(bookmark.title)) {
+                const QString key = QStringLiteral("bookmark:") + bookmark.id;
+                deferred.emplace(pairs.size(), Deferred{.bookmark = &bookmark, .positions = match->positions});
+                pairs.push_back({ResultItem{.id = key, .accessory = QStringLiteral("Bookmark"), .usageKey = key},
+                                 match->score - 6 + usage(key)});
+            }
         }
     }
 
@@ -443,10 +461,17 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
     }
 
     const std::vector<BuiltinCommands::Builtin>& builtins = m_env.builtins().all();
-    QSet<QString> builtinTitles;
-    builtinTitles.reserve(qsizetype(builtins.size()));
-    for (const BuiltinCommands::Builtin& builtin : builtins)
-        builtinTitles.insert(builtin.title.toLower());
+    // Built lazily: only a script command that matches needs it.
+    std::optional<QSet<QString>> builtinTitles;
+    const auto isBuiltinTitle = [&](const QString& title) {
+        if (!builtinTitles) {
+            builtinTitles.emplace();
+            builtinTitles->reserve(qsizetype(builtins.size()));
+            for (const BuiltinCommands::Builtin& builtin : builtins)
+                builtinTitles->insert(builtin.title.toLower());
+        }
+        return builtinTitles->contains(title.toLower());
+    };
 
     if (settings.searchSnippets() && !disabled.contains(Feature::snippets)) {
         for (const Snippet& snippet : m_env.snippets().snippets()) {
@@ -457,7 +482,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             std::optional<double> score;
             if (match)
                 score = match->score;
-            if (snippet.keyword && snippet.keyword->toLower().startsWith(ql))
+            if (snippet.keyword && snippet.keyword->startsWith(ql, Qt::CaseInsensitive))
                 score = std::max(score.value_or(0), 2.0 * n + 40);
             if (!score)
                 continue;
@@ -483,8 +508,6 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         const bool developerOff = disabled.contains(Feature::developer);
         for (const ScriptCommand& command : m_env.commands().commands()) {
             const CommandManifest& manifest = command.manifest;
-            if (builtinTitles.contains(manifest.name.toLower()))
-                continue;
             const QString key = command.usageKey();
             if (hidden.contains(key) || aliased.contains(key))
                 continue;
@@ -493,10 +516,9 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             const std::optional<FuzzyMatch> match = pattern.tightMatch(manifest.name);
             std::optional<double> keywordScore;
             if (manifest.keyword && !manifest.keyword->isEmpty()) {
-                const QString keyword = manifest.keyword->toLower();
-                if (keyword == ql)
+                if (manifest.keyword->compare(ql, Qt::CaseInsensitive) == 0)
                     keywordScore = 120;
-                else if (keyword.startsWith(ql))
+                else if (manifest.keyword->startsWith(ql, Qt::CaseInsensitive))
                     keywordScore = 2.0 * n + 45;
             }
             double score;
@@ -505,6 +527,8 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             else if (match)
                 score = match->score;
             else
+                continue;
+            if (isBuiltinTitle(manifest.name))
                 continue;
             ResultItem row = commandItem(command, m_env);
             row.highlights = match ? match->positions : std::vector<int>{};
@@ -531,12 +555,11 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             bool exactKeyword = false;
             bool exactPhrase = false;
             for (const QString& keyword : builtin.keywords) {
-                const QString lower = keyword.toLower();
-                if (lower == ql) {
+                if (keyword.compare(ql, Qt::CaseInsensitive) == 0) {
                     score = std::max(score.value_or(0), 120.0);
                     exactKeyword = true;
-                    exactPhrase = exactPhrase || lower.contains(QLatin1Char(' '));
-                } else if (lower.startsWith(ql)) {
+                    exactPhrase = exactPhrase || keyword.contains(QLatin1Char(' '));
+                } else if (keyword.startsWith(ql, Qt::CaseInsensitive)) {
                     score = std::max(score.value_or(0), double(n) + 30);
                 }
             }
@@ -583,16 +606,39 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         }
     }
 
-    std::stable_sort(pairs.begin(), pairs.end(), [](const ScoredRow& a, const ScoredRow& b) {
-        if (a.score != b.score)
-            return a.score > b.score;
-        return a.item.id < b.item.id;
-    });
+    // Rows are heavy to move, so the order is found on indices; the index breaks the last ties,
+    // which keeps the sort stable while only the shown rows are ordered.
+    std::vector<std::size_t> order(pairs.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     const std::size_t limit = std::min<std::size_t>(pairs.size(), std::size_t(settings.maximumResults()));
+    std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(limit), order.end(),
+                      [&pairs](std::size_t a, std::size_t b) {
+                          if (pairs[a].score != pairs[b].score)
+                              return pairs[a].score > pairs[b].score;
+                          if (pairs[a].item.id != pairs[b].item.id)
+                              return pairs[a].item.id < pairs[b].item.id;
+                          return a < b;
+                      });
     std::vector<ResultItem> rows;
     rows.reserve(limit);
-    for (std::size_t i = 0; i < limit; ++i)
-        rows.push_back(std::move(pairs[i].item));
+    for (std::size_t i = 0; i < limit; ++i) {
+        ScoredRow& pair = pairs[order[i]];
+        const auto light = deferred.find(order[i]);
+        if (light == deferred.end()) {
+            rows.push_back(std::move(pair.item));
+            continue;
+        }
+        const Deferred& source = light->second;
+        ResultItem row = source.app ? appItem(*source.app, source.positions, m_env)
+                                    : bookmarkItem(*source.bookmark, source.positions, m_env);
+        if (!source.alternateName.isEmpty()) {
+            QString subtitle = Localization::string(QStringLiteral("Also known as %@"));
+            row.subtitle = subtitle.replace(QLatin1String("%@"), source.alternateName);
+        }
+        row.accessory = pair.item.accessory; // carries the "Learned" mark
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/ActiveWindows.h"
 #include "platform/Clipboard.h"
 #include "platform/DesktopColorScheme.h"
+#include "platform/GlobalHotkeys.h"
+#include "platform/HyperKeyMapping.h"
 #include "platform/SessionBus.h"
 #include "platform/SessionType.h"
+#include "platform/SingleInstance.h"
 
 #include <memory>
 
@@ -18,6 +22,11 @@ struct PlatformServices {
     std::unique_ptr<SessionBus> sessionBus;
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<DesktopColorScheme> colorScheme;
+    // The app shell's: global hotkeys, the active window, the hyper key, one instance per session.
+    std::unique_ptr<GlobalHotkeys> hotkeys;
+    std::unique_ptr<ActiveWindows> windows;
+    std::unique_ptr<HyperKeyMapping> hyperKey;
+    std::unique_ptr<SingleInstance> singleInstance;
 };
 
 } // namespace pelko

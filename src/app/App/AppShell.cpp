@@ -8,7 +8,8 @@
 #include "core/prefs/Preferences.h"
 #include "core/storage/UsageStore.h"
 #include "core/util/Log.h"
-#include "platform/ShellServices.h"
+#include "platform/PlatformServices.h"
+#include "platform/ProcessRunner.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -21,8 +22,10 @@ const char* const kReachHintShown = "reachHintShown";
 const char* const kMenuBarIcon = "menuBarIcon";
 } // namespace
 
-AppShell::AppShell(Preferences& preferences, ShellServices& services, bool commandLineMode, QObject* parent)
-    : QObject(parent), m_preferences(preferences), m_services(services), m_commandLineMode(commandLineMode),
+AppShell::AppShell(Preferences& preferences, PlatformServices& services, ProcessRunner& processRunner,
+                   bool commandLineMode, QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_services(services), m_processRunner(processRunner),
+      m_commandLineMode(commandLineMode),
       m_environment(std::make_unique<AppEnvironment>(Paths::current(), preferences, m_clock, m_notifications,
                                                      *services.windows, QCoreApplication::applicationPid())),
       m_shortcuts(std::make_unique<ShortcutRegistrar>(preferences, *services.hotkeys)),
@@ -161,8 +164,8 @@ TrayMenu::Sources AppShell::traySources()
     s.recentKeys = [env](int limit) {
         return env->stores().usage ? env->stores().usage->recentKeys(limit) : QStringList();
     };
-    s.openUrl = [this](const QUrl& url) { openWithSystem(*m_services.processRunner, url.toString()); };
-    s.openCommandsFolder = [this, env] { openWithSystem(*m_services.processRunner, env->paths().commands); };
+    s.openUrl = [this](const QUrl& url) { openWithSystem(m_processRunner, url.toString()); };
+    s.openCommandsFolder = [this, env] { openWithSystem(m_processRunner, env->paths().commands); };
     s.reloadCommands = [env] {
         if (env->sources().reloadCommands)
             env->sources().reloadCommands();

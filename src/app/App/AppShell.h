@@ -17,7 +17,8 @@
 namespace pelko {
 
 class Preferences;
-struct ShellServices;
+class ProcessRunner;
+struct PlatformServices;
 
 // The running app around the palette: the shared environment, the global hotkeys and the hyper
 // key, the tray item with its menu, the launch sequence and the single instance's requests.
@@ -26,7 +27,8 @@ struct ShellServices;
 class AppShell final : public QObject {
     Q_OBJECT
 public:
-    AppShell(Preferences& preferences, ShellServices& services, bool commandLineMode, QObject* parent = nullptr);
+    AppShell(Preferences& preferences, PlatformServices& services, ProcessRunner& processRunner, bool commandLineMode,
+             QObject* parent = nullptr);
     ~AppShell() override;
 
     // The launch sequence; false when the app cannot open its data (it is quitting then).
@@ -51,7 +53,8 @@ private:
     TrayMenu::Sources traySources();
 
     Preferences& m_preferences;
-    ShellServices& m_services;
+    PlatformServices& m_services;
+    ProcessRunner& m_processRunner;
     bool m_commandLineMode;
     SystemClock m_clock;
     NotificationCenter m_notifications;

@@ -10,7 +10,7 @@
 #include "core/util/Log.h"
 #include "core/util/Paths.h"
 #include "platform/linux/LinuxPlatformServices.h"
-#include "platform/linux/LinuxShellServices.h"
+#include "platform/linux/LinuxProcessRunner.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,15 +41,15 @@ int runApplication(int argc, char** argv)
 
     QuitOnSignals quitOnSignals;
     PlatformServices services = makeLinuxPlatformServices();
-    ShellServices shellServices = makeLinuxShellServices(*services.session);
     // A second pelko hands its URLs and files (or a plain reopen) to the running one and ends.
     const OpenRequest request = OpenRequest::fromArguments(QCoreApplication::arguments().mid(1), QDir::currentPath());
-    if (const std::optional<int> handedOver = claimOrHandOver(*shellServices.singleInstance, request, stderr))
+    if (const std::optional<int> handedOver = claimOrHandOver(*services.singleInstance, request, stderr))
         return *handedOver;
     Preferences preferences(Paths::current().preferences);
 
     AppearanceSync appearance(preferences, *services.colorScheme, setApplicationAppearance);
-    AppShell shell(preferences, shellServices, false);
+    LinuxProcessRunner processRunner;
+    AppShell shell(preferences, services, processRunner, false);
     shell.launchSteps().installAppearanceFollower = [&] {
         appearance.install();
         reportUnavailableServices(services);

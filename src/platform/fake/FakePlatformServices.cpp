@@ -1,9 +1,13 @@
 #include "platform/fake/FakePlatformServices.h"
 
+#include "platform/fake/FakeActiveWindows.h"
 #include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeDesktopColorScheme.h"
+#include "platform/fake/FakeGlobalHotkeys.h"
+#include "platform/fake/FakeHyperKeyMapping.h"
 #include "platform/fake/FakeSessionBus.h"
 #include "platform/fake/FakeSessionType.h"
+#include "platform/fake/FakeSingleInstance.h"
 
 namespace pelko {
 
@@ -14,6 +18,10 @@ PlatformServices makeFakePlatformServices()
     s.sessionBus = std::make_unique<FakeSessionBus>();
     s.clipboard = std::make_unique<FakeClipboard>();
     s.colorScheme = std::make_unique<FakeDesktopColorScheme>();
+    s.hotkeys = std::make_unique<FakeGlobalHotkeys>();
+    s.windows = std::make_unique<FakeActiveWindows>();
+    s.hyperKey = std::make_unique<FakeHyperKeyMapping>();
+    s.singleInstance = std::make_unique<FakeSingleInstance>();
     return s;
 }
 

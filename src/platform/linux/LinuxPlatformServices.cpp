@@ -3,6 +3,7 @@
 #include "platform/linux/LinuxClipboard.h"
 #include "platform/linux/LinuxSessionBus.h"
 #include "platform/linux/LinuxSessionType.h"
+#include "platform/linux/LinuxShellServices.h"
 #include "platform/linux/PortalColorScheme.h"
 
 namespace pelko {
@@ -14,6 +15,7 @@ PlatformServices makeLinuxPlatformServices()
     s.sessionBus = std::make_unique<LinuxSessionBus>();
     s.clipboard = std::make_unique<LinuxClipboard>();
     s.colorScheme = std::make_unique<PortalColorScheme>(*s.sessionBus);
+    addLinuxShellServices(s);
     return s;
 }
 

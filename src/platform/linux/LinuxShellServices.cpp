@@ -1,31 +1,26 @@
 #include "platform/linux/LinuxShellServices.h"
 
-#include "platform/SessionType.h"
 #include "platform/linux/DBusSingleInstance.h"
 #include "platform/linux/EwmhActiveWindows.h"
-#include "platform/linux/LinuxProcessRunner.h"
 #include "platform/linux/XcbConnection.h"
 #include "platform/linux/XcbGlobalHotkeys.h"
 #include "platform/linux/XcbHyperKey.h"
 
 namespace pelko {
 
-ShellServices makeLinuxShellServices(const SessionType& session)
+void addLinuxShellServices(PlatformServices& services)
 {
-    Availability x11 = session.requireX11();
+    Availability x11 = services.session->requireX11();
     std::shared_ptr<XcbConnection> connection;
     if (x11) {
         connection = XcbConnection::open();
         if (!connection)
             x11 = Availability::no(needsX11SessionReason());
     }
-    ShellServices services;
     services.hotkeys = std::make_unique<XcbGlobalHotkeys>(connection, x11);
     services.windows = std::make_unique<EwmhActiveWindows>(connection, x11);
     services.hyperKey = std::make_unique<XcbHyperKey>(connection, x11);
     services.singleInstance = std::make_unique<DBusSingleInstance>();
-    services.processRunner = std::make_unique<LinuxProcessRunner>();
-    return services;
 }
 
 } // namespace pelko

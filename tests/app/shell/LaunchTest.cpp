@@ -260,9 +260,25 @@ struct Environment {
     }
 };
 
+// Paths below a fresh folder, so that what the environment creates can be told apart.
+Paths pathsBelow(const test::TempDir& root)
+{
+    Paths paths = Paths::current();
+    paths.appSupportParent = root.file(QStringLiteral("data"));
+    paths.appSupport = paths.appSupportParent + QStringLiteral("/pelko");
+    paths.images = paths.appSupport + QStringLiteral("/images");
+    paths.database = paths.appSupport + QStringLiteral("/pelko.sqlite");
+    paths.config = root.file(QStringLiteral("config/pelko"));
+    paths.commands = paths.config + QStringLiteral("/commands");
+    paths.snippets = paths.config + QStringLiteral("/snippets.md");
+    paths.quicklinks = paths.config + QStringLiteral("/quicklinks.json");
+    return paths;
+}
+
 TEST(AppEnvironment, BootstrapOpensTheStoresAndBringsTheSourcesUpInOrder)
 {
-    Environment e;
+    test::TempDir root;
+    Environment e(pathsBelow(root));
     EXPECT_FALSE(QFile::exists(e.env->paths().appSupport)); // construction writes nothing
     ASSERT_TRUE(e.env->bootstrap());
     EXPECT_TRUE(e.storesOpenAtFirstSource);

@@ -191,6 +191,7 @@ TEST_F(GlobalHotkeysX11, ACombinationAnotherClientHoldsIsReportedAsTaken)
 
     // Once the other client lets go, recording the shortcut again takes it.
     otherHotkeys.release(KeyCombination{KeyCombination::Ctrl, QStringLiteral("space")});
+    other->atom("PELKO_TEST_SYNC"); // a round trip: the server has seen the ungrab
     registrar->reset(QStringLiteral("togglePalette"));
     registrar->setShortcut(QStringLiteral("togglePalette"), KeyCombination{KeyCombination::Ctrl, QStringLiteral("space")});
     EXPECT_TRUE(registrar->status(QStringLiteral("togglePalette")));

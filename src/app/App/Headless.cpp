@@ -1,7 +1,11 @@
 #include "app/App/Headless.h"
 
 #include "app/Model/PaletteEnvironment.h"
+#include "app/Model/BuiltinCommands.h"
 #include "app/Model/PaletteModel.h"
+#include "app/Search/CalculatorMemory.h"
+#include "app/Search/RootSearchPaletteSources.h"
+#include "app/Search/SearchSources.h"
 #include "core/i18n/LocalizedKeywords.h"
 #include "core/prefs/Preferences.h"
 #include "core/search/BuiltinCommandsCache.h"
@@ -18,7 +22,9 @@
 #include "core/util/Scheduler.h"
 #include "platform/Clipboard.h"
 #include "platform/SessionType.h"
+#include "platform/ProcessRunner.h"
 #include "platform/linux/LinuxClipboard.h"
+#include "platform/linux/LinuxProcessRunner.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -249,6 +255,30 @@ int runCommandLine(int argc, char** argv, const QStringList& arguments)
         stores = AppStores::open(QStringLiteral(":memory:"), recording, preferences, clock);
     }
     LinuxClipboard clipboard;
+    LinuxProcessRunner runner(clock);
+    const auto synonyms = [](const QString& key) { return LocalizedKeywords::synonyms(key); };
+
+    // Root search over what exists in this process: the built-in table and the calculator.
+    BuiltinCommands::Services builtinServices;
+    builtinServices.open = [&runner](const QString& target) { openWithSystem(runner, target); };
+    builtinServices.spawnDetached = [&runner](const QStringList& arguments) {
+        if (!arguments.isEmpty())
+            runner.spawnDetached(DetachedRequest{.program = arguments.first(), .arguments = arguments.mid(1)});
+    };
+    builtinServices.synonyms = synonyms;
+    BuiltinCommands builtins(preferences, builtinCache, clock, paths, builtinServices);
+    BuiltinTableSource builtinSource(builtins);
+    CalculatorMemory calculatorMemory(preferences);
+    SearchEnvironment searchEnv{.prefs = preferences,
+                                .clock = clock,
+                                .memory = calculatorMemory,
+                                .usage = stores.usage.get(),
+                                .learning = stores.learning.get(),
+                                .customizations = stores.customizations.get(),
+                                .sources = SearchSources{.builtins = &builtinSource},
+                                .imagesFolder = paths.images,
+                                .synonyms = synonyms};
+    RootSearchPaletteSources sources(searchEnv);
 
     PaletteEnvironment env{.prefs = preferences,
                            .clock = clock,
@@ -258,7 +288,8 @@ int runCommandLine(int argc, char** argv, const QStringList& arguments)
                            .learning = stores.learning.get(),
                            .customizations = stores.customizations.get(),
                            .builtinCache = &builtinCache,
-                           .synonyms = [](const QString& key) { return LocalizedKeywords::synonyms(key); },
+                           .sources = &sources,
+                           .synonyms = synonyms,
                            .copyText = [&clipboard](const QString& text) { clipboard.setText(text); },
                            .commandLine = true};
     {

@@ -110,21 +110,25 @@ TEST(CommandLine, PrintsEachOptionsRowsByteForByte)
     const QByteArray noResults = "   status: No results. Try a different name or keyword.\n";
     const QByteArray noApps = "   status: No apps available yet.\n";
     const Case cases[] = {
-        {"a search", {"--search", "2+2"}, "== search \"2+2\": 0 rows\n" + noResults},
-        {"the empty search", {"--search", ""}, "== search \"\": 0 rows\n"},
+        {"a sum", {"--search", "2+2"}, "== search \"2+2\": 1 rows\n 0. = 4 \xE2\x80\x94 Press Return to copy\n"},
+        {"a nested product", {"--search", "12*(3+4)"}, "== search \"12*(3+4)\": 1 rows\n 0. = 84 \xE2\x80\x94 Press Return to copy\n"},
+        {"a search that finds nothing", {"--search", "zqxjv"}, "== search \"zqxjv\": 0 rows\n" + noResults},
+        {"the empty search lists the starting recents", {"--search", ""},
+         "== search \"\": 2 rows\n 0. Clipboard History \xE2\x80\x94 Search everything you copied\n"
+         " 1. Snippets \xE2\x80\x94 Paste a saved block of text\n"},
         {"search without its value", {"--search"}, ""},
         {"a mode by its plural, then a query, then a row past the end",
          {"--mode", "app", "--query", "fire", "--run", "0"},
          "== mode app: 0 rows\n" + noApps + "== query \"fire\": 0 rows\n"
              "   status: No apps match your search.\n"
              "invalid row 0; no action performed\n"},
-        {"an unknown mode, then a search", {"--mode", "nosuch", "--search", "x"},
-         "unknown mode nosuch\n== search \"x\": 0 rows\n" + noResults},
+        {"an unknown mode, then a search", {"--mode", "nosuch", "--search", "zqxjv"},
+         "unknown mode nosuch\n== search \"zqxjv\": 0 rows\n" + noResults},
         {"query as the last argument", {"--mode", "apps", "--query"},
          "== mode apps: 0 rows\n" + noApps + "== query \"\": 0 rows\n" + noApps},
         {"run numbers that do not read, and a negative one",
-         {"--search", "q", "--run", "x", "--run", "1.5", "--run", "+", "--run", "-1", "--run", "99999999999999999999"},
-         "== search \"q\": 0 rows\n" + noResults + "invalid row -1; no action performed\n"},
+         {"--search", "zqxjv", "--run", "x", "--run", "1.5", "--run", "+", "--run", "-1", "--run", "99999999999999999999"},
+         "== search \"zqxjv\": 0 rows\n" + noResults + "invalid row -1; no action performed\n"},
         {"values that look like options", {"--search", "--mode", "stray", "--query", "--run"},
          "== search \"--mode\": 0 rows\n" + noResults + "== query \"--run\": 0 rows\n" + noResults},
     };

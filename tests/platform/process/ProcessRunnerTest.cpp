@@ -436,8 +436,15 @@ TEST(ProcessRunner, DetachedProgramsRunInTheirOwnSessionAndAreNeverOurZombies)
     EXPECT_NE(fields[1].toLongLong(), qint64(::getpid())) << "the program must not be our child";
     EXPECT_NE(fields[3].toLongLong(), qint64(::getsid(0))) << "the program must have a session of its own";
 
-    const QStringList fds = QDir(proc + QStringLiteral("/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name);
-    EXPECT_EQ(fds, QStringList({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}));
+    // Right after the exec the dynamic loader briefly holds the libraries it maps open, so the
+    // program's own descriptors are read once it has settled.
+    const QStringList standardOnly{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    QStringList fds;
+    test::waitFor([&] {
+        fds = QDir(proc + QStringLiteral("/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name);
+        return fds == standardOnly;
+    }, std::chrono::milliseconds(800));
+    EXPECT_EQ(fds, standardOnly);
     for (const QString& fd : fds)
         EXPECT_EQ(QFile::symLinkTarget(proc + QStringLiteral("/fd/") + fd), QStringLiteral("/dev/null")) << fd.toStdString();
     EXPECT_EQ(QFile::symLinkTarget(proc + QStringLiteral("/cwd")), QDir(homeFolder()).canonicalPath());

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -78,25 +79,27 @@ public:
         std::unique_lock lock(m_mutex);
         ++m_started;
         m_cv.notify_all();
-        m_cv.wait(lock, [&] { return m_released.count(query) != 0; });
+        // Bounded, so that a search the test never releases cannot keep the pool busy for ever.
+        m_cv.wait_for(lock, std::chrono::seconds(20), [&] { return m_released.count(query) != 0; });
         ++m_answered;
         m_cv.notify_all();
         return AsyncAnswer{.rows = {row(QStringLiteral("file:") + query)}, .append = true};
     }
 
-    // Lets the search for `query` answer; returns once it has.
+    // Lets the search for `query` answer; returns once it has, or after a short while when that
+    // search never started (a search cancelled before a worker took it up is never run).
     void release(const QString& query)
     {
         std::unique_lock lock(m_mutex);
         const int before = m_answered;
         m_released.insert({query, true});
         m_cv.notify_all();
-        m_cv.wait(lock, [&] { return m_answered > before; });
+        m_cv.wait_for(lock, std::chrono::seconds(2), [&] { return m_answered > before; });
     }
     void waitStarted(int count)
     {
         std::unique_lock lock(m_mutex);
-        m_cv.wait(lock, [&] { return m_started >= count; });
+        m_cv.wait_for(lock, std::chrono::seconds(20), [&] { return m_started >= count; });
     }
 
 private:

@@ -60,11 +60,20 @@ private:
     xcb_window_t m_window = 0;
 };
 
-void activate(const ClientWindow& window)
+// Asks the window manager to activate the window until `done` holds: a window that was only just
+// mapped may not be managed yet, and the window manager ignores a request for it until it is.
+bool activateUntil(const ClientWindow& window, const std::function<bool()>& done)
 {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window.id()});
-    ASSERT_TRUE(xdotool.waitForFinished(5000));
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 8000) {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), window.id()});
+        xdotool.waitForFinished(2000);
+        if (waitFor(done, 400))
+            return true;
+    }
+    return done();
 }
 
 TEST(ActiveWindows, TheFrontAppFollowsActivationsButNeverBecomesPelko)
@@ -86,20 +95,17 @@ TEST(ActiveWindows, TheFrontAppFollowsActivationsButNeverBecomesPelko)
 
     // Processes that do not exist: only WM_CLASS can name the app.
     ClientWindow browser("Navigator", "Firefox-esr", 999990);
-    activate(browser);
-    ASSERT_TRUE(waitFor([&] { return tracker.lastOtherApp().has_value(); }));
+    ASSERT_TRUE(activateUntil(browser, [&] { return tracker.lastOtherApp().has_value(); }));
     EXPECT_EQ(tracker.lastOtherApp(), (FrontApp{999990, QStringLiteral("firefox-esr"), QStringLiteral("Firefox-esr")}));
     EXPECT_EQ(windows.frontApp(), tracker.lastOtherApp());
 
     ClientWindow files("org.gnome.Nautilus", "Org.gnome.Nautilus", 999991);
-    activate(files);
-    ASSERT_TRUE(waitFor([&] { return tracker.lastOtherApp() && tracker.lastOtherApp()->pid == 999991; }));
+    ASSERT_TRUE(activateUntil(files, [&] { return tracker.lastOtherApp() && tracker.lastOtherApp()->pid == 999991; }));
     EXPECT_EQ(tracker.lastOtherApp()->desktopId, QStringLiteral("org.gnome.Nautilus"));
 
     // A window of this process (the palette, settings) is front now; the tracker keeps the other.
     ClientWindow own("pelko", "pelko", uint32_t(ownPid));
-    activate(own);
-    ASSERT_TRUE(waitFor([&] { return windows.frontApp() && windows.frontApp()->pid == ownPid; }));
+    ASSERT_TRUE(activateUntil(own, [&] { return windows.frontApp() && windows.frontApp()->pid == ownPid; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(tracker.lastOtherApp()->pid, 999991);
 }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     pelko::test::isolateEnvironment();
@@ -13,5 +16,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Leave without joining background workers that a failed or timed-out test left waiting on
+    // its fixture: the results are already reported.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(result);
 }

@@ -7,7 +7,7 @@ namespace {
 
 struct Row {
     const char* symbol;
-    const char* themeName; // freedesktop icon naming specification, or a name common themes ship
+    const char* themeName; // a standard freedesktop icon name, or one that common themes ship
     const char* fallback;  // data/icons/symbol-<fallback>.svg
 };
 

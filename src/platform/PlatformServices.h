@@ -8,6 +8,7 @@
 #include "platform/SessionBus.h"
 #include "platform/SessionType.h"
 #include "platform/SingleInstance.h"
+#include "platform/Trash.h"
 
 #include <memory>
 
@@ -27,6 +28,8 @@ struct PlatformServices {
     std::unique_ptr<ActiveWindows> windows;
     std::unique_ptr<HyperKeyMapping> hyperKey;
     std::unique_ptr<SingleInstance> singleInstance;
+    // The desktop's trash, the one way files are moved there.
+    std::unique_ptr<Trash> trash;
 };
 
 } // namespace pelko

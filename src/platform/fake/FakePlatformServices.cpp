@@ -8,6 +8,7 @@
 #include "platform/fake/FakeSessionBus.h"
 #include "platform/fake/FakeSessionType.h"
 #include "platform/fake/FakeSingleInstance.h"
+#include "platform/fake/FakeTrash.h"
 
 namespace pelko {
 
@@ -22,6 +23,7 @@ PlatformServices makeFakePlatformServices()
     s.windows = std::make_unique<FakeActiveWindows>();
     s.hyperKey = std::make_unique<FakeHyperKeyMapping>();
     s.singleInstance = std::make_unique<FakeSingleInstance>();
+    s.trash = std::make_unique<FakeTrash>();
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxPlatformServices.h"
 
+#include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/LinuxClipboard.h"
 #include "platform/linux/LinuxSessionBus.h"
 #include "platform/linux/LinuxSessionType.h"
@@ -15,6 +16,7 @@ PlatformServices makeLinuxPlatformServices()
     s.sessionBus = std::make_unique<LinuxSessionBus>();
     s.clipboard = std::make_unique<LinuxClipboard>();
     s.colorScheme = std::make_unique<PortalColorScheme>(*s.sessionBus);
+    s.trash = std::make_unique<FreedesktopTrash>();
     addLinuxShellServices(s);
     return s;
 }

@@ -28,10 +28,16 @@ AppShell::AppShell(Preferences& preferences, PlatformServices& services, Process
       m_commandLineMode(commandLineMode),
       m_environment(std::make_unique<AppEnvironment>(Paths::current(), preferences, m_clock, m_notifications,
                                                      *services.windows, QCoreApplication::applicationPid())),
+      m_palette(std::make_unique<PaletteAssembly>(*m_environment, services, processRunner)),
       m_shortcuts(std::make_unique<ShortcutRegistrar>(preferences, *services.hotkeys)),
       m_hyperKey(preferences, *services.hyperKey)
 {
-    m_steps.bootstrap = [this] { return m_environment->bootstrap(); };
+    m_steps.bootstrap = [this] {
+        const bool opened = m_environment->bootstrap();
+        if (opened)
+            m_palette->useStores(m_environment->stores());
+        return opened;
+    };
     m_steps.installHotkeys = [this] { installHotkeys(); };
     m_steps.applyHyperKey = [this] { m_hyperKey.apply(); };
     m_steps.showPalette = [this] { m_environment->showPalette(PaletteMode::root); };

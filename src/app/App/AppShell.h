@@ -2,6 +2,7 @@
 
 #include "app/App/AppEnvironment.h"
 #include "app/App/LaunchSequence.h"
+#include "app/App/PaletteAssembly.h"
 #include "app/Hotkeys/HyperKey.h"
 #include "app/Hotkeys/ShortcutRegistrar.h"
 #include "app/Menus/TrayMenu.h"
@@ -40,6 +41,11 @@ public:
     LaunchSequence::Steps& launchSteps() { return m_steps; }
     ShortcutRegistrar& shortcuts() { return *m_shortcuts; }
     HyperKey& hyperKey() { return m_hyperKey; }
+    // The palette model and everything it runs on, there from construction (its stores follow
+    // the environment's once bootstrap has opened them).
+    PaletteAssembly& palette() { return *m_palette; }
+    // The palette's panel attaches here (null detaches it); the shell keeps no ownership.
+    void setPanel(PanelHost* panel) { m_palette->setPanel(panel); }
 
     // The status line that tells how to reach Pelko when the tray or the palette's shortcut is
     // missing; empty when both work.
@@ -59,6 +65,7 @@ private:
     SystemClock m_clock;
     NotificationCenter m_notifications;
     std::unique_ptr<AppEnvironment> m_environment;
+    std::unique_ptr<PaletteAssembly> m_palette;
     std::unique_ptr<ShortcutRegistrar> m_shortcuts;
     HyperKey m_hyperKey;
     LaunchSequence::Steps m_steps;

@@ -1,26 +1,15 @@
 #include "app/App/Headless.h"
 
-#include "app/Model/PaletteEnvironment.h"
-#include "app/Model/BuiltinCommands.h"
+#include "app/App/PaletteAssembly.h"
 #include "app/Model/PaletteModel.h"
-#include "app/Search/CalculatorMemory.h"
-#include "app/Search/RootSearchPaletteSources.h"
-#include "app/Search/SearchSources.h"
-#include "core/i18n/LocalizedKeywords.h"
 #include "core/prefs/Preferences.h"
-#include "core/search/BuiltinCommandsCache.h"
 #include "core/storage/AppStores.h"
-#include "core/storage/Customizations.h"
-#include "core/storage/QueryLearning.h"
-#include "core/storage/UsageStore.h"
 #include "core/util/Async.h"
 #include "core/util/Clock.h"
 #include "core/util/DebugLog.h"
 #include "core/util/Log.h"
 #include "core/util/NotificationCenter.h"
 #include "core/util/Paths.h"
-#include "core/util/Scheduler.h"
-#include "platform/Clipboard.h"
 #include "platform/SessionType.h"
 #include "platform/ProcessRunner.h"
 #include "platform/linux/LinuxClipboard.h"
@@ -243,9 +232,7 @@ int runCommandLine(int argc, char** argv, const QStringList& arguments)
     const Paths paths = Paths::current();
     Preferences preferences(paths.preferences);
     SystemClock clock;
-    TimerScheduler scheduler;
     NotificationCenter notifications;
-    BuiltinCommandsCache builtinCache;
     AppStores stores;
     const bool recording = AppStores::usageRankingSetting(preferences);
     try {
@@ -256,48 +243,20 @@ int runCommandLine(int argc, char** argv, const QStringList& arguments)
     }
     LinuxClipboard clipboard;
     LinuxProcessRunner runner(clock);
-    const auto synonyms = [](const QString& key) { return LocalizedKeywords::synonyms(key); };
-
-    // Root search over what exists in this process: the built-in table and the calculator.
-    BuiltinCommands::Services builtinServices;
-    builtinServices.open = [&runner](const QString& target) { openWithSystem(runner, target); };
-    builtinServices.spawnDetached = [&runner](const QStringList& arguments) {
-        if (!arguments.isEmpty())
-            runner.spawnDetached(DetachedRequest{.program = arguments.first(), .arguments = arguments.mid(1)});
-    };
-    builtinServices.synonyms = synonyms;
-    BuiltinCommands builtins(preferences, builtinCache, clock, paths, builtinServices);
-    BuiltinTableSource builtinSource(builtins);
-    CalculatorMemory calculatorMemory(preferences);
-    SearchEnvironment searchEnv{.prefs = preferences,
-                                .clock = clock,
-                                .memory = calculatorMemory,
-                                .usage = stores.usage.get(),
-                                .learning = stores.learning.get(),
-                                .customizations = stores.customizations.get(),
-                                .sources = SearchSources{.builtins = &builtinSource},
-                                .imagesFolder = paths.images,
-                                .synonyms = synonyms};
-    RootSearchPaletteSources sources(searchEnv);
-
-    PaletteEnvironment env{.prefs = preferences,
-                           .clock = clock,
-                           .scheduler = scheduler,
-                           .notifications = &notifications,
-                           .usage = stores.usage.get(),
-                           .learning = stores.learning.get(),
-                           .customizations = stores.customizations.get(),
-                           .builtinCache = &builtinCache,
-                           .sources = &sources,
-                           .synonyms = synonyms,
-                           .copyText = [&clipboard](const QString& text) { clipboard.setText(text); },
-                           .commandLine = true};
     {
-        PaletteModel model(env);
+        PaletteAssembly palette(PaletteAssembly::Context{.prefs = preferences,
+                                                         .clock = clock,
+                                                         .notifications = &notifications,
+                                                         .paths = paths,
+                                                         .stores = stores,
+                                                         .clipboard = clipboard,
+                                                         .runner = runner,
+                                                         .commandLine = true});
+        PaletteModel& model = palette.model();
         const Run request{model, [](const QByteArray& line) {
                               std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
                           },
-                          {}, {}};
+                          palette.appScanFinished, palette.liveCard};
         run(request, arguments);
         model.suspend();
     }

@@ -815,6 +815,13 @@ void PaletteModel::setPrivacyMode(bool on)
     PrivacyMode::setOn(m_env.prefs, on, m_env.notifications, m_env.builtinCache);
 }
 
+void PaletteModel::useStores(UsageStore* usage, QueryLearning* learning, Customizations* customizations)
+{
+    m_env.usage = usage;
+    m_env.learning = learning;
+    m_env.customizations = customizations;
+}
+
 const QStringList& PaletteModel::fileSearchPrefixes()
 {
     static const QStringList prefixes{QStringLiteral("find "),  QStringLiteral("search files "),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Model/BuiltinServices.h"
 #include "app/Model/PaletteEnvironment.h"
 #include "app/Model/PaletteMode.h"
 #include "app/Model/ResultItem.h"
@@ -34,7 +35,7 @@ struct ReturnState {
 // Every refresh and every hiding cancels the scheduled work and advances `generation()` by one; a
 // provider's answer is applied only while the model exists, its task was not cancelled and the
 // generation is unchanged. The rows are never masked here (privacy masking happens when drawn).
-class PaletteModel final : public QObject {
+class PaletteModel final : public QObject, public PaletteControl {
     Q_OBJECT
 public:
     using Callback = std::function<void()>;
@@ -49,7 +50,7 @@ public:
     static constexpr int kLearnedQueryLength = 40;
 
     explicit PaletteModel(PaletteEnvironment env, QObject* parent = nullptr);
-    ~PaletteModel();
+    ~PaletteModel() override;
     PaletteModel(const PaletteModel&) = delete;
     PaletteModel& operator=(const PaletteModel&) = delete;
 
@@ -57,7 +58,7 @@ public:
     const PaletteMode& mode() const { return m_mode; }
     bool isSuspended() const { return m_isSuspended; }
     const QString& query() const { return m_query; }
-    void setQuery(const QString& query);
+    void setQuery(const QString& query) override;
     const std::vector<ResultItem>& results() const { return m_results; }
     // Delivers rows: drops those of switched-off features and keeps the selection on the same id.
     void setResults(std::vector<ResultItem> rows);
@@ -87,7 +88,7 @@ public:
     Callback onLayoutChange;
 
     // Navigation.
-    void enter(const PaletteMode& mode, const QString& query, std::optional<ContactIntent> intent = std::nullopt);
+    void enter(const PaletteMode& mode, const QString& query, std::optional<ContactIntent> intent = std::nullopt) override;
     void push(const PaletteMode& mode, const QString& query);
     bool back();
     void present(const QString& title, const QString& text);
@@ -138,12 +139,15 @@ public:
     void clipboardUndoChanged();
 
     // The rest of the palette control the built-in rows call.
-    void show(const PaletteMode& mode, const QString& query);
-    void hide();
-    void setStatus(const QString& message) { setStatus(message, std::nullopt); }
-    void report(const QString& message);
-    void runAsk(const QString& prompt, const std::optional<AskPreset>& preset, bool freshConversation);
-    void setPrivacyMode(bool on);
+    void show(const PaletteMode& mode, const QString& query) override;
+    void hide() override;
+    void setStatus(const QString& message) override { setStatus(message, std::nullopt); }
+    void report(const QString& message) override;
+    void runAsk(const QString& prompt, const std::optional<AskPreset>& preset, bool freshConversation) override;
+    void setPrivacyMode(bool on) override;
+
+    // Moves to other stores (the storage retry replaces the in-memory ones); null ones are absent.
+    void useStores(UsageStore* usage, QueryLearning* learning, Customizations* customizations);
 
     // The explicit file-search prefixes of root mode, in the order they are tried.
     static const QStringList& fileSearchPrefixes();

@@ -1,0 +1,235 @@
+#include "app/App/PaletteAssembly.h"
+
+#include "app/App/AppEnvironment.h"
+#include "app/Model/BuiltinCommands.h"
+#include "app/Model/PaletteModel.h"
+#include "app/Search/CalculatorMemory.h"
+#include "app/Search/RootSearchPaletteSources.h"
+#include "core/i18n/LocalizedKeywords.h"
+#include "core/search/BuiltinCommandsCache.h"
+#include "core/storage/Customizations.h"
+#include "core/storage/QueryLearning.h"
+#include "core/storage/UsageStore.h"
+#include "core/util/Log.h"
+#include "core/util/Scheduler.h"
+#include "platform/Clipboard.h"
+#include "platform/PlatformServices.h"
+#include "platform/ProcessRunner.h"
+
+#include <QFileInfo>
+
+namespace pelko {
+
+// The panel as the model sees it, standing in for the real one until it attaches. Every showing
+// first reloads what went stale in the shared environment.
+class PaletteAssembly::PanelRelay final : public PanelHost {
+public:
+    explicit PanelRelay(AppEnvironment* environment) : m_environment(environment) {}
+
+    bool isVisible() const override { return m_target && m_target->isVisible(); }
+    void show(const PaletteMode& mode, const QString& query) override
+    {
+        if (m_environment)
+            m_environment->refreshIfStale();
+        if (m_target)
+            m_target->show(mode, query);
+        else
+            qCInfo(pelkoLog, "The palette was asked for (%s) before its panel exists",
+                   qPrintable(PaletteMode::name(mode.kind())));
+    }
+    void hide() override
+    {
+        if (m_target)
+            m_target->hide();
+    }
+    std::optional<StatusAction> fix(const QString& message) override
+    {
+        return m_target ? m_target->fix(message) : std::nullopt;
+    }
+    void openSettings() override
+    {
+        if (m_target)
+            m_target->openSettings();
+    }
+
+    PanelHost* m_target = nullptr;
+
+private:
+    AppEnvironment* m_environment;
+};
+
+// What search rows do on the desktop of the running app: the palette through the model, the
+// clipboard through the platform's, files and links through the desktop's handler.
+class PaletteAssembly::Desktop final : public SearchDesktop {
+public:
+    Desktop(Clipboard& clipboard, ProcessRunner& runner) : m_clipboard(clipboard), m_runner(runner) {}
+
+    void hidePalette() override
+    {
+        if (m_model)
+            m_model->hide();
+    }
+    void showPalette(const PaletteMode& mode, const QString& query) override
+    {
+        if (m_model)
+            m_model->show(mode, query);
+    }
+    void enter(const PaletteMode& mode, const QString& query) override
+    {
+        if (m_model)
+            m_model->enter(mode, query);
+    }
+    void setStatus(const QString& message) override
+    {
+        if (m_model)
+            m_model->setStatus(message);
+    }
+    void copyText(const QString& text) override
+    {
+        if (const Availability copied = m_clipboard.setText(text); !copied)
+            qCInfo(pelkoLog, "Could not copy: %s", qPrintable(copied.reason));
+    }
+    std::optional<QString> clipboardText() override
+    {
+        const QString text = m_clipboard.text();
+        return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    }
+    void open(const QString& target) override { report(openWithSystem(m_runner, target)); }
+    // Opens the folder that holds the item.
+    void reveal(const QString& path) override { report(openWithSystem(m_runner, QFileInfo(path).absolutePath())); }
+
+    PaletteModel* m_model = nullptr;
+
+private:
+    void report(const DetachedLaunch& launch)
+    {
+        if (!launch.ok() && m_model)
+            m_model->setStatus(launch.failure->description());
+    }
+
+    Clipboard& m_clipboard;
+    ProcessRunner& m_runner;
+};
+
+PaletteAssembly::PaletteAssembly(Context context)
+    : m_context(std::move(context)), m_scheduler(std::make_unique<TimerScheduler>()),
+      m_builtinCache(std::make_unique<BuiltinCommandsCache>()),
+      m_memory(std::make_unique<CalculatorMemory>(m_context.prefs)),
+      m_panel(std::make_unique<PanelRelay>(m_context.environment)),
+      m_desktop(std::make_unique<Desktop>(m_context.clipboard, m_context.runner))
+{
+    const auto synonyms = [](const QString& key) { return LocalizedKeywords::synonyms(key); };
+    const AppStores& stores = m_context.stores;
+
+    m_searchEnv = std::make_unique<SearchEnvironment>(SearchEnvironment{.prefs = m_context.prefs,
+                                                                        .clock = m_context.clock,
+                                                                        .memory = *m_memory,
+                                                                        .usage = stores.usage.get(),
+                                                                        .learning = stores.learning.get(),
+                                                                        .customizations = stores.customizations.get(),
+                                                                        .desktop = m_desktop.get(),
+                                                                        .imagesFolder = m_context.paths.images,
+                                                                        .synonyms = synonyms});
+    m_rootSources = std::make_unique<RootSearchPaletteSources>(*m_searchEnv);
+
+    Clipboard& clipboard = m_context.clipboard;
+    m_model = std::make_unique<PaletteModel>(PaletteEnvironment{
+        .prefs = m_context.prefs,
+        .clock = m_context.clock,
+        .scheduler = *m_scheduler,
+        .notifications = m_context.notifications,
+        .usage = stores.usage.get(),
+        .learning = stores.learning.get(),
+        .customizations = stores.customizations.get(),
+        .builtinCache = m_builtinCache.get(),
+        .sources = m_rootSources.get(),
+        .panel = m_panel.get(),
+        .synonyms = synonyms,
+        .copyText = [&clipboard](const QString& text) { clipboard.setText(text); },
+        .commandLine = m_context.commandLine});
+    m_desktop->m_model = m_model.get();
+
+    ProcessRunner& runner = m_context.runner;
+    BuiltinCommands::Services builtinServices;
+    builtinServices.palette = m_model.get();
+    builtinServices.open = [&runner](const QString& target) { openWithSystem(runner, target); };
+    builtinServices.spawnDetached = [&runner](const QStringList& arguments) {
+        if (!arguments.isEmpty())
+            runner.spawnDetached(DetachedRequest{.program = arguments.first(), .arguments = arguments.mid(1)});
+    };
+    builtinServices.synonyms = synonyms;
+    m_builtins = std::make_unique<BuiltinCommands>(m_context.prefs, *m_builtinCache, m_context.clock, m_context.paths,
+                                                   builtinServices);
+    m_builtinSource = std::make_unique<BuiltinTableSource>(*m_builtins);
+
+    SearchSources& sources = m_searchEnv->sources;
+    sources.builtins = m_builtinSource.get();
+    plugSources(sources);
+}
+
+PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& services, ProcessRunner& runner)
+    : PaletteAssembly(Context{.prefs = environment.preferences(),
+                              .clock = environment.clock(),
+                              .notifications = &environment.notifications(),
+                              .paths = environment.paths(),
+                              .stores = environment.stores(),
+                              .clipboard = *services.clipboard,
+                              .runner = runner,
+                              .environment = &environment,
+                              .commandLine = false})
+{
+    fillEnvironmentHooks(environment);
+}
+
+PaletteAssembly::~PaletteAssembly() = default;
+
+void PaletteAssembly::plugSources(SearchSources& sources)
+{
+    // One line per subsystem: `sources.<member> = &own<TheSource>(...);`
+    (void)sources;
+}
+
+void PaletteAssembly::fillEnvironmentHooks(AppEnvironment& environment)
+{
+    AppEnvironment::PaletteHooks& hooks = environment.palette();
+    PaletteModel* model = m_model.get();
+    PanelRelay* panel = m_panel.get();
+    hooks.show = [panel](const PaletteMode& mode, const QString& query) { panel->show(mode, query); };
+    hooks.hide = [panel] { panel->hide(); };
+    hooks.isVisible = [panel] { return panel->isVisible(); };
+    hooks.mode = [model] { return model->mode(); };
+    hooks.setStatus = [model](const QString& status) { model->setStatus(status); };
+    AppEnvironment* env = &environment;
+    environment.sources().refreshPalette = [this, env] {
+        useStores(env->stores());
+        if (!m_model->isSuspended())
+            m_model->refresh();
+    };
+}
+
+void PaletteAssembly::setPanel(PanelHost* panel)
+{
+    m_panel->m_target = panel;
+}
+
+SearchDesktop& PaletteAssembly::desktop()
+{
+    return *m_desktop;
+}
+
+PanelHost* PaletteAssembly::panel() const
+{
+    return m_panel->m_target;
+}
+
+void PaletteAssembly::useStores(const AppStores& stores)
+{
+    m_context.stores = stores;
+    m_searchEnv->usage = stores.usage.get();
+    m_searchEnv->learning = stores.learning.get();
+    m_searchEnv->customizations = stores.customizations.get();
+    m_model->useStores(stores.usage.get(), stores.learning.get(), stores.customizations.get());
+    m_builtinCache->invalidate();
+}
+
+} // namespace pelko

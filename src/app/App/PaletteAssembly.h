@@ -1,0 +1,118 @@
+#pragma once
+
+#include "app/App/Headless.h"
+#include "app/Model/PaletteEnvironment.h"
+#include "app/Search/SearchSources.h"
+#include "core/storage/AppStores.h"
+#include "core/util/Paths.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace pelko {
+
+class AppEnvironment;
+class BuiltinCommands;
+class BuiltinCommandsCache;
+class BuiltinTableSource;
+class CalculatorMemory;
+class Clipboard;
+class Clock;
+class NotificationCenter;
+class PaletteModel;
+class Preferences;
+class ProcessRunner;
+class RootSearchPaletteSources;
+class TimerScheduler;
+struct PlatformServices;
+
+// Everything the palette runs on, put together in one place for the interactive app and the
+// command-line mode alike: the built-in command table and its services, the calculator's memory,
+// the search sources every subsystem plugs into, the search environment, root search as the
+// palette's row source, and the palette model itself. The panel attaches later through
+// setPanel(); until then the model runs without one.
+//
+// A subsystem plugs its source in with one line in plugSources() (PaletteAssembly.cpp): it builds
+// its object with own<T>(...), which keeps it alive as long as the model, and sets its member of
+// `sources`.
+class PaletteAssembly final {
+public:
+    // What the assembly reads. `environment` is the running app's shared environment and is
+    // absent in command-line mode.
+    struct Context {
+        Preferences& prefs;
+        Clock& clock;
+        NotificationCenter* notifications = nullptr;
+        Paths paths;
+        AppStores stores;
+        Clipboard& clipboard;
+        ProcessRunner& runner;
+        AppEnvironment* environment = nullptr;
+        bool commandLine = false;
+    };
+
+    explicit PaletteAssembly(Context context);
+    // The interactive app: the environment's preferences, clock, notifications, paths and stores
+    // (empty until bootstrap; see useStores()), the platform clipboard. Fills the environment's
+    // palette hooks (show, hide, isVisible, mode, setStatus) and its refreshPalette source.
+    PaletteAssembly(AppEnvironment& environment, PlatformServices& services, ProcessRunner& runner);
+    ~PaletteAssembly();
+    PaletteAssembly(const PaletteAssembly&) = delete;
+    PaletteAssembly& operator=(const PaletteAssembly&) = delete;
+
+    PaletteModel& model() { return *m_model; }
+    BuiltinCommands& builtins() { return *m_builtins; }
+    CalculatorMemory& calculatorMemory() { return *m_memory; }
+    const SearchEnvironment& searchEnvironment() const { return *m_searchEnv; }
+    SearchDesktop& desktop();
+    const Context& context() const { return m_context; }
+
+    // The panel that shows the model, or null to run without one. The assembly keeps no
+    // ownership; the panel detaches (setPanel(nullptr)) before it goes away.
+    void setPanel(PanelHost* panel);
+    PanelHost* panel() const;
+
+    // Moves the model and the search rows to other stores: after bootstrap, and after the
+    // storage retry replaced the in-memory ones.
+    void useStores(const AppStores& stores);
+
+    // Command-line mode: true once the first app scan has finished; absent without an app index.
+    std::function<bool()> appScanFinished;
+    // Command-line mode: a live topic card; absent where no card source exists.
+    std::function<Headless::LiveCard(const QString& topic)> liveCard;
+
+    // Keeps an object of a plugged-in source alive as long as the assembly (it goes after the
+    // model) and returns it.
+    template <class T, class... Args>
+    T& own(Args&&... args)
+    {
+        auto part = std::make_shared<T>(std::forward<Args>(args)...);
+        T& ref = *part;
+        m_parts.push_back(std::move(part));
+        return ref;
+    }
+
+private:
+    class Desktop;
+    class PanelRelay;
+
+    // Every subsystem's search source; one line each.
+    void plugSources(SearchSources& sources);
+    void fillEnvironmentHooks(AppEnvironment& environment);
+
+    Context m_context;
+    std::unique_ptr<TimerScheduler> m_scheduler;
+    std::unique_ptr<BuiltinCommandsCache> m_builtinCache;
+    std::unique_ptr<CalculatorMemory> m_memory;
+    std::unique_ptr<PanelRelay> m_panel;
+    std::unique_ptr<Desktop> m_desktop;
+    std::vector<std::shared_ptr<void>> m_parts;
+    std::unique_ptr<SearchEnvironment> m_searchEnv;
+    std::unique_ptr<RootSearchPaletteSources> m_rootSources;
+    std::unique_ptr<PaletteModel> m_model;
+    std::unique_ptr<BuiltinCommands> m_builtins;
+    std::unique_ptr<BuiltinTableSource> m_builtinSource;
+};
+
+} // namespace pelko

@@ -4,25 +4,11 @@
 #include "core/prefs/Preferences.h"
 #include "core/search/BuiltinCommandsCache.h"
 #include "core/text/Graphemes.h"
+#include "core/text/Trim.h"
 
 #include <algorithm>
 
 namespace pelko {
-namespace {
-
-QString trimSpacesAndTabs(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
-} // namespace
 
 const std::vector<Keywords::Entry>& Keywords::entries()
 {

@@ -1,6 +1,7 @@
 #include "core/i18n/QueryLocalization.h"
 
 #include "core/i18n/Localization.h"
+#include "core/text/Trim.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -321,18 +322,6 @@ void applyRules(const RuleList& rules, QString& text)
 {
     for (const Rule& rule : rules)
         text.replace(rule.pattern, rule.replacement);
-}
-
-QString trimSpacesAndTabs(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
 }
 
 struct Memo {

@@ -6,16 +6,24 @@
 
 namespace pelko {
 
-// The palette's rows that search provides: root search for the root list. The sources it reads
-// are those of the search environment; subsystems that are not there list nothing.
+class PaletteModel;
+
+// The palette's rows that search provides: root search for the root list, and the lists of the
+// modes search owns (a row's actions panel, its set-alias mode, the open-with mode). The sources
+// it reads are those of the search environment; subsystems that are not there list nothing.
 class RootSearchPaletteSources : public PaletteSources {
 public:
     explicit RootSearchPaletteSources(const SearchEnvironment& env) : m_env(env) {}
 
+    // The model whose navigation the action rows use; the mode lists are empty without one.
+    void setModel(PaletteModel* model) { m_model = model; }
+
     std::vector<ResultItem> rootResults(const QString& query) override { return RootSearch(m_env).results(query); }
+    ModeListing modeRows(const PaletteMode& mode, const QString& query) override;
 
 private:
     const SearchEnvironment& m_env;
+    PaletteModel* m_model = nullptr;
 };
 
 } // namespace pelko

@@ -4,6 +4,7 @@
 #include "app/Model/ResultItem.h"
 #include "app/Search/SearchRecords.h"
 #include "core/commands/ScriptCommand.h"
+#include "platform/Trash.h"
 
 #include <QHash>
 #include <QString>
@@ -13,7 +14,9 @@
 
 namespace pelko {
 
+class BuiltinCommandsCache;
 class CalculatorMemory;
+class ItemHotkeys;
 class Clock;
 class Customizations;
 class Preferences;
@@ -41,6 +44,18 @@ public:
     virtual void launch(const AppEntry& app) { (void)app; }
     // The app actions and verbs for a query, with their own scores.
     virtual std::vector<ScoredRow> actionRows(const QString& query) { (void)query; return {}; }
+
+    // What the actions panel of an app row offers: the app's own action rows, in order, and
+    // the management of the app (running, pinned, hidden, uninstalled).
+    virtual std::vector<ResultItem> appActions(const AppEntry& app) { (void)app; return {}; }
+    virtual bool isRunning(const AppEntry& app) { (void)app; return false; }
+    virtual void hideRunning(const AppEntry& app) { (void)app; }
+    virtual void quitRunning(const AppEntry& app) { (void)app; }
+    virtual bool isPinned(const AppEntry& app) { (void)app; return false; }
+    virtual void togglePin(const AppEntry& app) { (void)app; }
+    virtual void hideFromResults(const AppEntry& app) { (void)app; }
+    // Asks first, then moves the app and its leftovers to the trash.
+    virtual void uninstall(const AppEntry& app) { (void)app; }
 };
 
 class ShortcutSource {
@@ -177,6 +192,16 @@ public:
     virtual bool exists(const QString& path);
     virtual ResultItem item(const QString& path);
     virtual std::vector<ExtraAction> projectActions(const QString& path) { (void)path; return {}; }
+    // The file manager's actions for one file (tags, compress, ...), in order.
+    virtual std::vector<ExtraAction> fileActions(const QString& path) { (void)path; return {}; }
+    // Moves a file to the trash through the file activity history, which records the undo under
+    // `title`. None: there is no history, and the caller uses the trash service directly.
+    virtual std::optional<TrashOutcome> trash(const QString& path, const QString& title)
+    {
+        (void)path;
+        (void)title;
+        return std::nullopt;
+    }
 };
 
 class BuiltinSource {
@@ -233,6 +258,18 @@ public:
             values.insert(field.name, field.defaultValue);
         return values;
     }
+    virtual void toggleQuickLook(const QString& path) { (void)path; }
+    // Puts the file itself on the clipboard, so that a paste pastes the file.
+    virtual void copyFile(const QString& path) { (void)path; }
+    // Opens the settings window on the page stored under "settingsTab".
+    virtual void openSettings() {}
+    struct Application {
+        QString path; // its .desktop file
+        QString name;
+        bool operator==(const Application&) const = default;
+    };
+    // The apps that can open a file, in the desktop's order.
+    virtual std::vector<Application> applicationsFor(const QString& path) { (void)path; return {}; }
     // Runs a script command in the background: success shows a short confirmation, failure
     // reopens the palette with the recovery message.
     virtual void runScript(const ScriptCommand& command, const std::optional<QString>& arg) { (void)command; (void)arg; }
@@ -266,6 +303,9 @@ struct SearchEnvironment {
     Customizations* customizations = nullptr; // absent: alias steps are skipped
     SearchSources sources{};
     SearchDesktop* desktop = nullptr;
+    Trash* trash = nullptr;                 // absent: nothing can be moved to the trash
+    ItemHotkeys* itemHotkeys = nullptr;     // absent: a new item hotkey waits for the next start
+    BuiltinCommandsCache* builtinCache = nullptr;
     QString imagesFolder{}; // clipboard images and their ".thumb.png" thumbnails
     // The palette language's extra words for a built-in id or "mode." + mode.
     std::function<QStringList(const QString& key)> synonyms{};

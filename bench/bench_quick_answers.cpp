@@ -1,0 +1,190 @@
+// The quick answers and root search together, per keystroke, as the palette runs them on every
+// key typed in the root field: a mix of calculator, unit, date, colour, time-zone and plain
+// queries over a large fixture (2,000 apps, 5,000 bookmarks, 1,500 notes, 300 script commands).
+// Reports the median and the 99th percentile of one keystroke.
+
+#include "app/Model/BuiltinCommands.h"
+#include "app/Quick/QuickAnswers.h"
+#include "app/Quick/QuickServices.h"
+#include "app/Quick/URLShortener.h"
+#include "app/Search/CalculatorMemory.h"
+#include "app/Search/RootSearch.h"
+#include "core/prefs/Preferences.h"
+#include "core/quick/DictdDatabase.h"
+#include "core/search/BuiltinCommandsCache.h"
+#include "core/storage/Customizations.h"
+#include "core/storage/Database.h"
+#include "core/storage/QueryLearning.h"
+#include "core/storage/UsageStore.h"
+#include "core/util/FakeClock.h"
+#include "core/util/Paths.h"
+#include "platform/fake/FakeVolume.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+using namespace pelko;
+
+namespace {
+
+const QStringList kWords{"Firefox", "Studio", "Terminal", "Calendar", "Notes", "Player", "Editor", "Manager",
+                         "Viewer", "Office", "Mail", "Photo", "Music", "Sound", "System", "Monitor", "Text",
+                         "Image", "Video", "Game", "Chat", "Browser", "Files", "Backup", "Disk", "Code"};
+
+QString name(int i, int words)
+{
+    QStringList parts;
+    for (int k = 0; k < words; ++k)
+        parts.append(kWords.at((i * 7 + k * 13 + k * i) % kWords.size()));
+    return parts.join(' ') + ' ' + QString::number(i);
+}
+
+struct Apps : AppSource {
+    std::vector<AppEntry> list;
+    const std::vector<AppEntry>& apps() override { return list; }
+};
+struct Bookmarks : BookmarkSource {
+    std::vector<Bookmark> list;
+    const std::vector<Bookmark>& bookmarks() override { return list; }
+};
+struct Notes : NoteSource {
+    std::vector<NoteEntry> list;
+    const std::vector<NoteEntry>& notes() override { return list; }
+};
+struct Commands : CommandSource {
+    std::vector<ScriptCommand> list;
+    const std::vector<ScriptCommand>& commands() override { return list; }
+};
+struct Services : QuickServices {
+    QStringList installedExtensions() override { return {QStringLiteral("qr")}; }
+};
+
+struct World {
+    Preferences prefs;
+    FakeClock clock{QDateTime::currentDateTimeUtc(), QTimeZone("Europe/Skopje"), QLocale(QLocale::English)};
+    CalculatorMemory memory{prefs};
+    std::shared_ptr<Database> db = std::make_shared<Database>();
+    UsageStore usage{db, clock};
+    QueryLearning learning{db};
+    Customizations customizations{db, clock};
+    BuiltinCommandsCache cache;
+    BuiltinCommands table{prefs, cache, clock, Paths::current(), {}};
+    BuiltinTableSource builtins{table};
+    Apps apps;
+    Bookmarks bookmarks;
+    Notes notes;
+    Commands commands;
+    SearchEnvironment search{.prefs = prefs, .clock = clock, .memory = memory, .usage = &usage, .learning = &learning,
+                             .customizations = &customizations,
+                             .sources = {.apps = &apps, .bookmarks = &bookmarks, .notes = &notes,
+                                         .commands = &commands, .builtins = &builtins}};
+    Services services;
+    DictdLibrary dictionary;
+    URLShortener shortener;
+    FakeVolume volume;
+    QuickEnvironment quick{.search = search,
+                           .clock = clock,
+                           .services = services,
+                           .configFolder = "/tmp",
+                           .homeFolder = "/tmp",
+                           .dictionary = &dictionary,
+                           .shortener = &shortener,
+                           .volume = &volume};
+
+    World()
+    {
+        for (int i = 0; i < 2000; ++i)
+            apps.list.push_back({.name = name(i, 2), .path = QString("/usr/share/applications/app%1.desktop").arg(i),
+                                 .desktopId = QString("org.example.App%1").arg(i)});
+        for (int i = 0; i < 5000; ++i)
+            bookmarks.list.push_back({.id = QString::number(i), .title = name(i, 4),
+                                      .url = QString("https://site%1.example/page").arg(i), .browser = "Firefox"});
+        for (int i = 0; i < 1500; ++i)
+            notes.list.push_back({.id = QString::number(i), .title = name(i + 17, 3)});
+        for (int i = 0; i < 300; ++i)
+            commands.list.push_back({.path = QString("/cmds/c%1.sh").arg(i),
+                                     .manifest = {.name = name(i + 3, 2), .keyword = QString("c%1").arg(i)}});
+        table.all();
+        // The palette warms these at launch, off the keystroke path.
+        dictionary.warmUp();
+        QuickAnswers::answers(QStringLiteral("time in tokyo"), quick);
+    }
+};
+
+World& world()
+{
+    static World instance;
+    return instance;
+}
+
+// Every prefix of each query is one keystroke.
+QStringList keystrokes()
+{
+    const QStringList queries{"5 km to mi", "2^10", "next friday", "in 3 days", "firefox", "terminal",
+                              "#ff8800", "time in tokyo", "sha256 abc", "100 f in c", "define apple",
+                              "calendar notes", "3 weeks from today"};
+    QStringList keys;
+    for (const QString& query : queries)
+        for (int n = 1; n <= query.size(); ++n)
+            keys.append(query.left(n));
+    return keys;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
+}
+
+void BM_QuickAnswersAndRootSearchKeystroke(benchmark::State& state)
+{
+    World& w = world();
+    const QStringList keys = keystrokes();
+    const RootSearch search(w.search);
+    std::vector<double> milliseconds;
+    int at = 0;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const QString& key = keys.at(at++ % keys.size());
+        const auto start = std::chrono::steady_clock::now();
+        rows += QuickAnswers::answers(key, w.quick).rows.size();
+        rows += search.results(key).size();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    benchmark::DoNotOptimize(rows);
+    state.counters["median_ms"] = percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+}
+BENCHMARK(BM_QuickAnswersAndRootSearchKeystroke)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+// The dispatcher alone, per query of the mix.
+void BM_QuickAnswersAlone(benchmark::State& state)
+{
+    World& w = world();
+    static const QStringList queries{"5 km to mi", "2^10", "next friday", "firefox", "#ff8800", "time in tokyo",
+                                     "sha256 abc", "define apple"};
+    const QString query = queries.at(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QuickAnswers::answers(query, w.quick));
+    state.SetLabel(query.toStdString());
+}
+BENCHMARK(BM_QuickAnswersAlone)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

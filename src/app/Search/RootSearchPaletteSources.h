@@ -19,6 +19,9 @@ public:
     void setModel(PaletteModel* model) { m_model = model; }
 
     std::vector<ResultItem> rootResults(const QString& query) override { return RootSearch(m_env).results(query); }
+    // The answer rows above and after root search, once the quick answers are plugged in.
+    std::function<QuickAnswers(const QString& query)> quick;
+    QuickAnswers quickAnswers(const QString& query) override { return quick ? quick(query) : QuickAnswers{}; }
     ModeListing modeRows(const PaletteMode& mode, const QString& query) override;
 
 private:

@@ -141,6 +141,7 @@ PaletteAssembly::PaletteAssembly(Context context)
         .usage = stores.usage.get(),
         .learning = stores.learning.get(),
         .customizations = stores.customizations.get(),
+        .screenUsage = stores.screenUsage.get(),
         .builtinCache = m_builtinCache.get(),
         .sources = m_rootSources.get(),
         .panel = m_panel.get(),
@@ -155,7 +156,7 @@ PaletteAssembly::PaletteAssembly(Context context)
     builtinServices.open = [&runner](const QString& target) { openWithSystem(runner, target); };
     builtinServices.spawnDetached = [&runner](const QStringList& arguments) {
         if (!arguments.isEmpty())
-            runner.spawnDetached(DetachedRequest{.program = arguments.first(), .arguments = arguments.mid(1)});
+            runner.spawnDetached(DetachedRequest{.program = arguments.first(), .arguments = arguments.mid(1), .environment = {}, .directory = {}});
     };
     builtinServices.synonyms = synonyms;
     m_builtins = std::make_unique<BuiltinCommands>(m_context.prefs, *m_builtinCache, m_context.clock, m_context.paths,
@@ -228,7 +229,7 @@ void PaletteAssembly::useStores(const AppStores& stores)
     m_searchEnv->usage = stores.usage.get();
     m_searchEnv->learning = stores.learning.get();
     m_searchEnv->customizations = stores.customizations.get();
-    m_model->useStores(stores.usage.get(), stores.learning.get(), stores.customizations.get());
+    m_model->useStores(stores.usage.get(), stores.learning.get(), stores.customizations.get(), stores.screenUsage.get());
     m_builtinCache->invalidate();
 }
 

@@ -2,12 +2,14 @@
 
 #include "app/Model/PaletteMode.h"
 #include "app/Model/ResultItem.h"
+#include "app/Search/SearchRecords.h"
 #include "core/commands/ScriptCommand.h"
 #include "core/util/CancellationToken.h"
 
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,6 +26,7 @@ class NotificationCenter;
 class Preferences;
 class QueryLearning;
 class Scheduler;
+class ScreenUsageStore;
 class UsageStore;
 
 // The button beside the palette's status line.
@@ -132,6 +135,21 @@ public:
     virtual bool dashboardHasContent() { return false; }
     // None when the assistant can answer, else why it cannot.
     virtual std::optional<QString> assistantStatus() { return {}; }
+    // The assistant's privacy note, shown in the ask placeholder.
+    virtual QString assistantPrivacyNote() { return {}; }
+    // An installed extension's title by its raw value (the raw value where none is installed).
+    virtual QString extensionTitle(const QString& rawValue) { return rawValue; }
+    // The front app's name as the menu cache holds it; empty before its menus were read.
+    virtual QString menuAppName() { return {}; }
+    // Whether an extension session shows its embedded pane (confirmation, form, preview, job)
+    // for exactly this nativeCommands mode.
+    virtual bool showsNativeForm(const PaletteMode& mode) { (void)mode; return false; }
+    // Whether the password manager is connected; where none is installed there is no connect card.
+    virtual bool passwordsConnected() { return true; }
+    // The notes index as loaded (empty before it loaded).
+    virtual std::vector<NoteEntry> notes() { return {}; }
+    // One clipboard history entry; none when it is gone or the store failed.
+    virtual std::optional<ClipboardEntry> clipboardEntry(qint64 id) { (void)id; return {}; }
     // Deletes a clipboard entry so that it can be undone; false when that failed.
     virtual bool deleteClipboard(qint64 id) { (void)id; return false; }
 };
@@ -147,6 +165,9 @@ public:
     virtual std::optional<StatusAction> fix(const QString& message) { (void)message; return {}; }
     // Opens the settings window on the page stored under "settingsTab".
     virtual void openSettings() {}
+    // The width the palette's screen area leaves beside the palette, in device-independent
+    // pixels; not a number while unknown. The detail pane needs 240.
+    virtual double spareWidth() const { return std::numeric_limits<double>::quiet_NaN(); }
 };
 
 // What the palette model needs of the shared environment. The environment fills it; tests fill it
@@ -159,6 +180,8 @@ struct PaletteEnvironment {
     UsageStore* usage = nullptr;
     QueryLearning* learning = nullptr;
     Customizations* customizations = nullptr;
+    // Read by the screen-time detail; absent: no screen usage is recorded.
+    ScreenUsageStore* screenUsage = nullptr;
     BuiltinCommandsCache* builtinCache = nullptr;
     PaletteSources* sources = nullptr;
     PanelHost* panel = nullptr;

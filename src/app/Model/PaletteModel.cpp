@@ -815,8 +815,10 @@ void PaletteModel::setPrivacyMode(bool on)
     PrivacyMode::setOn(m_env.prefs, on, m_env.notifications, m_env.builtinCache);
 }
 
-void PaletteModel::useStores(UsageStore* usage, QueryLearning* learning, Customizations* customizations)
+void PaletteModel::useStores(UsageStore* usage, QueryLearning* learning, Customizations* customizations,
+                             ScreenUsageStore* screenUsage)
 {
+    m_env.screenUsage = screenUsage;
     m_env.usage = usage;
     m_env.learning = learning;
     m_env.customizations = customizations;

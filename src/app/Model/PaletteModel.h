@@ -28,6 +28,21 @@ struct ReturnState {
     int selected = 0;
 };
 
+// The screen-time card of the detail pane: one app's day, or the whole day's.
+struct UsageDetail {
+    struct Day {
+        QString day; // "yyyy-MM-dd"
+        qint64 seconds = 0;
+        bool operator==(const Day&) const = default;
+    };
+    QString title;
+    std::optional<QString> bundleID;
+    qint64 todaySeconds = 0;
+    int share = 0; // percent of the day's total
+    std::vector<Day> series; // the last 14 days, oldest first
+    bool operator==(const UsageDetail&) const = default;
+};
+
 // The palette's state machine: the mode, the typed query, the rows and the selected row, the
 // status line, the answer card, the back stack and the asynchronous providers of the current
 // query. The window only reads it and calls its operations; everything runs on the main thread.
@@ -48,6 +63,8 @@ public:
 
     static constexpr std::chrono::milliseconds kLoadingDelay{160};
     static constexpr int kLearnedQueryLength = 40;
+    // The room beside the palette the detail pane needs.
+    static constexpr double kDetailPaneWidth = 240;
 
     explicit PaletteModel(PaletteEnvironment env, QObject* parent = nullptr);
     ~PaletteModel() override;
@@ -131,8 +148,16 @@ public:
     std::optional<ConnectionRequest> connectionRequest() const;
     std::optional<QString> systemStatusTopic() const;
     int visibleHeaderCount() const;
+    bool showsNativeForm() const;
+    bool showsPasswordSetup() const;
+    bool showsDetail() const;
     std::optional<QString> inspectedFile() const;
     std::optional<qint32> inspectedPID() const;
+    std::optional<ClipboardEntry> inspectedClipboard() const;
+    std::optional<NoteEntry> inspectedNote() const;
+    std::optional<UsageDetail> usageDetail() const;
+    // True when the text, trimmed, starts with "~" or is "/" followed by more text.
+    static bool looksLikePath(const QString& text);
     static std::optional<qint32> pid(const ResultItem* row);
 
     // Called by the clipboard undo when a deletion was made, undone or expired.
@@ -147,7 +172,8 @@ public:
     void setPrivacyMode(bool on) override;
 
     // Moves to other stores (the storage retry replaces the in-memory ones); null ones are absent.
-    void useStores(UsageStore* usage, QueryLearning* learning, Customizations* customizations);
+    void useStores(UsageStore* usage, QueryLearning* learning, Customizations* customizations,
+                   ScreenUsageStore* screenUsage);
 
     // The explicit file-search prefixes of root mode, in the order they are tried.
     static const QStringList& fileSearchPrefixes();

@@ -8,9 +8,14 @@
 #include "core/i18n/QueryLocalization.h"
 #include "core/prefs/Preferences.h"
 #include "core/search/SearchSettings.h"
+#include "core/storage/ScreenUsageStore.h"
 #include "core/text/Graphemes.h"
+#include "core/util/Clock.h"
 
 #include <QHash>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace pelko {
 namespace {
@@ -330,7 +335,9 @@ QString PaletteModel::placeholder() const
     case PaletteMode::ask:
         if (m_answerText)
             return QStringLiteral("Ask a follow-up…");
-        return m_mode.preset() ? QStringLiteral("Working on the clipboard…") : QStringLiteral("Ask anything — …");
+        if (m_mode.preset())
+            return QStringLiteral("Working on the clipboard…");
+        return QStringLiteral("Ask anything — ") + m_env.sources->assistantPrivacyNote() + QStringLiteral("…");
     case PaletteMode::command:
         if (const ScriptCommand* command = m_mode.scriptCommand()) {
             if (command->manifest.subtitle)
@@ -355,10 +362,20 @@ QString PaletteModel::placeholder() const
     case PaletteMode::emoji: return tr("Search emoji…");
     case PaletteMode::translate: return tr("Type text to translate, add “to spanish” to choose a language…");
     case PaletteMode::shortcuts: return tr("Search your Shortcuts…");
-    case PaletteMode::menu: return QStringLiteral("Search menu items of the front app…");
+    case PaletteMode::menu: {
+        const QString app = m_env.sources->menuAppName();
+        return QStringLiteral("Search menu items of ") + (app.isEmpty() ? QStringLiteral("the front app") : app)
+               + QStringLiteral("…");
+    }
     case PaletteMode::agenda: return tr("Search the next 7 days…");
     case PaletteMode::reminders: return tr("Search reminders, or type a new one and press Return…");
-    case PaletteMode::contacts: return QStringLiteral("Search contacts…");
+    case PaletteMode::contacts: {
+        if (!m_contactIntent)
+            return QStringLiteral("Search contacts…");
+        static const char* const verbs[] = {"message", "call", "email", "facetime"};
+        return QStringLiteral("Who do you want to ") + QString::fromLatin1(verbs[int(*m_contactIntent)])
+               + QLatin1Char('?');
+    }
     case PaletteMode::installCommand: return tr("Paste the URL of a command script, then press Return");
     case PaletteMode::layouts: return tr("Pick a layout to restore, or type a name to save the current windows…");
     case PaletteMode::notes: return tr("Search your notes…");
@@ -387,7 +404,10 @@ std::optional<QString> PaletteModel::modeChip() const
     case K::answer:
         return m_mode.text();
     case K::nativeCommands:
-        return m_mode.section() ? m_mode.extension() + QStringLiteral(" · ") + *m_mode.section() : m_mode.extension();
+    {
+        const QString title = m_env.sources->extensionTitle(m_mode.extension());
+        return m_mode.section() ? title + QStringLiteral(" · ") + *m_mode.section() : title;
+    }
     case K::root: {
         const QString lower = m_query.toLower();
         for (const QString& prefix : fileSearchPrefixes())
@@ -455,8 +475,7 @@ std::optional<QString> PaletteModel::inspectedFile() const
     const ResultItem* row = selectedRow();
     if (!row || !row->filePath || row->filePath->endsWith(QLatin1String(".desktop")))
         return std::nullopt;
-    const bool looksLikePath = m_query.startsWith(u'/') || m_query.startsWith(u'~');
-    if (m_mode.kind() == PaletteMode::recent || (m_mode.kind() == PaletteMode::root && looksLikePath))
+    if (m_mode.kind() == PaletteMode::recent || (m_mode.kind() == PaletteMode::root && looksLikePath(m_query)))
         return row->filePath;
     return std::nullopt;
 }
@@ -486,6 +505,120 @@ std::optional<qint32> PaletteModel::inspectedPID() const
         if (auto first = pid(&row))
             return first;
     return std::nullopt;
+}
+
+bool PaletteModel::looksLikePath(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.startsWith(u'~') || (trimmed.startsWith(u'/') && trimmed.size() > 1);
+}
+
+bool PaletteModel::showsNativeForm() const
+{
+    return m_mode.kind() == PaletteMode::nativeCommands && m_env.sources->showsNativeForm(m_mode);
+}
+
+bool PaletteModel::showsPasswordSetup() const
+{
+    return m_mode.kind() == PaletteMode::passwords && !m_env.sources->passwordsConnected() && !privacyOn();
+}
+
+bool PaletteModel::showsDetail() const
+{
+    if (privacyOn())
+        return false;
+    const double spare = m_env.panel ? m_env.panel->spareWidth() : std::nan("");
+    // A spare width that is not a number fails this test too.
+    if (!(spare >= kDetailPaneWidth))
+        return false;
+    switch (m_mode.kind()) {
+    case PaletteMode::root:
+        return connectionRequest() || systemStatusTopic() || inspectedFile();
+    case PaletteMode::processes:
+        return true;
+    case PaletteMode::places:
+    case PaletteMode::clipboard:
+    case PaletteMode::screenTime:
+    case PaletteMode::recent:
+        return !m_results.empty();
+    case PaletteMode::notes:
+        return !m_results.empty() && !m_env.sources->notes().empty();
+    default:
+        return false;
+    }
+}
+
+std::optional<ClipboardEntry> PaletteModel::inspectedClipboard() const
+{
+    if (m_mode.kind() != PaletteMode::clipboard)
+        return std::nullopt;
+    const ResultItem* row = selectedRow();
+    if (!row || !row->id.startsWith(QLatin1String("clip:")))
+        return std::nullopt;
+    const QStringView rest = QStringView(row->id).mid(5);
+    static const QRegularExpression decimal(QStringLiteral("\\A[+-]?[0-9]+\\z"));
+    if (!decimal.match(rest.toString()).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 id = rest.toLongLong(&ok);
+    return ok ? m_env.sources->clipboardEntry(id) : std::nullopt;
+}
+
+std::optional<NoteEntry> PaletteModel::inspectedNote() const
+{
+    if (m_mode.kind() != PaletteMode::notes)
+        return std::nullopt;
+    const ResultItem* row = selectedRow();
+    if (!row || !row->id.startsWith(QLatin1String("note:")))
+        return std::nullopt;
+    const QString id = row->id.mid(5);
+    for (const NoteEntry& note : m_env.sources->notes())
+        if (note.id == id)
+            return note;
+    return std::nullopt;
+}
+
+std::optional<UsageDetail> PaletteModel::usageDetail() const
+{
+    if (m_mode.kind() != PaletteMode::screenTime || !m_env.screenUsage)
+        return std::nullopt;
+    constexpr int kSeriesDays = 14;
+    const QDateTime now = m_env.clock.now();
+    const QTimeZone zone = m_env.clock.timeZone();
+    const std::vector<UsageEntry> today = m_env.screenUsage->entries(now);
+    qint64 total = 0;
+    for (const UsageEntry& entry : today)
+        total += entry.seconds;
+    auto series = [](const std::vector<ScreenUsageStore::DayTotal>& totals) {
+        std::vector<UsageDetail::Day> days;
+        days.reserve(totals.size());
+        for (const ScreenUsageStore::DayTotal& t : totals)
+            days.push_back({t.day, t.seconds});
+        return days;
+    };
+
+    const ResultItem* row = selectedRow();
+    if (row && row->id.startsWith(QLatin1String("usage:")) && row->id != QLatin1String("usage:summary")
+        && row->id != QLatin1String("usage:break")) {
+        const QString bundle = row->id.mid(6);
+        for (const UsageEntry& entry : today) {
+            if (entry.bundleID != bundle)
+                continue;
+            // Rounded to the nearest percent, halves away from zero.
+            const int share = total == 0 ? 0 : int(std::llround(double(entry.seconds) * 100.0 / double(total)));
+            return UsageDetail{.title = entry.name,
+                               .bundleID = bundle,
+                               .todaySeconds = entry.seconds,
+                               .share = share,
+                               .series = series(m_env.screenUsage->dailyTotals(bundle, kSeriesDays, now, zone))};
+        }
+        return std::nullopt;
+    }
+    return UsageDetail{.title = tr("Screen time"),
+                       .bundleID = std::nullopt,
+                       .todaySeconds = total,
+                       .share = 100,
+                       .series = series(m_env.screenUsage->dailyTotals(kSeriesDays, now, zone))};
 }
 
 } // namespace pelko

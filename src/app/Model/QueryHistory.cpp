@@ -4,19 +4,13 @@
 #include "core/prefs/Preferences.h"
 #include "core/search/SearchSettings.h"
 #include "core/text/Graphemes.h"
+#include "core/text/Trim.h"
 
 namespace pelko {
 
 QString trimBlanks(const QString& text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (begin < end && blank(text.at(begin)))
-        ++begin;
-    while (end > begin && blank(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
+    return trimSpacesAndTabs(text);
 }
 
 namespace QueryHistory {

@@ -24,7 +24,7 @@ void record(Preferences& prefs, const QString& query);
 
 } // namespace QueryHistory
 
-// Spaces and tabs removed at both ends; line breaks stay.
+// Spaces and tabs removed at both ends; line breaks stay (trimSpacesAndTabs, core/text/Trim.h).
 QString trimBlanks(const QString& text);
 
 } // namespace pelko

@@ -68,6 +68,28 @@ public:
         auto it = lists.find(int(mode.kind()));
         return ModeListing{it == lists.end() ? std::vector<ResultItem>{} : it->second, std::nullopt};
     }
+    // The derived state's inputs.
+    std::optional<ConnectionRequest> connection;
+    std::optional<QString> statusTopic;
+    QString privacyNote;
+    QString menuApp;
+    bool passwords = true;
+    std::vector<NoteEntry> noteIndex;
+    std::map<qint64, ClipboardEntry> clips;
+
+    std::optional<ConnectionRequest> connectionRequest(const QString&) override { return connection; }
+    std::optional<QString> systemStatusTopic(const QString&) override { return statusTopic; }
+    QString assistantPrivacyNote() override { return privacyNote; }
+    QString menuAppName() override { return menuApp; }
+    QString extensionTitle(const QString& rawValue) override { return rawValue == QLatin1String("github") ? QStringLiteral("GitHub") : rawValue; }
+    bool passwordsConnected() override { return passwords; }
+    std::vector<NoteEntry> notes() override { return noteIndex; }
+    std::optional<ClipboardEntry> clipboardEntry(qint64 id) override
+    {
+        auto it = clips.find(id);
+        return it == clips.end() ? std::nullopt : std::optional<ClipboardEntry>(it->second);
+    }
+
     std::vector<ResultItem> guideRows(const QString& filter) override
     {
         return {row(QStringLiteral("guide:") + (filter.isEmpty() ? QStringLiteral("all") : filter))};
@@ -114,7 +136,9 @@ class FakePanel final : public PanelHost {
 public:
     bool visible = true;
     int hides = 0;
+    double spare = 400;
     bool isVisible() const override { return visible; }
+    double spareWidth() const override { return spare; }
     void show(const PaletteMode&, const QString&) override {}
     void hide() override
     {
@@ -148,7 +172,8 @@ struct PaletteFixture {
         model = std::make_unique<PaletteModel>(PaletteEnvironment{
             .prefs = prefs, .clock = clock, .scheduler = scheduler, .notifications = &notifications,
             .usage = stores.usage.get(), .learning = stores.learning.get(),
-            .customizations = stores.customizations.get(), .builtinCache = &cache, .sources = &sources,
+            .customizations = stores.customizations.get(), .screenUsage = stores.screenUsage.get(),
+            .builtinCache = &cache, .sources = &sources,
             .panel = &panel, .copyText = [this](const QString& text) { copied.push_back(text); },
             .commandLine = commandLine});
         return *model;

@@ -127,5 +127,25 @@
         <source>To open Pelko, bind a desktop shortcut to the command “pelko”.</source>
         <translation>Um Pelko zu öffnen, legen Sie in Ihrer Arbeitsumgebung ein Tastenkürzel für den Befehl „pelko“ an.</translation>
     </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Tastenkürzel aufnehmen</translation>
+    </message>
+    <message>
+        <source>Type a shortcut…</source>
+        <translation>Tastenkürzel drücken …</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Also used for %1.</source>
+        <translation>Auch belegt für %1.</translation>
+    </message>
 </context>
 </TS>

@@ -127,5 +127,25 @@
         <source>To open Pelko, bind a desktop shortcut to the command “pelko”.</source>
         <translation>Para abrir Pelko, asigna un atajo del escritorio al comando «pelko».</translation>
     </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Grabar atajo</translation>
+    </message>
+    <message>
+        <source>Type a shortcut…</source>
+        <translation>Pulse un atajo…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restaurar predeterminado</translation>
+    </message>
+    <message>
+        <source>Also used for %1.</source>
+        <translation>También se usa para %1.</translation>
+    </message>
 </context>
 </TS>

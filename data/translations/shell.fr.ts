@@ -127,5 +127,25 @@
         <source>To open Pelko, bind a desktop shortcut to the command “pelko”.</source>
         <translation>Pour ouvrir Pelko, associez un raccourci du bureau à la commande « pelko ».</translation>
     </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Enregistrer un raccourci</translation>
+    </message>
+    <message>
+        <source>Type a shortcut…</source>
+        <translation>Tapez un raccourci…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Rétablir la valeur par défaut</translation>
+    </message>
+    <message>
+        <source>Also used for %1.</source>
+        <translation>Également utilisé pour %1.</translation>
+    </message>
 </context>
 </TS>

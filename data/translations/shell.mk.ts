@@ -127,5 +127,25 @@
         <source>To open Pelko, bind a desktop shortcut to the command “pelko”.</source>
         <translation>За да го отворите Pelko, поврзете кратенка на работната површина со командата „pelko“.</translation>
     </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Сними кратенка</translation>
+    </message>
+    <message>
+        <source>Type a shortcut…</source>
+        <translation>Притиснете кратенка…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Избриши</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Врати стандардна</translation>
+    </message>
+    <message>
+        <source>Also used for %1.</source>
+        <translation>Се користи и за %1.</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPushButton>
 #include <QTimer>
 
 namespace pelko {
@@ -45,9 +46,10 @@ AppShell::AppShell(Preferences& preferences, PlatformServices& services, Process
         QTimer::singleShot(1000, this, std::move(offer));
     };
     m_environment->sources().fatalAlert = [](const QString& message, const QString& informative, const QString& button) {
-        // The alert needs a display; the log carries it in every case.
         qCCritical(pelkoLog, "%s %s", qPrintable(message), qPrintable(informative));
-        Q_UNUSED(button);
+        showFatalAlert(message, informative, button);
+        // The launch runs before the event loop: the exit takes effect once the loop starts. A
+        // failed start ends with status 1.
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
     };
 
@@ -121,6 +123,26 @@ void AppShell::installHotkeys()
     Hotkeys::install(*m_shortcuts, m_preferences, std::move(actions));
     if (!m_commandLineMode)
         showReachHintIfNeeded();
+}
+
+std::unique_ptr<QMessageBox> AppShell::fatalAlertBox(const QString& message, const QString& informative,
+                                                     const QString& button)
+{
+    auto box = std::make_unique<QMessageBox>();
+    box->setIcon(QMessageBox::Critical);
+    box->setWindowTitle(QStringLiteral("Pelko"));
+    box->setText(message);
+    box->setInformativeText(informative);
+    QPushButton* quit = box->addButton(button, QMessageBox::AcceptRole);
+    box->setDefaultButton(quit);
+    box->setEscapeButton(quit);
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+void AppShell::showFatalAlert(const QString& message, const QString& informative, const QString& button)
+{
+    fatalAlertBox(message, informative, button)->exec();
 }
 
 QString AppShell::reachHint(bool trayAvailable, bool x11, const Availability& paletteShortcut, const QString& shortcutText)

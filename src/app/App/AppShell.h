@@ -10,6 +10,7 @@
 #include "core/util/NotificationCenter.h"
 
 #include <QMenu>
+#include <QMessageBox>
 #include <QObject>
 #include <QSystemTrayIcon>
 
@@ -49,6 +50,12 @@ public:
 
     // The status line that tells how to reach Pelko when the tray or the palette's shortcut is
     // missing; empty when both work.
+    // The modal alert shown when neither the database file nor memory can hold the stores: the
+    // message, the informative text and one button. showFatalAlert() waits until it is dismissed.
+    static std::unique_ptr<QMessageBox> fatalAlertBox(const QString& message, const QString& informative,
+                                                      const QString& button);
+    static void showFatalAlert(const QString& message, const QString& informative, const QString& button);
+
     static QString reachHint(bool trayAvailable, bool x11, const Availability& paletteShortcut,
                              const QString& shortcutText);
 

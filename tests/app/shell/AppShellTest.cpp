@@ -8,6 +8,11 @@
 #include "platform/fake/FakeProcessRunner.h"
 #include "platform/fake/FakeSingleInstance.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace pelko {
@@ -67,6 +72,36 @@ TEST(AppShell, TheWayBackNamesARefusedShortcutOrADesktopShortcut)
         EXPECT_EQ(AppShell::reachHint(c.tray, c.x11, status, QString::fromUtf8(c.shortcut)), QString::fromUtf8(c.expected))
             << c.tray << c.x11 << c.refused << c.shortcut;
     }
+}
+
+TEST(AppShell, TheDataAlertHasItsTextsAndOneQuitButtonAndWaitsForIt)
+{
+    const QString message = QStringLiteral("Pelko could not open its data");
+    const QString informative =
+        QStringLiteral("Your existing files have been kept. Free some disk space or restore a backup, then reopen Pelko.");
+    const std::unique_ptr<QMessageBox> box = AppShell::fatalAlertBox(message, informative, QStringLiteral("Quit"));
+    EXPECT_EQ(box->text(), message);
+    EXPECT_EQ(box->informativeText(), informative);
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    ASSERT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->buttons().first()->text(), QStringLiteral("Quit"));
+    EXPECT_EQ(box->escapeButton(), box->buttons().first());
+
+    // The alert is modal: showing it returns only once its button was pressed.
+    QString seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* shown = qobject_cast<QMessageBox*>(widget);
+            if (shown && shown->isVisible() && shown->isModal()) {
+                seen = shown->text();
+                shown->buttons().first()->click();
+            }
+        }
+    });
+    poll.start(20);
+    AppShell::showFatalAlert(message, informative, QStringLiteral("Quit"));
+    EXPECT_EQ(seen, message);
 }
 
 } // namespace

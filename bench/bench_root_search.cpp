@@ -17,7 +17,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 using namespace pelko;
 
@@ -124,6 +127,34 @@ void BM_RootSearchTyping(benchmark::State& state)
         double(state.iterations()) * 20, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RootSearchTyping)->Unit(benchmark::kMillisecond);
+
+// The same typing, each keystroke timed on its own: the median and the 99th percentile over
+// every keystroke of every iteration (the figures the per-keystroke budget is set in).
+void BM_RootSearchKeystrokePercentiles(benchmark::State& state)
+{
+    World& w = world();
+    const QStringList queries{"sa", "saf", "safar", "calc", "term"};
+    const RootSearch search(w.env);
+    std::vector<double> micros;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        for (const QString& query : queries) {
+            for (int n = 1; n <= query.size(); ++n) {
+                const QString typed = query.left(n);
+                const auto start = std::chrono::steady_clock::now();
+                rows += search.results(typed).size();
+                micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            }
+        }
+    }
+    benchmark::DoNotOptimize(rows);
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double fraction) { return micros.empty() ? 0.0 : micros[std::size_t(fraction * double(micros.size() - 1))]; };
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = micros.empty() ? 0.0 : micros.back();
+}
+BENCHMARK(BM_RootSearchKeystrokePercentiles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // One keystroke of each kind, for its own distribution.
 void BM_RootSearchKeystroke(benchmark::State& state)

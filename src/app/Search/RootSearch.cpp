@@ -295,17 +295,32 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
     const auto usage = [&](const QString& key) { return m_env.usage ? m_env.usage->bonus(key, now) : 0.0; };
     const Fuzzy::Pattern pattern(q);
 
-    std::vector<ScoredRow> pairs;
     QSet<QString> aliased;
-    // Apps and bookmarks are the many-candidate sources: they enter the list as light rows (id,
-    // usage key, accessory) and only the rows that are shown are built in full.
+    // The many-candidate sources enter the list as light rows (id, usage key, accessory) and
+    // only the rows that are shown are built in full: a one-letter query matches thousands.
     struct Deferred {
         const AppEntry* app = nullptr;
         const Bookmark* bookmark = nullptr;
+        const NoteEntry* note = nullptr;
+        const Snippet* snippet = nullptr;
+        const ScriptCommand* command = nullptr;
+        const BuiltinCommands::Builtin* builtin = nullptr;
         std::vector<int> positions{};
         QString alternateName{};
     };
-    std::unordered_map<std::size_t, Deferred> deferred;
+    const auto lightRow = [](QString key) {
+        QString id = key;
+        return ResultItem{.id = std::move(id), .usageKey = std::move(key)};
+    };
+    // The candidate lists keep their capacity from keystroke to keystroke, so that typing does
+    // not grow and move thousands of rows each time. Taken out while in use: a nested call
+    // would get lists of its own.
+    thread_local std::vector<ScoredRow> pairPool;
+    thread_local std::vector<std::pair<std::size_t, Deferred>> deferredPool;
+    std::vector<ScoredRow> pairs = std::move(pairPool);
+    pairs.clear();
+    std::vector<std::pair<std::size_t, Deferred>> deferred = std::move(deferredPool); // by index in pairs, ascending
+    deferred.clear();
     const auto lightApp = [&](const AppEntry& app, const QString& key) {
         return ResultItem{.id = QStringLiteral("app:") + app.path,
                           .accessory = m_env.apps().hasActions(app) ? QStringLiteral("App actions · Ctrl+K")
@@ -384,23 +399,24 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
     const std::vector<AppEntry>& apps = m_env.apps().apps();
     if (settings.searchApps()) {
         for (const AppEntry& app : apps) {
+            // The key is made only for a match: most apps do not match and need none.
+            std::optional<FuzzyMatch> match = pattern.match(app.name);
+            const QString* alternateName = nullptr;
+            for (qsizetype i = 0; !match && i < app.alternateNames.size(); ++i) {
+                match = pattern.match(app.alternateNames.at(i));
+                alternateName = &app.alternateNames.at(i);
+            }
+            if (!match || hiddenApps.contains(app.path) || (!app.desktopId.isEmpty() && companionApps.contains(app.desktopId)))
+                continue;
             const QString key = app.usageKey();
-            if (aliased.contains(key) || hiddenApps.contains(app.path)
-                || (!app.desktopId.isEmpty() && companionApps.contains(app.desktopId)))
+            if (aliased.contains(key))
                 continue;
             const double pin = pinnedApps.contains(app.path) ? 40 : 0;
-            if (const std::optional<FuzzyMatch> match = pattern.match(app.name)) {
-                deferred.emplace(pairs.size(), Deferred{.app = &app, .positions = match->positions});
-                pairs.push_back({lightApp(app, key), pin + match->score + usage(key)});
-                continue;
-            }
-            for (const QString& name : app.alternateNames) {
-                if (const std::optional<FuzzyMatch> match = pattern.match(name)) {
-                    deferred.emplace(pairs.size(), Deferred{.app = &app, .alternateName = name});
-                    pairs.push_back({lightApp(app, key), pin + match->score + usage(key)});
-                    break;
-                }
-            }
+            if (alternateName)
+                deferred.emplace_back(pairs.size(), Deferred{.app = &app, .alternateName = *alternateName});
+            else
+                deferred.emplace_back(pairs.size(), Deferred{.app = &app, .positions = std::move(match->positions)});
+            pairs.push_back({lightApp(app, key), pin + match->score + usage(key)});
         }
     }
 
@@ -422,7 +438,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             const Bookmark& bookmark = bookmarks[i];
             if (const std::optional<FuzzyMatch> match = pattern.tightMatch(bookmark.title)) {
                 const QString key = QStringLiteral("bookmark:") + bookmark.id;
-                deferred.emplace(pairs.size(), Deferred{.bookmark = &bookmark, .positions = match->positions});
+                deferred.emplace_back(pairs.size(), Deferred{.bookmark = &bookmark, .positions = match->positions});
                 pairs.push_back({ResultItem{.id = key, .accessory = QStringLiteral("Bookmark"), .usageKey = key},
                                  match->score - 6 + usage(key)});
             }
@@ -435,9 +451,12 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         const std::size_t count = std::min<std::size_t>(notes.size(), kNoteLimit);
         for (std::size_t i = 0; i < count; ++i) {
             const NoteEntry& note = notes[i];
-            if (const std::optional<FuzzyMatch> match = pattern.tightMatch(note.title))
-                pairs.push_back({source.item(note, match->positions),
-                                 match->score - 4 + usage(QStringLiteral("note:") + note.id)});
+            if (std::optional<FuzzyMatch> match = pattern.tightMatch(note.title)) {
+                QString key = QStringLiteral("note:") + note.id;
+                const double score = match->score - 4 + usage(key);
+                deferred.emplace_back(pairs.size(), Deferred{.note = &note, .positions = std::move(match->positions)});
+                pairs.push_back({lightRow(std::move(key)), score});
+            }
         }
     }
 
@@ -475,10 +494,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
 
     if (settings.searchSnippets() && !disabled.contains(Feature::snippets)) {
         for (const Snippet& snippet : m_env.snippets().snippets()) {
-            const QString key = QStringLiteral("snippet:") + snippet.name;
-            if (aliased.contains(key))
-                continue;
-            const std::optional<FuzzyMatch> match = pattern.tightMatch(snippet.name);
+            std::optional<FuzzyMatch> match = pattern.tightMatch(snippet.name);
             std::optional<double> score;
             if (match)
                 score = match->score;
@@ -486,9 +502,12 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
                 score = std::max(score.value_or(0), 2.0 * n + 40);
             if (!score)
                 continue;
-            ResultItem row = SnippetResults::item(snippet, m_env);
-            row.highlights = match ? match->positions : std::vector<int>{};
-            pairs.push_back({std::move(row), *score - 3 + usage(key)});
+            QString key = QStringLiteral("snippet:") + snippet.name;
+            if (aliased.contains(key))
+                continue;
+            const double total = *score - 3 + usage(key);
+            deferred.emplace_back(pairs.size(), Deferred{.snippet = &snippet, .positions = match ? std::move(match->positions) : std::vector<int>{}});
+            pairs.push_back({lightRow(std::move(key)), total});
         }
     }
 
@@ -508,12 +527,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         const bool developerOff = disabled.contains(Feature::developer);
         for (const ScriptCommand& command : m_env.commands().commands()) {
             const CommandManifest& manifest = command.manifest;
-            const QString key = command.usageKey();
-            if (hidden.contains(key) || aliased.contains(key))
-                continue;
-            if (developerOff && Features::scriptFeature(command.fileName()))
-                continue;
-            const std::optional<FuzzyMatch> match = pattern.tightMatch(manifest.name);
+            std::optional<FuzzyMatch> match = pattern.tightMatch(manifest.name);
             std::optional<double> keywordScore;
             if (manifest.keyword && !manifest.keyword->isEmpty()) {
                 if (manifest.keyword->compare(ql, Qt::CaseInsensitive) == 0)
@@ -528,27 +542,34 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
                 score = match->score;
             else
                 continue;
+            const QString key = command.usageKey();
+            if (hidden.contains(key) || aliased.contains(key))
+                continue;
+            if (developerOff && Features::scriptFeature(command.fileName()))
+                continue;
             if (isBuiltinTitle(manifest.name))
                 continue;
-            ResultItem row = commandItem(command, m_env);
-            row.highlights = match ? match->positions : std::vector<int>{};
-            pairs.push_back({std::move(row), score + usage(key)});
+            ResultItem light = lightRow(key);
+            light.id = QStringLiteral("cmd:") + command.path;
+            deferred.emplace_back(pairs.size(), Deferred{.command = &command, .positions = match ? std::move(match->positions) : std::vector<int>{}});
+            pairs.push_back({std::move(light), score + usage(key)});
         }
     }
 
     if (settings.searchBuiltins()) {
         const std::optional<QString> topic = answers.connectionTopic(q);
         const QString topicId = topic ? QStringLiteral("connection.") + *topic : QString();
+        const auto aliasedBuiltin = [&](const BuiltinCommands::Builtin& builtin) {
+            return !aliased.isEmpty() && aliased.contains(QStringLiteral("builtin:") + builtin.id);
+        };
         for (const BuiltinCommands::Builtin& builtin : builtins) {
-            const QString key = QStringLiteral("builtin:") + builtin.id;
             // The list identifies rows by id, so an aliased card is not listed a second time.
-            if (aliased.contains(key))
-                continue;
             if (topic && builtin.id == topicId) {
-                pairs.push_back({builtin.item(), 200});
+                if (!aliasedBuiltin(builtin))
+                    pairs.push_back({builtin.item(), 200});
                 continue;
             }
-            const std::optional<FuzzyMatch> match = pattern.tightMatch(builtin.title);
+            std::optional<FuzzyMatch> match = pattern.tightMatch(builtin.title);
             std::optional<double> score;
             if (match)
                 score = match->score;
@@ -563,7 +584,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
                     score = std::max(score.value_or(0), double(n) + 30);
                 }
             }
-            if (!score)
+            if (!score || aliasedBuiltin(builtin))
                 continue;
             if (exactPhrase)
                 score = 260;
@@ -581,9 +602,10 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             }
             if (destructiveBuiltins().contains(builtin.id) && !isDeliberate(ql, builtin.title, builtin.keywords))
                 continue;
-            ResultItem row = builtin.item();
-            row.highlights = match ? match->positions : std::vector<int>{};
-            pairs.push_back({std::move(row), *score - 2 + usage(key)});
+            QString key = QStringLiteral("builtin:") + builtin.id;
+            const double total = *score - 2 + usage(key);
+            deferred.emplace_back(pairs.size(), Deferred{.builtin = &builtin, .positions = match ? std::move(match->positions) : std::vector<int>{}});
+            pairs.push_back({lightRow(std::move(key)), total});
         }
         if (std::optional<ResultItem> suggestion = answers.extensionSuggestion(q))
             pairs.push_back({std::move(*suggestion), 50});
@@ -624,21 +646,41 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
     rows.reserve(limit);
     for (std::size_t i = 0; i < limit; ++i) {
         ScoredRow& pair = pairs[order[i]];
-        const auto light = deferred.find(order[i]);
-        if (light == deferred.end()) {
+        const auto light = std::lower_bound(deferred.begin(), deferred.end(), order[i],
+                                            [](const auto& entry, std::size_t index) { return entry.first < index; });
+        if (light == deferred.end() || light->first != order[i]) {
             rows.push_back(std::move(pair.item));
             continue;
         }
-        const Deferred& source = light->second;
-        ResultItem row = source.app ? appItem(*source.app, source.positions, m_env)
-                                    : bookmarkItem(*source.bookmark, source.positions, m_env);
-        if (!source.alternateName.isEmpty()) {
-            QString subtitle = Localization::string(QStringLiteral("Also known as %@"));
-            row.subtitle = subtitle.replace(QLatin1String("%@"), source.alternateName);
+        Deferred& source = light->second;
+        if (source.app || source.bookmark) {
+            ResultItem row = source.app ? appItem(*source.app, source.positions, m_env)
+                                        : bookmarkItem(*source.bookmark, source.positions, m_env);
+            if (!source.alternateName.isEmpty()) {
+                QString subtitle = Localization::string(QStringLiteral("Also known as %@"));
+                row.subtitle = subtitle.replace(QLatin1String("%@"), source.alternateName);
+            }
+            row.accessory = pair.item.accessory; // carries the "Learned" mark
+            rows.push_back(std::move(row));
+            continue;
         }
-        row.accessory = pair.item.accessory; // carries the "Learned" mark
+        ResultItem row;
+        if (source.note) {
+            row = m_env.notes().item(*source.note, source.positions);
+        } else {
+            row = source.snippet   ? SnippetResults::item(*source.snippet, m_env)
+                  : source.command ? commandItem(*source.command, m_env)
+                                   : source.builtin->item();
+            row.highlights = std::move(source.positions);
+        }
+        if (pair.item.accessory)
+            markLearned(row);
         rows.push_back(std::move(row));
     }
+    pairs.clear();
+    pairPool = std::move(pairs);
+    deferred.clear();
+    deferredPool = std::move(deferred);
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/files/FolderWalk.h"
 #include "core/ranking/Fuzzy.h"
+#include "core/text/Trim.h"
 #include "core/util/Clock.h"
 
 #include <QCollator>
@@ -11,15 +12,6 @@
 
 namespace pelko::DeveloperFileSearch {
 namespace {
-
-QString trimSpacesAndTabs(QString text)
-{
-    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))
-        text.remove(0, 1);
-    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
-        text.chop(1);
-    return text;
-}
 
 // The order a file manager shows names in: ignoring case, runs of digits by their value
 // ("file2" before "file10"), then the collator of the locale for the rest.

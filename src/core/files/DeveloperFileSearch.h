@@ -24,7 +24,7 @@ inline constexpr qint64 kPaletteBudget = 10'000;
 inline constexpr std::chrono::milliseconds kTimeBudget{2000};
 
 struct Request {
-    QString query; // in the typed case; may be empty
+    QString query{}; // in the typed case; may be empty
     bool project = false;
     bool hidden = false;
     bool operator==(const Request&) const = default;

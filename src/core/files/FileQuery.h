@@ -13,10 +13,10 @@ namespace pelko {
 // extension, and whether launcher entries (.desktop files) are left out. Backends turn it into
 // their own request, always with the typed values as bound parameters or arguments.
 struct IndexMatch {
-    QString name;                   // may be empty
-    std::optional<QString> content; // words inside the files
-    QStringList mimeTypes;          // a known kind: any of these types (or one inheriting from it)
-    std::optional<QString> extension; // an unknown kind word: names ending in "." + it, ignoring case
+    QString name{};                   // may be empty
+    std::optional<QString> content{}; // words inside the files
+    QStringList mimeTypes{};          // a known kind: any of these types (or one inheriting from it)
+    std::optional<QString> extension{}; // an unknown kind word: names ending in "." + it, ignoring case
     bool excludeApps = true;        // leave out application/x-desktop
     bool operator==(const IndexMatch&) const = default;
 };
@@ -25,11 +25,11 @@ struct IndexMatch {
 // for inside files, "kind:" narrows to a kind, "in:" to a folder, and "-word" drops paths that
 // contain the word.
 struct FileQuery {
-    QString name;                   // the plain words in their typed case, joined by single spaces
-    std::optional<QString> content; // the content words, joined by single spaces
-    std::optional<QString> kind;    // lower-cased
-    QStringList excludes;           // lower-cased, in typed order
-    std::optional<QString> folder;  // absolute path of the one folder to search in
+    QString name{};                   // the plain words in their typed case, joined by single spaces
+    std::optional<QString> content{}; // the content words, joined by single spaces
+    std::optional<QString> kind{};    // lower-cased
+    QStringList excludes{};           // lower-cased, in typed order
+    std::optional<QString> folder{};  // absolute path of the one folder to search in
 
     bool operator==(const FileQuery&) const = default;
 

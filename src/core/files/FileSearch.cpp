@@ -4,6 +4,7 @@
 #include "core/ranking/Fuzzy.h"
 #include "core/search/SearchSettings.h"
 #include "core/text/Graphemes.h"
+#include "core/text/Trim.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,18 +24,6 @@ bool covers(const QString& root, const QString& path)
     if (root == QLatin1String("/"))
         return path.startsWith(u'/') && path.size() > 1;
     return path.startsWith(root) && path.size() > root.size() && path.at(root.size()) == u'/';
-}
-
-QString trimSpacesAndTabs(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
 }
 
 QString lastComponent(const QString& path)

@@ -26,8 +26,8 @@ inline constexpr int kIndexCap = 400;
 struct Options {
     int limit = 8;
     int minimumCharacters = 3;
-    QStringList ignorePatterns;
-    QStringList roots;
+    QStringList ignorePatterns{};
+    QStringList roots{};
     bool operator==(const Options&) const = default;
 
     // A fresh value from the search settings (clamped, defaults for missing values).
@@ -43,8 +43,8 @@ struct Outcome {
 
 // What a search reads of the world besides its arguments.
 struct Context {
-    QString home;
-    QDateTime now;
+    QString home{};
+    QDateTime now{};
     CancellationToken token{};
     FileQuery::FolderTest folderExists{}; // none: ask the file system
     std::optional<QString> cloudFolder{}; // the cloud drive's folder under home, where there is one

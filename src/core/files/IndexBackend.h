@@ -17,15 +17,15 @@ namespace pelko {
 // and a test every item must pass before it counts towards that cap (the path rules of file
 // search, so that hidden and ignored folders the index holds do not use up the cap).
 struct IndexRequest {
-    IndexMatch match;
-    QStringList scope; // absolute folder paths; items outside them are not returned
+    IndexMatch match{};
+    QStringList scope{}; // absolute folder paths; items outside them are not returned
     int cap = 400;
     QStringList ignorePatterns{}; // folder names an index that walks may skip whole
     std::function<bool(const QString& path)> accept{};
 };
 
 struct IndexItem {
-    QString path;
+    QString path{};
     std::optional<QString> name{};         // the index's file name
     std::optional<QDateTime> lastUsed{};   // the index's last-access date
 };
@@ -42,7 +42,7 @@ struct IndexAnswer {
 // What the index reports for a folder: whether files in it can be found, and the sentence shown.
 struct IndexingState {
     bool enabled = false;
-    QString detail;
+    QString detail{};
     bool operator==(const IndexingState&) const = default;
 };
 

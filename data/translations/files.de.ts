@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Pelko</name>
+    <message>
+        <source>Two selected files would have the same name. Choose another destination or rename them first.</source>
+        <translation>Zwei ausgewählte Dateien hätten denselben Namen. Wähle ein anderes Ziel oder benenne sie zuerst um.</translation>
+    </message>
+    <message>
+        <source>%@ is no longer available.</source>
+        <translation>%@ ist nicht mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>%@ already exists. Nothing was replaced.</source>
+        <translation>%@ existiert bereits. Nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>A folder cannot be moved into itself.</source>
+        <translation>Ein Ordner kann nicht in sich selbst verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Select the parent folder or its contents, rather than both.</source>
+        <translation>Wähle den übergeordneten Ordner oder seinen Inhalt, nicht beides.</translation>
+    </message>
+    <message>
+        <source>The operation failed and some files remain at: </source>
+        <translation>Der Vorgang ist fehlgeschlagen, einige Dateien liegen noch hier: </translation>
+    </message>
+    <message>
+        <source>A moved file changed afterward. Undo stopped; your files were left in place.</source>
+        <translation>Eine verschobene Datei wurde danach geändert. Das Widerrufen wurde abgebrochen; deine Dateien blieben, wo sie sind.</translation>
+    </message>
+    <message>
+        <source>Undo was interrupted. Check files at: </source>
+        <translation>Das Widerrufen wurde unterbrochen. Prüfe die Dateien hier: </translation>
+    </message>
+    <message>
+        <source>The operation failed and some items remain in the Trash: </source>
+        <translation>Der Vorgang ist fehlgeschlagen, einige Objekte liegen noch im Papierkorb: </translation>
+    </message>
+    <message>
+        <source>An item in the Trash changed afterward. Undo stopped; nothing was moved.</source>
+        <translation>Ein Objekt im Papierkorb wurde danach geändert. Das Widerrufen wurde abgebrochen; nichts wurde verschoben.</translation>
+    </message>
+    <message>
+        <source>Tags could not be restored on: </source>
+        <translation>Die Tags konnten nicht wiederhergestellt werden auf: </translation>
+    </message>
+    <message>
+        <source>A file or its tags changed afterward. Undo stopped.</source>
+        <translation>Eine Datei oder ihre Tags wurden danach geändert. Das Widerrufen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>A file operation is already running.</source>
+        <translation>Es läuft bereits ein Dateivorgang.</translation>
+    </message>
+    <message>
+        <source>Undo </source>
+        <translation>Widerrufen: </translation>
+    </message>
+    <message>
+        <source>Available during this session. Undo checks for changed files and conflicting names before touching anything.</source>
+        <translation>In dieser Sitzung verfügbar. Vor jeder Änderung prüft das Widerrufen, ob Dateien geändert wurden oder Namen kollidieren.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>The file index on this computer cannot search by %@, so that part of the query was left out.</source>
+        <translation>Der Dateiindex dieses Computers kann nicht nach %@ suchen, daher wurde dieser Teil der Suche weggelassen.</translation>
+    </message>
+    <message>
+        <source>File search is off. Enable it in Settings → Search and Features.</source>
+        <translation>Die Dateisuche ist aus. Schalte sie unter Einstellungen → Suche und Funktionen ein.</translation>
+    </message>
+    <message>
+        <source>Type at least %@ characters, or add a filter such as in:downloads.</source>
+        <translation>Gib mindestens %@ Zeichen ein oder füge einen Filter wie in:downloads hinzu.</translation>
+    </message>
+    <message>
+        <source>No matching files in your search folders. Check folders, exclusions and the file index in Settings → Search.</source>
+        <translation>Keine passenden Dateien in deinen Suchordnern. Prüfe Ordner, Ausschlüsse und den Dateiindex unter Einstellungen → Suche.</translation>
+    </message>
+    <message>
+        <source>Choose a Project Folder…</source>
+        <translation>Projektordner wählen…</translation>
+    </message>
+    <message>
+        <source>Project scope uses a folder you explicitly choose.</source>
+        <translation>Die Projektsuche nutzt einen Ordner, den du ausdrücklich wählst.</translation>
+    </message>
+    <message>
+        <source>Showing a bounded search (50 results, 10,000 entries or 2 seconds). Narrow the name or project folder.</source>
+        <translation>Begrenzte Suche (50 Treffer, 10.000 Einträge oder 2 Sekunden). Grenze den Namen oder den Projektordner ein.</translation>
+    </message>
+    <message>
+        <source>Some folders were unavailable. Check access and your project folder.</source>
+        <translation>Einige Ordner waren nicht verfügbar. Prüfe den Zugriff und deinen Projektordner.</translation>
+    </message>
+    <message>
+        <source>Hidden files included · names only</source>
+        <translation>Versteckte Dateien eingeschlossen · nur Namen</translation>
+    </message>
+    <message>
+        <source>Project files · names only</source>
+        <translation>Projektdateien · nur Namen</translation>
+    </message>
+    <message>
+        <source>No matching file names in this scope.</source>
+        <translation>Keine passenden Dateinamen in diesem Bereich.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>In Dateien zeigen</translation>
+    </message>
+</context>
+</TS>

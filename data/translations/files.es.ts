@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Pelko</name>
+    <message>
+        <source>Two selected files would have the same name. Choose another destination or rename them first.</source>
+        <translation>Dos archivos seleccionados tendrían el mismo nombre. Elige otro destino o cámbiales el nombre primero.</translation>
+    </message>
+    <message>
+        <source>%@ is no longer available.</source>
+        <translation>%@ ya no está disponible.</translation>
+    </message>
+    <message>
+        <source>%@ already exists. Nothing was replaced.</source>
+        <translation>%@ ya existe. No se reemplazó nada.</translation>
+    </message>
+    <message>
+        <source>A folder cannot be moved into itself.</source>
+        <translation>Una carpeta no se puede mover dentro de sí misma.</translation>
+    </message>
+    <message>
+        <source>Select the parent folder or its contents, rather than both.</source>
+        <translation>Selecciona la carpeta superior o su contenido, no ambos.</translation>
+    </message>
+    <message>
+        <source>The operation failed and some files remain at: </source>
+        <translation>La operación falló y algunos archivos siguen en: </translation>
+    </message>
+    <message>
+        <source>A moved file changed afterward. Undo stopped; your files were left in place.</source>
+        <translation>Un archivo movido cambió después. Se detuvo la acción de deshacer; tus archivos se quedaron donde estaban.</translation>
+    </message>
+    <message>
+        <source>Undo was interrupted. Check files at: </source>
+        <translation>Se interrumpió la acción de deshacer. Revisa los archivos en: </translation>
+    </message>
+    <message>
+        <source>The operation failed and some items remain in the Trash: </source>
+        <translation>La operación falló y algunos elementos siguen en la papelera: </translation>
+    </message>
+    <message>
+        <source>An item in the Trash changed afterward. Undo stopped; nothing was moved.</source>
+        <translation>Un elemento de la papelera cambió después. Se detuvo la acción de deshacer; no se movió nada.</translation>
+    </message>
+    <message>
+        <source>Tags could not be restored on: </source>
+        <translation>No se pudieron restaurar las etiquetas en: </translation>
+    </message>
+    <message>
+        <source>A file or its tags changed afterward. Undo stopped.</source>
+        <translation>Un archivo o sus etiquetas cambiaron después. Se detuvo la acción de deshacer.</translation>
+    </message>
+    <message>
+        <source>A file operation is already running.</source>
+        <translation>Ya hay una operación de archivos en curso.</translation>
+    </message>
+    <message>
+        <source>Undo </source>
+        <translation>Deshacer: </translation>
+    </message>
+    <message>
+        <source>Available during this session. Undo checks for changed files and conflicting names before touching anything.</source>
+        <translation>Disponible durante esta sesión. Antes de tocar nada, deshacer comprueba si hay archivos cambiados o nombres en conflicto.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>The file index on this computer cannot search by %@, so that part of the query was left out.</source>
+        <translation>El índice de archivos de este ordenador no puede buscar por %@, así que se omitió esa parte de la búsqueda.</translation>
+    </message>
+    <message>
+        <source>File search is off. Enable it in Settings → Search and Features.</source>
+        <translation>La búsqueda de archivos está desactivada. Actívala en Ajustes → Búsqueda y Funciones.</translation>
+    </message>
+    <message>
+        <source>Type at least %@ characters, or add a filter such as in:downloads.</source>
+        <translation>Escribe al menos %@ caracteres o añade un filtro como in:downloads.</translation>
+    </message>
+    <message>
+        <source>No matching files in your search folders. Check folders, exclusions and the file index in Settings → Search.</source>
+        <translation>No hay archivos que coincidan en tus carpetas de búsqueda. Revisa las carpetas, las exclusiones y el índice de archivos en Ajustes → Búsqueda.</translation>
+    </message>
+    <message>
+        <source>Choose a Project Folder…</source>
+        <translation>Elegir una carpeta de proyecto…</translation>
+    </message>
+    <message>
+        <source>Project scope uses a folder you explicitly choose.</source>
+        <translation>La búsqueda de proyecto usa una carpeta que eliges expresamente.</translation>
+    </message>
+    <message>
+        <source>Showing a bounded search (50 results, 10,000 entries or 2 seconds). Narrow the name or project folder.</source>
+        <translation>Búsqueda limitada (50 resultados, 10.000 entradas o 2 segundos). Acota el nombre o la carpeta del proyecto.</translation>
+    </message>
+    <message>
+        <source>Some folders were unavailable. Check access and your project folder.</source>
+        <translation>Algunas carpetas no estaban disponibles. Revisa el acceso y tu carpeta de proyecto.</translation>
+    </message>
+    <message>
+        <source>Hidden files included · names only</source>
+        <translation>Archivos ocultos incluidos · solo nombres</translation>
+    </message>
+    <message>
+        <source>Project files · names only</source>
+        <translation>Archivos del proyecto · solo nombres</translation>
+    </message>
+    <message>
+        <source>No matching file names in this scope.</source>
+        <translation>No hay nombres de archivo que coincidan en este ámbito.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>Mostrar en Archivos</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Pelko</name>
+    <message>
+        <source>Two selected files would have the same name. Choose another destination or rename them first.</source>
+        <translation>Deux fichiers sélectionnés porteraient le même nom. Choisissez une autre destination ou renommez-les d’abord.</translation>
+    </message>
+    <message>
+        <source>%@ is no longer available.</source>
+        <translation>%@ n’est plus disponible.</translation>
+    </message>
+    <message>
+        <source>%@ already exists. Nothing was replaced.</source>
+        <translation>%@ existe déjà. Rien n’a été remplacé.</translation>
+    </message>
+    <message>
+        <source>A folder cannot be moved into itself.</source>
+        <translation>Un dossier ne peut pas être déplacé dans lui-même.</translation>
+    </message>
+    <message>
+        <source>Select the parent folder or its contents, rather than both.</source>
+        <translation>Sélectionnez le dossier parent ou son contenu, pas les deux.</translation>
+    </message>
+    <message>
+        <source>The operation failed and some files remain at: </source>
+        <translation>L’opération a échoué et certains fichiers se trouvent encore ici : </translation>
+    </message>
+    <message>
+        <source>A moved file changed afterward. Undo stopped; your files were left in place.</source>
+        <translation>Un fichier déplacé a été modifié depuis. L’annulation s’est arrêtée ; vos fichiers sont restés en place.</translation>
+    </message>
+    <message>
+        <source>Undo was interrupted. Check files at: </source>
+        <translation>L’annulation a été interrompue. Vérifiez les fichiers ici : </translation>
+    </message>
+    <message>
+        <source>The operation failed and some items remain in the Trash: </source>
+        <translation>L’opération a échoué et certains éléments restent dans la corbeille : </translation>
+    </message>
+    <message>
+        <source>An item in the Trash changed afterward. Undo stopped; nothing was moved.</source>
+        <translation>Un élément de la corbeille a été modifié depuis. L’annulation s’est arrêtée ; rien n’a été déplacé.</translation>
+    </message>
+    <message>
+        <source>Tags could not be restored on: </source>
+        <translation>Impossible de rétablir les étiquettes sur : </translation>
+    </message>
+    <message>
+        <source>A file or its tags changed afterward. Undo stopped.</source>
+        <translation>Un fichier ou ses étiquettes ont été modifiés depuis. L’annulation s’est arrêtée.</translation>
+    </message>
+    <message>
+        <source>A file operation is already running.</source>
+        <translation>Une opération sur les fichiers est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>Undo </source>
+        <translation>Annuler : </translation>
+    </message>
+    <message>
+        <source>Available during this session. Undo checks for changed files and conflicting names before touching anything.</source>
+        <translation>Disponible pendant cette session. Avant de toucher à quoi que ce soit, l’annulation vérifie les fichiers modifiés et les conflits de noms.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The file index on this computer cannot search by %@, so that part of the query was left out.</source>
+        <translation>L’index des fichiers de cet ordinateur ne peut pas chercher par %@ ; cette partie de la requête a été ignorée.</translation>
+    </message>
+    <message>
+        <source>File search is off. Enable it in Settings → Search and Features.</source>
+        <translation>La recherche de fichiers est désactivée. Activez-la dans Réglages → Recherche et Fonctions.</translation>
+    </message>
+    <message>
+        <source>Type at least %@ characters, or add a filter such as in:downloads.</source>
+        <translation>Tapez au moins %@ caractères ou ajoutez un filtre comme in:downloads.</translation>
+    </message>
+    <message>
+        <source>No matching files in your search folders. Check folders, exclusions and the file index in Settings → Search.</source>
+        <translation>Aucun fichier correspondant dans vos dossiers de recherche. Vérifiez les dossiers, les exclusions et l’index des fichiers dans Réglages → Recherche.</translation>
+    </message>
+    <message>
+        <source>Choose a Project Folder…</source>
+        <translation>Choisir un dossier de projet…</translation>
+    </message>
+    <message>
+        <source>Project scope uses a folder you explicitly choose.</source>
+        <translation>La recherche de projet utilise un dossier que vous choisissez explicitement.</translation>
+    </message>
+    <message>
+        <source>Showing a bounded search (50 results, 10,000 entries or 2 seconds). Narrow the name or project folder.</source>
+        <translation>Recherche limitée (50 résultats, 10 000 entrées ou 2 secondes). Précisez le nom ou le dossier du projet.</translation>
+    </message>
+    <message>
+        <source>Some folders were unavailable. Check access and your project folder.</source>
+        <translation>Certains dossiers étaient indisponibles. Vérifiez l’accès et votre dossier de projet.</translation>
+    </message>
+    <message>
+        <source>Hidden files included · names only</source>
+        <translation>Fichiers cachés inclus · noms uniquement</translation>
+    </message>
+    <message>
+        <source>Project files · names only</source>
+        <translation>Fichiers du projet · noms uniquement</translation>
+    </message>
+    <message>
+        <source>No matching file names in this scope.</source>
+        <translation>Aucun nom de fichier correspondant dans cette portée.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>Afficher dans Fichiers</translation>
+    </message>
+</context>
+</TS>

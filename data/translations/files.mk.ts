@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="mk">
+<context>
+    <name>Pelko</name>
+    <message>
+        <source>Two selected files would have the same name. Choose another destination or rename them first.</source>
+        <translation>Две избрани датотеки би имале исто име. Изберете друго одредиште или прво преименувајте ги.</translation>
+    </message>
+    <message>
+        <source>%@ is no longer available.</source>
+        <translation>%@ веќе не е достапна.</translation>
+    </message>
+    <message>
+        <source>%@ already exists. Nothing was replaced.</source>
+        <translation>%@ веќе постои. Ништо не е заменето.</translation>
+    </message>
+    <message>
+        <source>A folder cannot be moved into itself.</source>
+        <translation>Папка не може да се премести во самата себе.</translation>
+    </message>
+    <message>
+        <source>Select the parent folder or its contents, rather than both.</source>
+        <translation>Изберете ја надредената папка или нејзината содржина, а не двете.</translation>
+    </message>
+    <message>
+        <source>The operation failed and some files remain at: </source>
+        <translation>Операцијата не успеа и некои датотеки останаа во: </translation>
+    </message>
+    <message>
+        <source>A moved file changed afterward. Undo stopped; your files were left in place.</source>
+        <translation>Преместена датотека е променета потоа. Враќањето е запрено; датотеките останаа на место.</translation>
+    </message>
+    <message>
+        <source>Undo was interrupted. Check files at: </source>
+        <translation>Враќањето е прекинато. Проверете ги датотеките во: </translation>
+    </message>
+    <message>
+        <source>The operation failed and some items remain in the Trash: </source>
+        <translation>Операцијата не успеа и некои ставки останаа во ѓубрето: </translation>
+    </message>
+    <message>
+        <source>An item in the Trash changed afterward. Undo stopped; nothing was moved.</source>
+        <translation>Ставка во ѓубрето е променета потоа. Враќањето е запрено; ништо не е преместено.</translation>
+    </message>
+    <message>
+        <source>Tags could not be restored on: </source>
+        <translation>Ознаките не можеа да се вратат на: </translation>
+    </message>
+    <message>
+        <source>A file or its tags changed afterward. Undo stopped.</source>
+        <translation>Датотека или нејзините ознаки се променети потоа. Враќањето е запрено.</translation>
+    </message>
+    <message>
+        <source>A file operation is already running.</source>
+        <translation>Веќе се извршува операција со датотеки.</translation>
+    </message>
+    <message>
+        <source>Undo </source>
+        <translation>Врати: </translation>
+    </message>
+    <message>
+        <source>Available during this session. Undo checks for changed files and conflicting names before touching anything.</source>
+        <translation>Достапно во оваа сесија. Пред да допре било што, враќањето проверува дали има променети датотеки или судир на имиња.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Врати</translation>
+    </message>
+    <message>
+        <source>The file index on this computer cannot search by %@, so that part of the query was left out.</source>
+        <translation>Индексот на датотеки на овој компјутер не може да бара по %@, па тој дел од барањето е изоставен.</translation>
+    </message>
+    <message>
+        <source>File search is off. Enable it in Settings → Search and Features.</source>
+        <translation>Пребарувањето датотеки е исклучено. Вклучете го во Поставки → Пребарување и Функции.</translation>
+    </message>
+    <message>
+        <source>Type at least %@ characters, or add a filter such as in:downloads.</source>
+        <translation>Внесете најмалку %@ знаци или додајте филтер како in:downloads.</translation>
+    </message>
+    <message>
+        <source>No matching files in your search folders. Check folders, exclusions and the file index in Settings → Search.</source>
+        <translation>Нема соодветни датотеки во папките за пребарување. Проверете ги папките, исклучоците и индексот на датотеки во Поставки → Пребарување.</translation>
+    </message>
+    <message>
+        <source>Choose a Project Folder…</source>
+        <translation>Изберете папка на проект…</translation>
+    </message>
+    <message>
+        <source>Project scope uses a folder you explicitly choose.</source>
+        <translation>Пребарувањето на проект користи папка што ја избирате изрично.</translation>
+    </message>
+    <message>
+        <source>Showing a bounded search (50 results, 10,000 entries or 2 seconds). Narrow the name or project folder.</source>
+        <translation>Ограничено пребарување (50 резултати, 10.000 ставки или 2 секунди). Стеснете го името или папката на проектот.</translation>
+    </message>
+    <message>
+        <source>Some folders were unavailable. Check access and your project folder.</source>
+        <translation>Некои папки не беа достапни. Проверете го пристапот и папката на проектот.</translation>
+    </message>
+    <message>
+        <source>Hidden files included · names only</source>
+        <translation>Вклучени скриени датотеки · само имиња</translation>
+    </message>
+    <message>
+        <source>Project files · names only</source>
+        <translation>Датотеки на проектот · само имиња</translation>
+    </message>
+    <message>
+        <source>No matching file names in this scope.</source>
+        <translation>Нема соодветни имиња на датотеки во овој опсег.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Show in Files</source>
+        <translation>Прикажи во Датотеки</translation>
+    </message>
+</context>
+</TS>

@@ -119,5 +119,9 @@
         <source>Show in Files</source>
         <translation>In Dateien zeigen</translation>
     </message>
+    <message>
+        <source>Details for </source>
+        <translation>Details zu </translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,9 @@
         <source>Show in Files</source>
         <translation>Mostrar en Archivos</translation>
     </message>
+    <message>
+        <source>Details for </source>
+        <translation>Detalles de </translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,9 @@
         <source>Show in Files</source>
         <translation>Afficher dans Fichiers</translation>
     </message>
+    <message>
+        <source>Details for </source>
+        <translation>Détails de </translation>
+    </message>
 </context>
 </TS>

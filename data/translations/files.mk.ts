@@ -119,5 +119,9 @@
         <source>Show in Files</source>
         <translation>Прикажи во Датотеки</translation>
     </message>
+    <message>
+        <source>Details for </source>
+        <translation>Детали за </translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/Search/SearchRecords.h"
+#include "platform/RunningApps.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace pelko {
+
+class AppIndex;
+class AppLauncher;
+class AppUninstaller;
+class Clock;
+class Preferences;
+class Scheduler;
+class SearchDesktop;
+class UsageStore;
+
+// What the app rows, verbs, browser and grid act through, on the main thread: the index, the
+// launcher, the running apps, the palette's desktop side and the uninstaller. Pointers may be
+// null for services not present (no palette in a test, no Trash): the acts that need them do nothing.
+class AppServices final : public QObject {
+    Q_OBJECT
+public:
+    struct Parts {
+        Preferences& prefs;
+        const Clock& clock;
+        Scheduler& scheduler;
+        AppIndex& index;
+        AppLauncher& launcher;
+        SearchDesktop* desktop = nullptr;
+        AppUninstaller* uninstaller = nullptr;
+        UsageStore* usage = nullptr;
+    };
+
+    // How a polite restart waits for the app to end: 40 looks, 0.25 s apart.
+    static constexpr int kRestartPolls = 40;
+    static constexpr std::chrono::milliseconds kRestartPollInterval{250};
+
+    explicit AppServices(Parts parts);
+
+    Preferences& prefs() const { return m_parts.prefs; }
+    const Clock& clock() const { return m_parts.clock; }
+    AppIndex& index() const { return m_parts.index; }
+    SearchDesktop* desktop() const { return m_parts.desktop; }
+    AppUninstaller* uninstaller() const { return m_parts.uninstaller; }
+    UsageStore* usage() const { return m_parts.usage; }
+    RunningApps* runningApps() const;
+
+    bool launch(const AppEntry& app);
+    std::optional<RunningApp> running(const AppEntry& app) const;
+    // Asks the app to quit and opens it again once it has ended. An app still running after the
+    // polite wait is left alone (its unsaved work stays) and the palette says it did not quit.
+    void restart(const AppEntry& app);
+    // Shows the palette in root mode with the message in the status line.
+    void report(const QString& message);
+
+    static QString didNotQuitMessage(const QString& name);
+
+private:
+    void poll(const AppEntry& app, const RunningApp& process, int looksLeft);
+
+    Parts m_parts;
+};
+
+} // namespace pelko

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace pelko {
+
+class AppEnvironment;
+class AppIndex;
+class AppLauncher;
+class AppScanSource;
+class AppServices;
+class AppUninstaller;
+class Clock;
+class IndexedAppSource;
+class LaunchpadWindow;
+class NotificationCenter;
+class Preferences;
+class ProcessRunner;
+class RunningApps;
+class SearchDesktop;
+class TimerScheduler;
+class Trash;
+class UsageStore;
+class AppSource;
+
+// The apps part of the palette put together: the desktop-entry scan source, the running apps of
+// the X11 session, the one index (its first scan starts here), the launcher, the uninstaller on the
+// desktop's Trash, root search's app source and the app grid. Plugged in by the palette assembly;
+// fills the shared environment's app-scan hooks where there is one.
+class AppsSubsystem final {
+public:
+    struct Context {
+        Preferences& prefs;
+        const Clock& clock;
+        NotificationCenter* notifications = nullptr;
+        ProcessRunner& runner;
+        SearchDesktop& desktop;
+        UsageStore* usage = nullptr;
+        AppEnvironment* environment = nullptr;
+        // Null: the real ones (the X11 session's running apps, the desktop-entry folders).
+        std::unique_ptr<RunningApps> running{};
+        std::shared_ptr<AppScanSource> source{};
+    };
+
+    explicit AppsSubsystem(Context context);
+    ~AppsSubsystem();
+    AppsSubsystem(const AppsSubsystem&) = delete;
+    AppsSubsystem& operator=(const AppsSubsystem&) = delete;
+
+    AppIndex& index() { return *m_index; }
+    AppSource& source();
+    AppServices& services() { return *m_services; }
+    LaunchpadWindow& grid();
+    // True once the first scan has been applied.
+    bool firstScanFinished() const;
+    // The scan options as one comparable value, for the environment's settings check.
+    QVariant scanOptions() const;
+
+private:
+    void attach(AppEnvironment& environment);
+
+    Preferences& m_prefs;
+    std::unique_ptr<TimerScheduler> m_scheduler;
+    std::unique_ptr<RunningApps> m_running;
+    std::unique_ptr<Trash> m_trash;
+    std::unique_ptr<AppIndex> m_index;
+    std::unique_ptr<AppLauncher> m_launcher;
+    std::unique_ptr<AppUninstaller> m_uninstaller;
+    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<IndexedAppSource> m_source;
+    std::unique_ptr<LaunchpadWindow> m_grid;
+};
+
+} // namespace pelko

@@ -14,17 +14,6 @@
 
 namespace pelko::QuickCapture {
 
-namespace {
-
-QString tilde(const QString& path, const QString& home)
-{
-    if (!home.isEmpty() && (path == home || path.startsWith(home + u'/')))
-        return QStringLiteral("~") + path.mid(home.size());
-    return path;
-}
-
-} // namespace
-
 QString inboxPath(const QString& configFolder)
 {
     return QDir(configFolder).filePath(QStringLiteral("inbox.md"));
@@ -86,7 +75,7 @@ std::vector<ResultItem> items(const QString& text, const QuickEnvironment& env)
         .id = QStringLiteral("capture"),
         .title = QuickText::fill(Localization::string(QStringLiteral("Add to Inbox: %@")), {text}),
         .subtitle = QuickText::fill(Localization::string(QStringLiteral("Appends a dated line to %@")),
-                                    {tilde(path, env.homeFolder)}),
+                                    {QuickText::abbreviatedHome(path, env.homeFolder)}),
         .icon = ItemIcon::symbol(QStringLiteral("tray.and.arrow.down")),
         .accessory = QStringLiteral("⏎"),
         .action = ResultItem::Action::run([search, clock, path, text] {

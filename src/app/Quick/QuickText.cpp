@@ -46,4 +46,11 @@ std::optional<QString> afterPrefix(const QString& text, const QStringList& prefi
     return std::nullopt;
 }
 
+QString abbreviatedHome(const QString& path, const QString& home)
+{
+    if (!home.isEmpty() && (path == home || path.startsWith(home + u'/')))
+        return QStringLiteral("~") + path.mid(home.size());
+    return path;
+}
+
 } // namespace pelko::QuickText

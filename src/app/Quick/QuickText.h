@@ -14,4 +14,7 @@ QString fill(const QString& format, const QStringList& values);
 // blank-trimmed; none when no prefix matches or nothing is left.
 std::optional<QString> afterPrefix(const QString& text, const QStringList& prefixes);
 
+// The path with the home folder written as "~".
+QString abbreviatedHome(const QString& path, const QString& home);
+
 } // namespace pelko::QuickText

@@ -24,13 +24,6 @@ constexpr int kAppRows = 8;
 constexpr int kScreenshotRows = 6;
 constexpr auto kDatesMaxAge = std::chrono::seconds(60);
 
-QString tilde(const QString& path, const QString& home)
-{
-    if (!home.isEmpty() && (path == home || path.startsWith(home + u'/')))
-        return QStringLiteral("~") + path.mid(home.size());
-    return path;
-}
-
 ResultItem explanation(const QString& id, const QString& title, const QString& subtitle, const QString& symbol)
 {
     return ResultItem{.id = id, .title = title, .subtitle = subtitle, .icon = ItemIcon::symbol(symbol)};
@@ -152,7 +145,7 @@ std::optional<std::vector<ResultItem>> Screenshots::rows(const QString& lower, c
     if (rows.empty())
         rows.push_back(explanation(
             QStringLiteral("screenshots:none"),
-            QuickText::fill(Localization::string(QStringLiteral("No screenshots in %@")), {tilde(folder, env.homeFolder)}),
+            QuickText::fill(Localization::string(QStringLiteral("No screenshots in %@")), {QuickText::abbreviatedHome(folder, env.homeFolder)}),
             Localization::string(QStringLiteral("That is where the system puts them; screenshot from the palette takes one")),
             QStringLiteral("camera.viewfinder")));
     return rows;

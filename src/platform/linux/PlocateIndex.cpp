@@ -100,6 +100,10 @@ IndexAnswer PlocateIndex::query(const IndexRequest& request, const CancellationT
         answer.detail = QStringLiteral("no plocate database at ") + m_database;
         return answer;
     }
+    // Bounds the output read on a huge index: paths the accept test refuses (hidden and
+    // ignored folders) rarely outnumber the searchable ones tenfold.
+    arguments.prepend(QString::number(std::max(1, request.cap) * kReadFactor));
+    arguments.prepend(QStringLiteral("--limit"));
     arguments.prepend(m_database);
     arguments.prepend(QStringLiteral("--database"));
     arguments.prepend(QStringLiteral("--null"));

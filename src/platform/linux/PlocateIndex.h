@@ -14,6 +14,8 @@ public:
     static QString defaultDatabase() { return QStringLiteral("/var/lib/plocate/plocate.db"); }
     // A database older than this many days is reported as stale.
     static constexpr int kStaleDays = 2;
+    // At most this many times the request's cap of paths are read from plocate.
+    static constexpr int kReadFactor = 10;
 
     explicit PlocateIndex(ProcessRunner& runner, QString database = defaultDatabase(),
                           QString program = QStringLiteral("plocate"));

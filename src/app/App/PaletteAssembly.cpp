@@ -128,6 +128,8 @@ PaletteAssembly::PaletteAssembly(Context context)
                                                                         .learning = stores.learning.get(),
                                                                         .customizations = stores.customizations.get(),
                                                                         .desktop = m_desktop.get(),
+                                                                        .trash = m_context.trash,
+                                                                        .builtinCache = m_builtinCache.get(),
                                                                         .imagesFolder = m_context.paths.images,
                                                                         .synonyms = synonyms});
     m_rootSources = std::make_unique<RootSearchPaletteSources>(*m_searchEnv);
@@ -149,6 +151,7 @@ PaletteAssembly::PaletteAssembly(Context context)
         .copyText = [&clipboard](const QString& text) { clipboard.setText(text); },
         .commandLine = m_context.commandLine});
     m_desktop->m_model = m_model.get();
+    m_rootSources->setModel(m_model.get());
 
     ProcessRunner& runner = m_context.runner;
     BuiltinCommands::Services builtinServices;
@@ -177,6 +180,7 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .clipboard = *services.clipboard,
                               .runner = runner,
                               .environment = &environment,
+                              .trash = services.trash.get(),
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);

@@ -25,6 +25,7 @@ class Preferences;
 class ProcessRunner;
 class RootSearchPaletteSources;
 class TimerScheduler;
+class Trash;
 struct PlatformServices;
 
 // Everything the palette runs on, put together in one place for the interactive app and the
@@ -49,6 +50,8 @@ public:
         Clipboard& clipboard;
         ProcessRunner& runner;
         AppEnvironment* environment = nullptr;
+        // The desktop's trash, for the actions panel; absent in command-line mode.
+        Trash* trash = nullptr;
         bool commandLine = false;
     };
 

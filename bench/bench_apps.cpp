@@ -101,7 +101,9 @@ void BM_ApplyScanOnMainThread(benchmark::State& state)
     running.setApps(processes);
     AppIndex index(std::make_shared<DesktopAppScanSource>(fixture().source()), &running, prefs, clock, &notifications);
     for (auto _ : state) {
+        state.PauseTiming();
         std::vector<ScannedApp> copy = scanned;
+        state.ResumeTiming();
         index.apply(std::move(copy), true);
     }
     state.counters["apps"] = double(index.apps().size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Files/FileProviders.h"
 #include "app/Model/PaletteEnvironment.h"
 #include "app/Search/RootSearch.h"
 #include "app/Search/SearchSources.h"
@@ -22,6 +23,16 @@ public:
     // The answer rows above and after root search, once the quick answers are plugged in.
     std::function<QuickAnswers(const QString& query)> quick;
     QuickAnswers quickAnswers(const QString& query) override { return quick ? quick(query) : QuickAnswers{}; }
+    // The file searches of root mode, once file search is plugged in.
+    FileProviders* files = nullptr;
+    bool provides(AsyncSource source) const override { return files && files->provides(source); }
+    bool isDeveloperFileQuery(const QString& query) override { return files && files->isDeveloperFileQuery(query); }
+    AsyncAnswer search(AsyncSource source, const PaletteMode& mode, const QString& query,
+                       const CancellationToken& token) override
+    {
+        (void)mode;
+        return files && files->provides(source) ? files->search(source, query, token) : AsyncAnswer{};
+    }
     ModeListing modeRows(const PaletteMode& mode, const QString& query) override;
 
 private:

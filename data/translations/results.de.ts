@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Pelko</name>
+    <message>
+        <source>%@ is up</source>
+        <translation>%@ ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>%@ with Return</source>
+        <translation>%@ mit der Eingabetaste</translation>
+    </message>
+    <message>
+        <source>%@, %@</source>
+        <translation>%@, %@</translation>
+    </message>
+    <message>
+        <source>%d reminders due</source>
+        <translation>%d fällige Erinnerungen</translation>
+    </message>
+    <message>
+        <source>%d running timers</source>
+        <translation>%d laufende Timer</translation>
+    </message>
+    <message>
+        <source>%d tasks today</source>
+        <translation>%d Aufgaben heute</translation>
+    </message>
+    <message>
+        <source>All dashboard activities</source>
+        <translation>Alle Aktivitäten der Übersicht</translation>
+    </message>
+    <message>
+        <source>Answer hidden in Privacy Mode</source>
+        <translation>Antwort im Privatmodus ausgeblendet</translation>
+    </message>
+    <message>
+        <source>Coffee On</source>
+        <translation>Coffee an</translation>
+    </message>
+    <message>
+        <source>Coffee is running. Stop keeping awake.</source>
+        <translation>Coffee läuft. Wachhalten beenden.</translation>
+    </message>
+    <message>
+        <source>Due reminders</source>
+        <translation>Fällige Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Keeping your computer awake until %@. Click to stop.</source>
+        <translation>Der Computer bleibt bis %@ wach. Zum Beenden klicken.</translation>
+    </message>
+    <message>
+        <source>Keeping your computer awake until you stop it. Click to stop.</source>
+        <translation>Der Computer bleibt wach, bis du es beendest. Zum Beenden klicken.</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Nächster Termin</translation>
+    </message>
+    <message>
+        <source>Preview is hidden in Privacy Mode.</source>
+        <translation>Die Vorschau ist im Privatmodus ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Return activates</source>
+        <translation>Eingabetaste aktiviert</translation>
+    </message>
+    <message>
+        <source>Ringing</source>
+        <translation>Klingelt</translation>
+    </message>
+    <message>
+        <source>Running timer</source>
+        <translation>Laufender Timer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Today's tasks</source>
+        <translation>Heutige Aufgaben</translation>
+    </message>
+    <message>
+        <source>Upcoming event</source>
+        <translation>Anstehender Termin</translation>
+    </message>
+    <message>
+        <source>reminders due</source>
+        <translation>fällige Erinnerungen</translation>
+    </message>
+    <message>
+        <source>tasks today</source>
+        <translation>Aufgaben heute</translation>
+    </message>
+    <message>
+        <source>Select a process</source>
+        <translation>Prozess auswählen</translation>
+    </message>
+    <message>
+        <source>That process has gone</source>
+        <translation>Dieser Prozess ist beendet</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="mk">
+<context>
+    <name>Pelko</name>
+    <message>
+        <source>%@ is up</source>
+        <translation>%@ истече</translation>
+    </message>
+    <message>
+        <source>%@ with Return</source>
+        <translation>%@ со Enter</translation>
+    </message>
+    <message>
+        <source>%@, %@</source>
+        <translation>%@, %@</translation>
+    </message>
+    <message>
+        <source>%d reminders due</source>
+        <translation>%d достасани потсетници</translation>
+    </message>
+    <message>
+        <source>%d running timers</source>
+        <translation>%d активни тајмери</translation>
+    </message>
+    <message>
+        <source>%d tasks today</source>
+        <translation>%d задачи денес</translation>
+    </message>
+    <message>
+        <source>All dashboard activities</source>
+        <translation>Сите активности на прегледот</translation>
+    </message>
+    <message>
+        <source>Answer hidden in Privacy Mode</source>
+        <translation>Одговорот е скриен во приватниот режим</translation>
+    </message>
+    <message>
+        <source>Coffee On</source>
+        <translation>Coffee вклучено</translation>
+    </message>
+    <message>
+        <source>Coffee is running. Stop keeping awake.</source>
+        <translation>Coffee работи. Престани да го држиш будно.</translation>
+    </message>
+    <message>
+        <source>Due reminders</source>
+        <translation>Достасани потсетници</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Приклучи се</translation>
+    </message>
+    <message>
+        <source>Keeping your computer awake until %@. Click to stop.</source>
+        <translation>Компјутерот останува буден до %@. Кликнете за да запре.</translation>
+    </message>
+    <message>
+        <source>Keeping your computer awake until you stop it. Click to stop.</source>
+        <translation>Компјутерот останува буден додека не го запрете. Кликнете за да запре.</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Следен настан</translation>
+    </message>
+    <message>
+        <source>Preview is hidden in Privacy Mode.</source>
+        <translation>Прегледот е скриен во приватниот режим.</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Резултати</translation>
+    </message>
+    <message>
+        <source>Return activates</source>
+        <translation>Enter активира</translation>
+    </message>
+    <message>
+        <source>Ringing</source>
+        <translation>Ѕвони</translation>
+    </message>
+    <message>
+        <source>Running timer</source>
+        <translation>Активен тајмер</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Запри</translation>
+    </message>
+    <message>
+        <source>Today's tasks</source>
+        <translation>Денешни задачи</translation>
+    </message>
+    <message>
+        <source>Upcoming event</source>
+        <translation>Претстоен настан</translation>
+    </message>
+    <message>
+        <source>reminders due</source>
+        <translation>достасани потсетници</translation>
+    </message>
+    <message>
+        <source>tasks today</source>
+        <translation>задачи денес</translation>
+    </message>
+    <message>
+        <source>Select a process</source>
+        <translation>Изберете процес</translation>
+    </message>
+    <message>
+        <source>That process has gone</source>
+        <translation>Тој процес веќе не постои</translation>
+    </message>
+</context>
+</TS>

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/Apps/AppScanSource.h"
+#include "platform/RunningApps.h"
+
 #include <QVariant>
 
 #include <functional>
@@ -10,7 +13,6 @@ namespace pelko {
 class AppEnvironment;
 class AppIndex;
 class AppLauncher;
-class AppScanSource;
 class AppServices;
 class AppUninstaller;
 class Clock;
@@ -19,7 +21,6 @@ class LaunchpadWindow;
 class NotificationCenter;
 class Preferences;
 class ProcessRunner;
-class RunningApps;
 class SearchDesktop;
 class TimerScheduler;
 class Trash;

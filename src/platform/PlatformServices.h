@@ -8,7 +8,9 @@
 #include "platform/SessionBus.h"
 #include "platform/SessionType.h"
 #include "platform/SingleInstance.h"
+#include "platform/SyntheticKeys.h"
 #include "platform/Trash.h"
+#include "platform/WindowFocus.h"
 
 #include <memory>
 
@@ -30,6 +32,9 @@ struct PlatformServices {
     std::unique_ptr<SingleInstance> singleInstance;
     // The desktop's trash, the one way files are moved there.
     std::unique_ptr<Trash> trash;
+    // The palette's focus among the other apps' windows, and keys typed into the focused one.
+    std::unique_ptr<WindowFocus> windowFocus;
+    std::unique_ptr<SyntheticKeys> keys;
 };
 
 } // namespace pelko

@@ -6,6 +6,8 @@
 #include "app/App/MessageHandler.h"
 #include "app/App/OpenRequest.h"
 #include "app/App/QuitOnSignals.h"
+#include "app/Panel/PanelAttachment.h"
+#include "app/Panel/PanelController.h"
 #include "core/prefs/Preferences.h"
 #include "core/util/Log.h"
 #include "core/util/Paths.h"
@@ -50,6 +52,7 @@ int runApplication(int argc, char** argv)
     AppearanceSync appearance(preferences, *services.colorScheme, setApplicationAppearance);
     LinuxProcessRunner processRunner;
     AppShell shell(preferences, services, processRunner, false);
+    const std::unique_ptr<PanelController> panel = attachPanel(shell, services);
     shell.launchSteps().installAppearanceFollower = [&] {
         appearance.install();
         reportUnavailableServices(services);
@@ -60,6 +63,7 @@ int runApplication(int argc, char** argv)
     shell.open(request.uris);
 
     const int code = app.exec();
+    shell.palette().setPanel(nullptr);
     preferences.flush();
     return code;
 }

@@ -8,7 +8,9 @@
 #include "platform/fake/FakeSessionBus.h"
 #include "platform/fake/FakeSessionType.h"
 #include "platform/fake/FakeSingleInstance.h"
+#include "platform/fake/FakeSyntheticKeys.h"
 #include "platform/fake/FakeTrash.h"
+#include "platform/fake/FakeWindowFocus.h"
 
 namespace pelko {
 
@@ -24,6 +26,8 @@ PlatformServices makeFakePlatformServices()
     s.hyperKey = std::make_unique<FakeHyperKeyMapping>();
     s.singleInstance = std::make_unique<FakeSingleInstance>();
     s.trash = std::make_unique<FakeTrash>();
+    s.windowFocus = std::make_unique<FakeWindowFocus>();
+    s.keys = std::make_unique<FakeSyntheticKeys>();
     return s;
 }
 

@@ -2,9 +2,11 @@
 
 #include "platform/linux/DBusSingleInstance.h"
 #include "platform/linux/EwmhActiveWindows.h"
+#include "platform/linux/EwmhWindowFocus.h"
 #include "platform/linux/XcbConnection.h"
 #include "platform/linux/XcbGlobalHotkeys.h"
 #include "platform/linux/XcbHyperKey.h"
+#include "platform/linux/XTestSyntheticKeys.h"
 
 namespace pelko {
 
@@ -17,7 +19,10 @@ void addLinuxShellServices(PlatformServices& services)
         if (!connection)
             x11 = Availability::no(needsX11SessionReason());
     }
+    // Before the hotkeys: it keeps the time of each hotkey press for the palette's activation.
+    services.windowFocus = std::make_unique<EwmhWindowFocus>(connection, x11);
     services.hotkeys = std::make_unique<XcbGlobalHotkeys>(connection, x11);
+    services.keys = std::make_unique<XTestSyntheticKeys>(connection, x11);
     services.windows = std::make_unique<EwmhActiveWindows>(connection, x11);
     services.hyperKey = std::make_unique<XcbHyperKey>(connection, x11);
     services.singleInstance = std::make_unique<DBusSingleInstance>();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace pelko {
+
+// The pieces of the palette view that the result list and the card views supply. The palette
+// view asks each factory once, when it builds its content, for a widget made as a child of
+// `parent`; the view places the widget, shows or hides it by the arrangement and sets its height
+// (the list's from PanelMetrics::listHeight, the answer card's from PanelMetrics::answerHeight),
+// so a piece never resizes the window itself. An empty factory leaves a plain placeholder.
+// The pieces read the palette model themselves.
+struct PanelContent {
+    std::function<QWidget*(QWidget* parent)> resultList;
+    std::function<QWidget*(QWidget* parent)> detailPane;  // beside the list while showsDetail()
+    std::function<QWidget*(QWidget* parent)> answerCard;  // while the model has an answer text
+    std::function<QWidget*(QWidget* parent)> dashboard;   // while the model shows the dashboard
+    std::function<QWidget*(QWidget* parent)> cardLayout;  // a connection or system-status topic
+    // Whether the selected row's detail pane shows now (the viewport leaves room for it).
+    std::function<bool()> showsDetail;
+};
+
+} // namespace pelko

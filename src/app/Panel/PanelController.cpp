@@ -1,0 +1,350 @@
+#include "app/Panel/PanelController.h"
+
+#include "app/Model/PaletteModel.h"
+#include "app/Model/PrivacyMode.h"
+#include "app/Panel/PalettePanel.h"
+#include "app/Panel/PaletteStyle.h"
+#include "app/Panel/PaletteView.h"
+#include "app/Panel/PanelPlacement.h"
+#include "core/i18n/Localization.h"
+#include "core/prefs/Preferences.h"
+#include "platform/SyntheticKeys.h"
+#include "platform/WindowFocus.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QWindow>
+#include <QTimer>
+
+namespace pelko {
+
+PanelController::PanelController(Services services, PanelContent content, QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_pointerAtLayout(QCursor::pos())
+{
+    m_panel = std::make_unique<PalettePanel>();
+    PaletteView::Hooks hooks;
+    hooks.cancel = [this] {
+        if (!m_services.model.back())
+            hide();
+    };
+    hooks.openSettingsPage = [this](const QString& page) {
+        m_services.prefs.setString(QStringLiteral("settingsTab"), page);
+        openSettings();
+    };
+    hooks.storageFailed = m_services.storageFailed;
+    hooks.lookChanged = [this] { layout(false); };
+    m_view = new PaletteView(m_services.model, m_services.prefs, m_handle, std::move(content), std::move(hooks));
+    m_panel->setContent(m_view);
+    m_panel->resize(int(PanelMetrics::width(m_services.prefs, m_viewport.size())),
+                    int(PanelMetrics::headerHeight(PanelMetrics::density(m_services.prefs))));
+    connect(&m_viewport, &PanelViewport::changed, m_view, [this] { m_view->setViewport(m_viewport.size()); });
+    installCallbacks();
+}
+
+PanelController::~PanelController()
+{
+    m_services.model.onLayoutChange = nullptr;
+}
+
+void PanelController::installCallbacks()
+{
+    PalettePanel& panel = *m_panel;
+    panel.onCancel = [this] {
+        if (!m_services.model.back())
+            hide();
+    };
+    panel.onResignKey = [this] { QTimer::singleShot(0, this, [this] { hideUnlessNeeded(); }); };
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            QTimer::singleShot(0, this, [this] { hideUnlessNeeded(); });
+    });
+
+    PanelKeys::Equivalents& e = panel.equivalents;
+    PaletteModel& model = m_services.model;
+    e.undoDeletion = [this, &model] {
+        if (model.mode().kind() != PaletteMode::clipboard || !model.query().isEmpty() || !m_services.undoClipboardDeletion)
+            return false;
+        const std::optional<bool> restored = m_services.undoClipboardDeletion();
+        if (!restored)
+            return false;
+        if (!*restored)
+            model.setStatus(Localization::string(QStringLiteral("Could not restore the entry. Try Undo again.")), std::nullopt);
+        return true;
+    };
+    e.commandDigit = [&model](int digit) {
+        if (digit < 1 || digit > int(model.results().size()))
+            return false;
+        model.select(digit - 1);
+        model.activateSelected(false);
+        return true;
+    };
+    e.openSettings = [this] { openSettings(); };
+    e.commandReturn = [&model] { model.activateSelected(true); };
+    e.actions = [&model] { model.showActions(); };
+    e.quickLook = [this, &model] {
+        const ResultItem* row = model.selectedRow();
+        if (row && row->filePath && m_services.toggleQuickLook)
+            m_services.toggleQuickLook(*row->filePath);
+    };
+    e.copyRow = [&model] { return model.copySelectedValue(); };
+    e.edit = [this](PanelKeys::Equivalents::Edit edit) {
+        auto* field = qobject_cast<QLineEdit*>(m_panel->focusWidget());
+        if (!field)
+            return false;
+        using Edit = PanelKeys::Equivalents::Edit;
+        switch (edit) {
+        case Edit::selectAll: field->selectAll(); break;
+        case Edit::copy: field->copy(); break;
+        case Edit::paste: field->paste(); break;
+        case Edit::cut: field->cut(); break;
+        case Edit::undo: field->undo(); break;
+        case Edit::redo: field->redo(); break;
+        }
+        return true;
+    };
+    model.onLayoutChange = [this] { layout(false); };
+}
+
+bool PanelController::isVisible() const
+{
+    return m_panel->isVisible();
+}
+
+void PanelController::show(const PaletteMode& mode, const QString& query)
+{
+    const bool wasVisible = isVisible();
+    if (!wasVisible) {
+        if (m_services.recordOpen)
+            m_services.recordOpen();
+        if (m_services.lastOtherApp)
+            m_previousApp = m_services.lastOtherApp();
+    }
+    if (m_services.refreshIfStale)
+        m_services.refreshIfStale();
+    m_services.model.enter(mode, query);
+    layout(!isVisible());
+    if (wasVisible) {
+        m_panel->setWindowOpacity(1.0);
+        m_panel->raise();
+        activatePanel();
+        m_handle.focus();
+        return;
+    }
+
+    const bool fade = PanelPlacement::motionEnabled(m_services.prefs);
+    const bool translucent = m_services.focus && m_services.focus->availability() ? m_services.focus->compositing() : true;
+    m_view->setTranslucent(translucent);
+    m_panel->setCornerMask(!translucent, PaletteStyle::radius(PaletteStyle::corners(m_services.prefs)));
+    m_panel->setWindowOpacity(fade && translucent ? 0.0 : 1.0);
+    if (m_services.focus)
+        m_services.focus->preparePanel(m_panel->winId());
+    if (onFirstFrame)
+        m_panel->onFirstPaint = onFirstFrame;
+    m_panel->show();
+    m_panel->raise();
+    activatePanel();
+    m_handle.focus();
+    if (fade && translucent) {
+        m_fade = std::make_unique<QPropertyAnimation>(m_panel.get(), "windowOpacity");
+        m_fade->setDuration(kFadeMs);
+        m_fade->setStartValue(0.0);
+        m_fade->setEndValue(1.0);
+        m_fade->start();
+    }
+}
+
+void PanelController::activatePanel()
+{
+    // The toolkit's own request carries a stale time on X11, which focus stealing prevention may
+    // refuse; the window focus's request carries the hotkey's.
+    m_panel->activateWindow();
+    if (m_services.focus && m_services.focus->availability())
+        m_services.focus->activatePanel(m_panel->winId());
+}
+
+void PanelController::hide()
+{
+    if (!isVisible())
+        return;
+    // The focus goes back only while it is ours to give, and no other window of Pelko's (the
+    // settings, a utility window) is on screen to keep it.
+    bool otherWindow = false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != m_panel.get() && window->isVisible() && !(window->windowFlags() & Qt::ToolTip))
+            otherWindow = true;
+    }
+    const bool ours = m_panel->isActiveWindow() || QGuiApplication::applicationState() == Qt::ApplicationActive;
+    if (m_fade)
+        m_fade->stop();
+    m_panel->hide();
+    if (m_services.commitCalculator)
+        m_services.commitCalculator();
+    m_services.model.suspend();
+    if (ours && !otherWindow)
+        restoreFocus();
+}
+
+void PanelController::restoreFocus()
+{
+    if (m_previousApp && m_services.focus && m_services.focus->availability())
+        m_services.focus->activate(*m_previousApp);
+}
+
+void PanelController::hideUnlessNeeded()
+{
+    if (!isVisible() || m_panel->isActiveWindow() || hasPresentedUI())
+        return;
+    hide();
+}
+
+bool PanelController::hasPresentedUI() const
+{
+    if (QApplication::activeModalWidget())
+        return true;
+    if (m_services.busy && m_services.busy())
+        return true;
+    // A window the panel presented (its transient child) holds the focus.
+    for (QWidget* w = QApplication::activeWindow(); w; w = w->parentWidget()) {
+        if (w == m_panel.get())
+            return true;
+    }
+    return false;
+}
+
+void PanelController::hideAndRestore(std::function<void()> then)
+{
+    const std::optional<FrontApp> target = m_previousApp;
+    hide();
+    if (target && m_services.focus && !m_services.focus->isFocused(*target))
+        m_services.focus->activate(*target);
+    QTimer::singleShot(kRestoreDelayMs, this, std::move(then));
+}
+
+QString PanelController::copiedMessage()
+{
+    return Localization::string(QStringLiteral("Copied — press Ctrl+V to paste"));
+}
+
+void PanelController::pasteIntoPreviousApp()
+{
+    const bool canType = m_previousApp && m_services.keys && m_services.keys->availability() && m_services.focus &&
+                         m_services.focus->availability();
+    if (!canType) {
+        hide();
+        m_feedback.show(copiedMessage());
+        return;
+    }
+    const FrontApp target = *m_previousApp;
+    hideAndRestore([this, target] { postPasteWhenFocused(target, kRestoreDelayMs); });
+}
+
+void PanelController::postPasteWhenFocused(const FrontApp& target, int waitedMs)
+{
+    // Checked right before typing: a paste never lands in a window that took the focus meanwhile.
+    if (m_services.focus->isFocused(target)) {
+        const bool terminal = m_services.isTerminal && m_services.isTerminal(target);
+        KeyCombination paste{KeyCombination::Ctrl | (terminal ? unsigned(KeyCombination::Shift) : 0u), QStringLiteral("v")};
+        if (!m_services.keys->post(paste))
+            m_feedback.show(copiedMessage());
+        return;
+    }
+    if (waitedMs >= kPasteFocusWaitMs) {
+        m_feedback.show(copiedMessage());
+        return;
+    }
+    QTimer::singleShot(50, this, [this, target, waitedMs] { postPasteWhenFocused(target, waitedMs + 50); });
+}
+
+std::optional<StatusAction> PanelController::fix(const QString& message)
+{
+    FixIts::Actions actions;
+    actions.hide = [this] { hide(); };
+    actions.grantAccessibility = m_services.grantAccessibility;
+    actions.openPane = m_services.openPane;
+    actions.openSettingsPage = [this](const QString& page) {
+        m_services.prefs.setString(QStringLiteral("settingsTab"), page);
+        m_settings.open();
+    };
+    return FixIts::fix(message, actions);
+}
+
+void PanelController::openSettings()
+{
+    hide();
+    m_settings.open();
+}
+
+void PanelController::layout(bool reposition)
+{
+    const bool visible = isVisible();
+    if (!visible && !reposition)
+        return;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return;
+    std::vector<QRectF> frames;
+    for (const QScreen* s : screens)
+        frames.push_back(QRectF(s->geometry()));
+    const QPointF pointer = QCursor::pos();
+
+    auto target = [&] {
+        std::optional<int> keyScreen;
+        if (const QWindow* key = QGuiApplication::focusWindow(); key && key->screen())
+            keyScreen = int(screens.indexOf(key->screen()));
+        const int index = PanelPlacement::targetScreen(PanelPlacement::display(m_services.prefs), frames, pointer, keyScreen);
+        return screens[std::max(0, index)];
+    };
+    QScreen* screen = reposition ? target() : (m_panel->screen() ? m_panel->screen() : target());
+    const QRectF visibleFrame(screen->availableGeometry());
+    m_viewport.setSize(QSizeF(visibleFrame.width() - 2 * PanelMetrics::kViewportMargin,
+                              visibleFrame.height() - 2 * PanelMetrics::kViewportMargin));
+    m_view->setViewport(m_viewport.size());
+    m_pointerAtLayout = pointer;
+
+    const PaletteModel& model = m_services.model;
+    const PanelMetrics::Density density = PanelMetrics::density(m_services.prefs);
+    const double base = PanelMetrics::width(m_services.prefs, m_viewport.size());
+    const bool detail = m_view->showsDetail();
+    const double w = PanelPlacement::width(base, detail, m_viewport.size());
+
+    PanelPlacement::Content content;
+    content.density = density;
+    content.mode = model.mode();
+    content.showsDashboard = model.showsDashboard();
+    if (model.answerText())
+        content.answerHeight = PanelMetrics::answerHeight(*model.answerText(), model.answerCaption().has_value(), base, density);
+    content.rows = int(model.results().size());
+    content.headers = model.visibleHeaderCount();
+    content.showsDetail = detail;
+    content.hasStatus = model.displayStatus().has_value();
+    content.showFooter = PaletteStyle::showFooter(m_services.prefs);
+    content.banner = (m_services.storageFailed && m_services.storageFailed()) || PrivacyMode::isOn(m_services.prefs);
+    const double h = PanelPlacement::height(content, m_viewport.size());
+
+    const ScreenSpace space = ScreenSpace::of(frames);
+    const QRectF visibleBL = space.fromQt(visibleFrame);
+    const QRectF placed = reposition ? PanelPlacement::freshFrame(visibleBL, w, h, PanelMetrics::verticalPosition(m_services.prefs))
+                                     : PanelPlacement::keptFrame(space.fromQt(QRectF(m_panel->geometry())), w, h);
+    const QRect frame = space.toQt(PanelMetrics::constrainedFrame(placed, visibleBL, PanelMetrics::kViewportMargin)).toRect();
+
+    const bool animate = PanelPlacement::animates(visible, reposition, m_lastLayoutMode, model.mode(), false,
+                                                  PanelPlacement::motionEnabled(m_services.prefs));
+    m_lastLayoutMode = model.mode();
+    if (m_panel->geometry() == frame)
+        return;
+    if (m_resize)
+        m_resize->stop();
+    if (animate) {
+        m_resize = std::make_unique<QPropertyAnimation>(m_panel.get(), "geometry");
+        m_resize->setDuration(kResizeMs);
+        m_resize->setStartValue(m_panel->geometry());
+        m_resize->setEndValue(frame);
+        m_resize->start();
+    } else {
+        m_panel->setGeometry(frame);
+    }
+}
+
+} // namespace pelko

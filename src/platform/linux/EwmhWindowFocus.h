@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/WindowFocus.h"
+
+#include <xcb/xcb.h>
+
+#include <memory>
+
+namespace pelko {
+
+class XcbConnection;
+
+// The palette's focus through EWMH on Pelko's own X connection. It listens on that connection
+// for the key presses of the global hotkeys and keeps the latest one's time, so it must be made
+// before the hotkeys start listening on the same connection: the hotkey's handler then already
+// finds the time of its own key press here.
+class EwmhWindowFocus final : public WindowFocus {
+    Q_OBJECT
+public:
+    // `connection` may be null (no X11 session).
+    EwmhWindowFocus(std::shared_ptr<XcbConnection> connection, Availability sessionAvailability);
+    ~EwmhWindowFocus() override;
+
+    Availability availability() const override;
+    void preparePanel(quintptr window) override;
+    void activatePanel(quintptr window) override;
+    bool activate(const FrontApp& app) override;
+    bool isFocused(const FrontApp& app) const override;
+    bool compositing() const override;
+
+    // The time of the latest key press not yet used for an activation; 0 when there is none.
+    xcb_timestamp_t pendingKeyTime() const { return m_keyTime; }
+
+private:
+    void handle(const xcb_generic_event_t& event);
+    void sendActivation(xcb_window_t window, uint32_t source, xcb_timestamp_t time);
+    bool belongsTo(xcb_window_t window, const FrontApp& app) const;
+    xcb_window_t activeWindow() const;
+
+    std::shared_ptr<XcbConnection> m_connection;
+    Availability m_availability;
+    int m_listener = 0;
+    xcb_timestamp_t m_keyTime = 0;
+    xcb_window_t m_waitingForMap = 0;
+    xcb_timestamp_t m_waitingTime = 0;
+};
+
+} // namespace pelko

@@ -1,6 +1,7 @@
 #include "app/App/PaletteAssembly.h"
 
 #include "app/App/AppEnvironment.h"
+#include "app/Apps/AppsSubsystem.h"
 #include "app/Model/BuiltinCommands.h"
 #include "app/Model/PaletteModel.h"
 #include "app/Search/CalculatorMemory.h"
@@ -191,7 +192,12 @@ PaletteAssembly::~PaletteAssembly() = default;
 void PaletteAssembly::plugSources(SearchSources& sources)
 {
     // One line per subsystem: `sources.<member> = &own<TheSource>(...);`
-    (void)sources;
+    AppsSubsystem& apps = own<AppsSubsystem>(AppsSubsystem::Context{
+        .prefs = m_context.prefs, .clock = m_context.clock, .notifications = m_context.notifications,
+        .runner = m_context.runner, .desktop = *m_desktop, .usage = m_context.stores.usage.get(),
+        .environment = m_context.environment});
+    sources.apps = &apps.source();
+    appScanFinished = [&apps] { return apps.firstScanFinished(); };
 }
 
 void PaletteAssembly::fillEnvironmentHooks(AppEnvironment& environment)

@@ -13,6 +13,7 @@
 #include "platform/SessionType.h"
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/LinuxRunningApps.h"
+#include "platform/linux/ThemeIconLookup.h"
 #include "platform/linux/XcbConnection.h"
 
 #include <QCoreApplication>
@@ -76,8 +77,10 @@ AppSource& AppsSubsystem::source()
 
 LaunchpadWindow& AppsSubsystem::grid()
 {
-    if (!m_grid)
-        m_grid = std::make_unique<LaunchpadWindow>(*m_services, nullptr);
+    if (!m_grid) {
+        m_icons = std::make_unique<ThemeIconLookup>();
+        m_grid = std::make_unique<LaunchpadWindow>(*m_services, m_icons.get());
+    }
     return *m_grid;
 }
 

@@ -16,6 +16,7 @@ class AppLauncher;
 class AppServices;
 class AppUninstaller;
 class Clock;
+class IconLookup;
 class IndexedAppSource;
 class LaunchpadWindow;
 class NotificationCenter;
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<AppUninstaller> m_uninstaller;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<IndexedAppSource> m_source;
+    std::unique_ptr<IconLookup> m_icons;
     std::unique_ptr<LaunchpadWindow> m_grid;
 };
 

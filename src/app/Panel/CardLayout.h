@@ -1,0 +1,24 @@
+#pragma once
+
+namespace pelko {
+
+// The widths of the pieces beside the result list, in points, as pure functions of the palette
+// width and the width of the palette's area on screen (the viewport). The widened total and the
+// map preview's width are PanelMetrics' (cardTotalWidth, mapPreviewWidth).
+namespace CardLayout {
+
+// The detail pane's width: the map preview's width in the places mode, else exactly the room
+// the palette widened by for it (what the viewport leaves beside the palette, 0 to 320).
+double detailPaneWidth(bool placesMode, double paletteWidth, double viewportWidth);
+
+// The card layout's two columns around a 1-point separator: the list takes 0.42 of the total,
+// at most 420; the card takes the rest.
+struct Columns {
+    double list = 0;
+    double card = 0;
+    bool operator==(const Columns&) const = default;
+};
+Columns columns(double totalWidth);
+
+} // namespace CardLayout
+} // namespace pelko

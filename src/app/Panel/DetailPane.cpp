@@ -1,0 +1,154 @@
+#include "app/Panel/DetailPane.h"
+
+#include "app/Model/PaletteModel.h"
+#include "core/i18n/Localization.h"
+#include "platform/IconCache.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QVBoxLayout>
+
+namespace pelko {
+
+DetailPane::Kind DetailPane::choose(const Offers& o)
+{
+    if (o.place)
+        return Kind::place;
+    if (o.note)
+        return Kind::note;
+    if (o.clipboard)
+        return Kind::clipboard;
+    if (o.file)
+        return Kind::file;
+    if (o.usage)
+        return Kind::usage;
+    if (o.processDetail)
+        return Kind::process;
+    return Kind::placeholder;
+}
+
+QString DetailPane::placeholderText(bool processInspected)
+{
+    return processInspected ? Localization::string(QStringLiteral("That process has gone"))
+                            : Localization::string(QStringLiteral("Select a process"));
+}
+
+DetailPane::DetailPane(PaletteModel& model, IconCache& icons, QWidget* parent)
+    : QWidget(parent), m_model(model), m_icons(icons)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    connect(&model, &PaletteModel::changed, this, [this](PaletteModel::Field field) {
+        if (field == PaletteModel::Field::selectedIndex || field == PaletteModel::Field::results
+            || field == PaletteModel::Field::mode)
+            update();
+    });
+    update();
+}
+
+void DetailPane::setViewFactory(Kind kind, ViewFactory factory)
+{
+    m_factories[kind] = std::move(factory);
+    m_identity.reset();
+    update();
+}
+
+DetailPane::Offers DetailPane::offers() const
+{
+    Offers o;
+    o.file = m_model.inspectedFile();
+    o.inspectedPID = m_model.inspectedPID();
+    // The other kinds are offered by their own parts once they register a view.
+    return o;
+}
+
+void DetailPane::update()
+{
+    const Offers o = offers();
+    const Kind kind = choose(o);
+    QString identity;
+    if (kind == Kind::file)
+        identity = *o.file;
+    else if (kind == Kind::placeholder)
+        identity = placeholderText(o.inspectedPID.has_value());
+    else if (const ResultItem* row = m_model.selectedRow())
+        identity = row->id;
+    show(kind, identity);
+}
+
+void DetailPane::show(Kind kind, const QString& identity)
+{
+    if (m_view && kind == m_kind && m_identity == identity)
+        return;
+    m_kind = kind;
+    m_identity = identity;
+    if (m_view)
+        m_view->deleteLater();
+    const auto factory = m_factories.find(kind);
+    if (factory != m_factories.end() && factory->second)
+        m_view = factory->second(this);
+    else if (kind == Kind::file)
+        m_view = fileView(identity);
+    else
+        m_view = placeholderView(kind == Kind::placeholder ? identity : QString());
+    layout()->addWidget(m_view);
+    m_view->show();
+}
+
+QWidget* DetailPane::fileView(const QString& path)
+{
+    auto* view = new QWidget(this);
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    const QFileInfo info(path);
+    auto* icon = new QLabel(view);
+    icon->setPixmap(m_icons.icon(path).pixmap(64, 64));
+    icon->setAlignment(Qt::AlignCenter);
+    auto* name = new QLabel(info.fileName(), view);
+    name->setTextFormat(Qt::PlainText);
+    name->setAlignment(Qt::AlignCenter);
+    name->setWordWrap(true);
+    QFont bold = name->font();
+    bold.setWeight(QFont::DemiBold);
+    name->setFont(bold);
+    const QLocale locale;
+    QStringList lines{QMimeDatabase().mimeTypeForFile(info).comment(), info.absolutePath()};
+    if (info.isFile())
+        lines << locale.formattedDataSize(info.size());
+    if (info.exists())
+        lines << locale.toString(info.lastModified(), QLocale::ShortFormat);
+    auto* details = new QLabel(lines.join(u'\n'), view);
+    details->setTextFormat(Qt::PlainText);
+    details->setAlignment(Qt::AlignCenter);
+    details->setWordWrap(true);
+    layout->addStretch(1);
+    layout->addWidget(icon);
+    layout->addWidget(name);
+    layout->addWidget(details);
+    layout->addStretch(1);
+    return view;
+}
+
+QWidget* DetailPane::placeholderView(const QString& text)
+{
+    auto* view = new QWidget(this);
+    auto* layout = new QVBoxLayout(view);
+    layout->setSpacing(6);
+    auto* icon = new QLabel(view);
+    icon->setPixmap(m_icons.symbol(QStringLiteral("cpu")).pixmap(28, 28));
+    icon->setAlignment(Qt::AlignCenter);
+    auto* label = new QLabel(text, view);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addStretch(1);
+    layout->addWidget(icon);
+    layout->addWidget(label);
+    layout->addStretch(1);
+    return view;
+}
+
+} // namespace pelko

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/Panel/DashboardStrip.h"
+#include "app/Panel/PanelContent.h"
+#include "app/Panel/ViewActionsModelTarget.h"
+
+#include <memory>
+
+namespace pelko {
+
+class Clock;
+class DashboardData;
+class IconCache;
+class PaletteModel;
+class Preferences;
+class Scheduler;
+class ViewActions;
+
+// The result list, the detail pane, the answer card and the dashboard strip as the palette
+// view's content. The object owns the view actions the pieces share and must outlive the view.
+class ResultListContent final {
+public:
+    struct Services {
+        PaletteModel& model;
+        Preferences& prefs;
+        Clock& clock;
+        Scheduler& scheduler;
+        IconCache& icons;
+        DashboardData* dashboard = nullptr; // no strip without it
+    };
+
+    ResultListContent(Services services, ViewActionsModelTarget::Hooks actionHooks, DashboardStrip::Hooks dashboardHooks);
+    ~ResultListContent();
+
+    PanelContent content();
+    ViewActions& actions() { return *m_actions; }
+    ViewActionsModelTarget& target() { return *m_target; }
+
+private:
+    Services m_services;
+    DashboardStrip::Hooks m_dashboardHooks;
+    std::unique_ptr<ViewActionsModelTarget> m_target;
+    std::unique_ptr<ViewActions> m_actions;
+};
+
+} // namespace pelko

@@ -4,6 +4,8 @@
 #include "app/Apps/AppsSubsystem.h"
 #include "app/Model/BuiltinCommands.h"
 #include "app/Model/PaletteModel.h"
+#include "app/Quick/EmojiResults.h"
+#include "app/Quick/QuickAnswerSource.h"
 #include "app/Search/CalculatorMemory.h"
 #include "app/Search/RootSearchPaletteSources.h"
 #include "core/i18n/LocalizedKeywords.h"
@@ -198,6 +200,11 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .environment = m_context.environment});
     sources.apps = &apps.source();
     appScanFinished = [&apps] { return apps.firstScanFinished(); };
+    sources.emoji = &own<EmojiRowSource>(*m_searchEnv);
+    m_rootSources->quick = [&quick = own<QuickAnswerSource>(*m_searchEnv, m_context.clock, m_context.paths.config,
+                                                            homeFolder(), &m_context.clipboard)](const QString& query) {
+        return quick.answers(query);
+    };
 }
 
 void PaletteAssembly::fillEnvironmentHooks(AppEnvironment& environment)

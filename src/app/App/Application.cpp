@@ -52,7 +52,7 @@ int runApplication(int argc, char** argv)
     AppearanceSync appearance(preferences, *services.colorScheme, setApplicationAppearance);
     LinuxProcessRunner processRunner;
     AppShell shell(preferences, services, processRunner, false);
-    const std::unique_ptr<PanelController> panel = attachPanel(shell, services);
+    const std::unique_ptr<AttachedPanel> panel = attachPanel(shell, services);
     shell.launchSteps().installAppearanceFollower = [&] {
         appearance.install();
         reportUnavailableServices(services);

@@ -1,7 +1,10 @@
 #include "app/App/PaletteAssembly.h"
 
 #include "app/App/AppEnvironment.h"
+#include "app/Apps/AppBrowser.h"
+#include "app/Apps/AppIndex.h"
 #include "app/Apps/AppsSubsystem.h"
+#include "app/Files/FileProviders.h"
 #include "app/Model/BuiltinCommands.h"
 #include "app/Model/PaletteModel.h"
 #include "app/Quick/EmojiResults.h"
@@ -16,6 +19,7 @@
 #include "core/util/Log.h"
 #include "core/util/Scheduler.h"
 #include "platform/Clipboard.h"
+#include "platform/FileIndex.h"
 #include "platform/PlatformServices.h"
 #include "platform/ProcessRunner.h"
 
@@ -189,6 +193,11 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
     fillEnvironmentHooks(environment);
 }
 
+Scheduler& PaletteAssembly::scheduler()
+{
+    return *m_scheduler;
+}
+
 PaletteAssembly::~PaletteAssembly() = default;
 
 void PaletteAssembly::plugSources(SearchSources& sources)
@@ -200,6 +209,16 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .environment = m_context.environment});
     sources.apps = &apps.source();
     appScanFinished = [&apps] { return apps.firstScanFinished(); };
+    m_rootSources->appModeRows = [&apps, env = m_searchEnv.get()](const QString& query, bool grouped) {
+        apps.index().scanIfStale(std::chrono::seconds(60));
+        return AppBrowser::rows(apps.index(), query, grouped, *env);
+    };
+    auto& fileIndex = own<std::unique_ptr<IndexBackend>>(makeFileIndex(m_context.runner, m_context.clock));
+    m_rootSources->files = &own<FileProviders>(FileProviders::Context{.prefs = m_context.prefs,
+                                                                      .clock = m_context.clock,
+                                                                      .index = *fileIndex,
+                                                                      .home = homeFolder(),
+                                                                      .desktop = m_desktop.get()});
     sources.emoji = &own<EmojiRowSource>(*m_searchEnv);
     m_rootSources->quick = [&quick = own<QuickAnswerSource>(*m_searchEnv, m_context.clock, m_context.paths.config,
                                                             homeFolder(), &m_context.clipboard)](const QString& query) {

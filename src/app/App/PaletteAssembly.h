@@ -67,6 +67,7 @@ public:
     PaletteModel& model() { return *m_model; }
     BuiltinCommands& builtins() { return *m_builtins; }
     CalculatorMemory& calculatorMemory() { return *m_memory; }
+    Scheduler& scheduler();
     const SearchEnvironment& searchEnvironment() const { return *m_searchEnv; }
     SearchDesktop& desktop();
     const Context& context() const { return m_context; }

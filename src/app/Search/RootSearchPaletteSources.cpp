@@ -1,5 +1,7 @@
 #include "app/Search/RootSearchPaletteSources.h"
 
+#include "app/Model/PaletteModel.h"
+
 #include "app/Search/ActionRows.h"
 
 namespace pelko {
@@ -15,6 +17,8 @@ ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QS
         return {mode.row() ? ActionRows::aliasRows(*mode.row(), m_env, *m_model) : std::vector<ResultItem>{}};
     case PaletteMode::openWith:
         return {ActionRows::openWithRows(mode.text(), query, m_env)};
+    case PaletteMode::apps:
+        return {appModeRows ? appModeRows(query, m_model->appsGrouped()) : std::vector<ResultItem>{}};
     default:
         return {};
     }

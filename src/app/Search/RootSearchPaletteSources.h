@@ -33,6 +33,8 @@ public:
         (void)mode;
         return files && files->provides(source) ? files->search(source, query, token) : AsyncAnswer{};
     }
+    // The apps mode's rows (typed text, grouped by category or not), once the app index is plugged in.
+    std::function<std::vector<ResultItem>(const QString& query, bool grouped)> appModeRows;
     ModeListing modeRows(const PaletteMode& mode, const QString& query) override;
 
 private:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <fcntl.h>
@@ -26,14 +27,18 @@ struct Outcome {
 };
 
 // Runs pelko with raw argument bytes (so that invalid UTF-8 reaches it as typed), without a
-// display, and waits at most 30 seconds.
+// display, with no installed apps (an empty data folder) and the folder walk as its file index,
+// so that nothing of this machine shows in the rows or gets launched. Waits at most 30 seconds.
 Outcome runPelko(const std::vector<QByteArray>& arguments)
 {
     const QByteArray program = PELKO_BINARY_DIR "/src/pelko";
-    std::vector<QByteArray> env;
+    const QByteArray noApps = PELKO_BINARY_DIR "/tests/command-line-no-apps";
+    QDir().mkpath(QString::fromUtf8(noApps));
+    std::vector<QByteArray> env{"XDG_DATA_DIRS=" + noApps, "PELKO_FILE_INDEX=walk"};
     for (char** e = environ; *e; ++e) {
         const QByteArray entry(*e);
-        if (!entry.startsWith("DISPLAY=") && !entry.startsWith("WAYLAND_DISPLAY=") && !entry.startsWith("XDG_SESSION_TYPE="))
+        if (!entry.startsWith("DISPLAY=") && !entry.startsWith("WAYLAND_DISPLAY=") && !entry.startsWith("XDG_SESSION_TYPE=")
+            && !entry.startsWith("XDG_DATA_DIRS=") && !entry.startsWith("PELKO_FILE_INDEX="))
             env.push_back(entry);
     }
     std::vector<char*> envp;
@@ -130,7 +135,8 @@ TEST(CommandLine, PrintsEachOptionsRowsByteForByte)
          {"--search", "zqxjv", "--run", "x", "--run", "1.5", "--run", "+", "--run", "-1", "--run", "99999999999999999999"},
          "== search \"zqxjv\": 0 rows\n" + noResults + "invalid row -1; no action performed\n"},
         {"values that look like options", {"--search", "--mode", "stray", "--query", "--run"},
-         "== search \"--mode\": 0 rows\n" + noResults + "== query \"--run\": 0 rows\n" + noResults},
+         "== search \"--mode\": 1 rows\n 0. Vibration Mode\n== query \"--run\": 2 rows\n"
+         " 0. Running Shirt With Sash\n 1. Runner\n"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = runPelko(c.arguments);

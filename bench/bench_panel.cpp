@@ -1,7 +1,7 @@
 // Hotkey to first painted frame: a private Xvfb (no window manager), the global hotkey Ctrl+Space
 // grabbed on Pelko's own X connection, the key typed through XTEST, and the time until the
 // palette's content has painted its first frame after show. Twenty shows; the median and the
-// worst are reported as counters (milliseconds).
+// worst are reported as counters (milliseconds), and the first show on its own.
 #include "app/Model/PaletteModel.h"
 #include "app/Panel/PalettePanel.h"
 #include "app/Panel/PanelController.h"
@@ -105,6 +105,8 @@ void BM_HotkeyToFirstPaintedFrame(benchmark::State& state)
         controller.hide();
         waitFor([] { return false; }, 60);
     }
+    if (!samples.empty())
+        state.counters["first_ms"] = samples.front();
     std::sort(samples.begin(), samples.end());
     if (!samples.empty()) {
         const size_t n = samples.size();

@@ -3,6 +3,8 @@
 // queries over a large fixture (2,000 apps, 5,000 bookmarks, 1,500 notes, 300 script commands).
 // Reports the median and the 99th percentile of one keystroke.
 
+#include "SearchFixture.h"
+
 #include "app/Model/BuiltinCommands.h"
 #include "app/Quick/QuickAnswers.h"
 #include "app/Quick/QuickServices.h"
@@ -38,28 +40,13 @@ const QStringList kWords{"Firefox", "Studio", "Terminal", "Calendar", "Notes", "
 
 QString name(int i, int words)
 {
-    QStringList parts;
-    for (int k = 0; k < words; ++k)
-        parts.append(kWords.at((i * 7 + k * 13 + k * i) % kWords.size()));
-    return parts.join(' ') + ' ' + QString::number(i);
+    return bench::name(kWords, i, words);
 }
 
-struct Apps : AppSource {
-    std::vector<AppEntry> list;
-    const std::vector<AppEntry>& apps() override { return list; }
-};
-struct Bookmarks : BookmarkSource {
-    std::vector<Bookmark> list;
-    const std::vector<Bookmark>& bookmarks() override { return list; }
-};
-struct Notes : NoteSource {
-    std::vector<NoteEntry> list;
-    const std::vector<NoteEntry>& notes() override { return list; }
-};
-struct Commands : CommandSource {
-    std::vector<ScriptCommand> list;
-    const std::vector<ScriptCommand>& commands() override { return list; }
-};
+using bench::Apps;
+using bench::Bookmarks;
+using bench::Notes;
+using bench::Commands;
 struct Services : QuickServices {
     QStringList installedExtensions() override { return {QStringLiteral("qr")}; }
 };

@@ -1,6 +1,8 @@
 // Root search per keystroke over a large fixture: 2,000 apps, 5,000 bookmarks, 1,500 notes, 500
 // snippets, 300 script commands and the full built-in table, typing a few queries one key at a time.
 
+#include "SearchFixture.h"
+
 #include "app/Model/BuiltinCommands.h"
 #include "app/Search/CalculatorMemory.h"
 #include "app/Search/RootSearch.h"
@@ -33,32 +35,14 @@ const QStringList kWords{"Safari", "Studio", "Terminal", "Calendar", "Notes", "P
 
 QString name(int i, int words)
 {
-    QStringList parts;
-    for (int k = 0; k < words; ++k)
-        parts.append(kWords.at((i * 7 + k * 13 + k * i) % kWords.size()));
-    return parts.join(' ') + ' ' + QString::number(i);
+    return bench::name(kWords, i, words);
 }
 
-struct Apps : AppSource {
-    std::vector<AppEntry> list;
-    const std::vector<AppEntry>& apps() override { return list; }
-};
-struct Bookmarks : BookmarkSource {
-    std::vector<Bookmark> list;
-    const std::vector<Bookmark>& bookmarks() override { return list; }
-};
-struct Notes : NoteSource {
-    std::vector<NoteEntry> list;
-    const std::vector<NoteEntry>& notes() override { return list; }
-};
-struct Snippets : SnippetSource {
-    std::vector<Snippet> list;
-    const std::vector<Snippet>& snippets() override { return list; }
-};
-struct Commands : CommandSource {
-    std::vector<ScriptCommand> list;
-    const std::vector<ScriptCommand>& commands() override { return list; }
-};
+using bench::Apps;
+using bench::Bookmarks;
+using bench::Notes;
+using bench::Snippets;
+using bench::Commands;
 
 struct World {
     Preferences prefs;

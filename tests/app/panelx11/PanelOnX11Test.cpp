@@ -15,6 +15,7 @@
 #include "platform/linux/XcbConnection.h"
 
 #include "app/palette/PaletteFixture.h"
+#include "support/EventWait.h"
 #include "support/XServer.h"
 
 #include <QDir>
@@ -36,13 +37,7 @@ constexpr const char* kChildVariable = "PELKO_PANEL_X11_CHILD";
 
 bool waitFor(const std::function<bool()>& done, int milliseconds = 8000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return done();
+    return test::processEventsUntil(done, milliseconds);
 }
 
 // Runs one child scenario on the private server; its failures are this test's.

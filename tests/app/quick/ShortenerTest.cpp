@@ -1,5 +1,6 @@
 // The link shortener against a small HTTP server on 127.0.0.1 that the test runs.
 #include "QuickFixture.h"
+#include "support/EventWait.h"
 
 #include <gtest/gtest.h>
 
@@ -91,11 +92,7 @@ private:
 // Runs the event loop until the condition holds or a generous bound passes.
 bool waitFor(const std::function<bool()>& done, int milliseconds = 30000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
+    return test::processEventsUntil(done, milliseconds);
 }
 
 struct Outcome {

@@ -10,6 +10,7 @@
 #include "platform/linux/XcbGlobalHotkeys.h"
 #include "platform/linux/XcbHyperKey.h"
 
+#include "support/EventWait.h"
 #include "support/XServer.h"
 
 #include <QCoreApplication>
@@ -40,13 +41,7 @@ void xdotool(const QStringList& arguments)
 // Processes events until `done` holds or the time is up; answers `done`.
 bool waitFor(const std::function<bool()>& done, int milliseconds = 2000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return done();
+    return test::processEventsUntil(done, milliseconds);
 }
 
 // Lets the events of the last moment arrive (for checks that something did not happen).

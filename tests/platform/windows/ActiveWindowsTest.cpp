@@ -5,6 +5,7 @@
 #include "platform/linux/EwmhActiveWindows.h"
 #include "platform/linux/XcbConnection.h"
 
+#include "support/EventWait.h"
 #include "support/XServer.h"
 
 #include <QCoreApplication>
@@ -24,13 +25,7 @@ namespace {
 
 bool waitFor(const std::function<bool()>& done, int milliseconds = 3000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return done();
+    return test::processEventsUntil(done, milliseconds);
 }
 
 // A client window of another "program": its own connection, WM_CLASS and _NET_WM_PID.

@@ -5,6 +5,7 @@
 #include "platform/DesktopColorScheme.h"
 #include "platform/GlobalHotkeys.h"
 #include "platform/HyperKeyMapping.h"
+#include "platform/IconLookup.h"
 #include "platform/SessionBus.h"
 #include "platform/SessionType.h"
 #include "platform/SingleInstance.h"
@@ -35,6 +36,9 @@ struct PlatformServices {
     // The palette's focus among the other apps' windows, and keys typed into the focused one.
     std::unique_ptr<WindowFocus> windowFocus;
     std::unique_ptr<SyntheticKeys> keys;
+    // Icons of the desktop's theme, files and apps; the palette's rows and the app grid draw
+    // from it.
+    std::unique_ptr<IconLookup> icons;
 };
 
 } // namespace pelko

@@ -188,6 +188,7 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .runner = runner,
                               .environment = &environment,
                               .trash = services.trash.get(),
+                              .icons = services.icons.get(),
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);
@@ -206,7 +207,8 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     AppsSubsystem& apps = own<AppsSubsystem>(AppsSubsystem::Context{
         .prefs = m_context.prefs, .clock = m_context.clock, .notifications = m_context.notifications,
         .runner = m_context.runner, .desktop = *m_desktop, .usage = m_context.stores.usage.get(),
-        .environment = m_context.environment});
+        .environment = m_context.environment, .icons = m_context.icons,
+        .trash = m_context.trash});
     sources.apps = &apps.source();
     appScanFinished = [&apps] { return apps.firstScanFinished(); };
     m_rootSources->appModeRows = [&apps, env = m_searchEnv.get()](const QString& query, bool grouped) {

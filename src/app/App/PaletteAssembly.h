@@ -19,6 +19,7 @@ class BuiltinTableSource;
 class CalculatorMemory;
 class Clipboard;
 class Clock;
+class IconLookup;
 class NotificationCenter;
 class PaletteModel;
 class Preferences;
@@ -52,6 +53,8 @@ public:
         AppEnvironment* environment = nullptr;
         // The desktop's trash, for the actions panel; absent in command-line mode.
         Trash* trash = nullptr;
+        // The platform's icon lookup, for the app grid; absent in command-line mode.
+        IconLookup* icons = nullptr;
         bool commandLine = false;
     };
 

@@ -13,7 +13,6 @@
 #include "platform/SessionType.h"
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/LinuxRunningApps.h"
-#include "platform/linux/ThemeIconLookup.h"
 #include "platform/linux/XcbConnection.h"
 
 #include <QCoreApplication>
@@ -46,7 +45,12 @@ AppsSubsystem::AppsSubsystem(Context context) : m_prefs(context.prefs)
     m_scheduler = std::make_unique<TimerScheduler>();
     m_running = context.running ? std::move(context.running) : sessionRunningApps();
     std::shared_ptr<AppScanSource> source = context.source ? context.source : std::make_shared<DesktopAppScanSource>();
-    m_trash = std::make_unique<FreedesktopTrash>();
+    m_icons = context.icons;
+    m_trash = context.trash;
+    if (!m_trash) {
+        m_ownTrash = std::make_unique<FreedesktopTrash>();
+        m_trash = m_ownTrash.get();
+    }
     m_index = std::make_unique<AppIndex>(source, m_running.get(), context.prefs, context.clock, context.notifications);
     SearchDesktop* desktop = &context.desktop;
     m_launcher = std::make_unique<AppLauncher>(context.runner, context.clock, [desktop](const QString& message) {
@@ -78,8 +82,7 @@ AppSource& AppsSubsystem::source()
 LaunchpadWindow& AppsSubsystem::grid()
 {
     if (!m_grid) {
-        m_icons = std::make_unique<ThemeIconLookup>();
-        m_grid = std::make_unique<LaunchpadWindow>(*m_services, m_icons.get());
+        m_grid = std::make_unique<LaunchpadWindow>(*m_services, m_icons);
     }
     return *m_grid;
 }

@@ -42,6 +42,10 @@ public:
         SearchDesktop& desktop;
         UsageStore* usage = nullptr;
         AppEnvironment* environment = nullptr;
+        // The platform's icon lookup for the app grid; null: the grid shows no icons.
+        IconLookup* icons = nullptr;
+        // The desktop's trash for uninstall leftovers; null: the freedesktop trash of this user.
+        Trash* trash = nullptr;
         // Null: the real ones (the X11 session's running apps, the desktop-entry folders).
         std::unique_ptr<RunningApps> running{};
         std::shared_ptr<AppScanSource> source{};
@@ -67,13 +71,14 @@ private:
     Preferences& m_prefs;
     std::unique_ptr<TimerScheduler> m_scheduler;
     std::unique_ptr<RunningApps> m_running;
-    std::unique_ptr<Trash> m_trash;
+    std::unique_ptr<Trash> m_ownTrash;
+    Trash* m_trash = nullptr;
+    IconLookup* m_icons = nullptr;
     std::unique_ptr<AppIndex> m_index;
     std::unique_ptr<AppLauncher> m_launcher;
     std::unique_ptr<AppUninstaller> m_uninstaller;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<IndexedAppSource> m_source;
-    std::unique_ptr<IconLookup> m_icons;
     std::unique_ptr<LaunchpadWindow> m_grid;
 };
 

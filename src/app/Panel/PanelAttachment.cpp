@@ -13,7 +13,6 @@
 #include "platform/IconCache.h"
 #include "platform/PlatformServices.h"
 #include "platform/Terminals.h"
-#include "platform/linux/ThemeIconLookup.h"
 
 namespace pelko {
 
@@ -39,8 +38,7 @@ std::unique_ptr<AttachedPanel> attachPanel(AppShell& shell, PlatformServices& se
         return Terminals::byDesktopId(app.desktopId) != nullptr || Terminals::byWmClass(app.wmClass) != nullptr;
     };
 
-    self->iconLookup = std::make_unique<ThemeIconLookup>();
-    self->icons = std::make_unique<IconCache>(*self->iconLookup);
+    self->icons = std::make_unique<IconCache>(*services.icons);
     ViewActionsModelTarget::Hooks actionHooks;
     actionHooks.hide = [self] { self->controller->hide(); };
     actionHooks.layout = [self](bool reposition) { self->controller->layout(reposition); };

@@ -6,17 +6,16 @@ namespace pelko {
 
 class AppShell;
 class IconCache;
-class IconLookup;
 class PanelController;
 class ResultListContent;
 struct PlatformServices;
 
 // The palette's panel in the running app: the controller with the result list, detail pane,
-// answer card and dashboard strip as its content, and the icon cache those rows draw from.
+// answer card and dashboard strip as its content, and the cache over the platform's icon
+// lookup that those rows draw from.
 // Members are destroyed in reverse order, so the controller (and its view) goes before the
 // content it hosts.
 struct AttachedPanel {
-    std::unique_ptr<IconLookup> iconLookup;
     std::unique_ptr<IconCache> icons;
     std::unique_ptr<ResultListContent> content;
     std::unique_ptr<PanelController> controller;

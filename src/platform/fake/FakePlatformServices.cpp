@@ -9,6 +9,7 @@
 #include "platform/fake/FakeSessionType.h"
 #include "platform/fake/FakeSingleInstance.h"
 #include "platform/fake/FakeSyntheticKeys.h"
+#include "platform/fake/FakeIconLookup.h"
 #include "platform/fake/FakeTrash.h"
 #include "platform/fake/FakeWindowFocus.h"
 
@@ -26,6 +27,7 @@ PlatformServices makeFakePlatformServices()
     s.hyperKey = std::make_unique<FakeHyperKeyMapping>();
     s.singleInstance = std::make_unique<FakeSingleInstance>();
     s.trash = std::make_unique<FakeTrash>();
+    s.icons = std::make_unique<FakeIconLookup>();
     s.windowFocus = std::make_unique<FakeWindowFocus>();
     s.keys = std::make_unique<FakeSyntheticKeys>();
     return s;

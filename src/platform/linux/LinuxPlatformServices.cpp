@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxPlatformServices.h"
 
 #include "platform/linux/FreedesktopTrash.h"
+#include "platform/linux/ThemeIconLookup.h"
 #include "platform/linux/LinuxClipboard.h"
 #include "platform/linux/LinuxSessionBus.h"
 #include "platform/linux/LinuxSessionType.h"
@@ -17,6 +18,7 @@ PlatformServices makeLinuxPlatformServices()
     s.clipboard = std::make_unique<LinuxClipboard>();
     s.colorScheme = std::make_unique<PortalColorScheme>(*s.sessionBus);
     s.trash = std::make_unique<FreedesktopTrash>();
+    s.icons = std::make_unique<ThemeIconLookup>();
     addLinuxShellServices(s);
     return s;
 }

@@ -59,6 +59,15 @@ public:
     virtual IndexingState indexingState(const QString& folder) = 0;
     // Whether the index holds an item for the path.
     virtual bool hasItem(const QString& path) = 0;
+    // The items of the request's scope last used after `since`, newest first, each with its
+    // date; the match is not used. An index that records no use dates answers rejected.
+    virtual IndexAnswer recentItems(const IndexRequest& request, const QDateTime& since, const CancellationToken& token)
+    {
+        (void)request;
+        (void)since;
+        (void)token;
+        return IndexAnswer{.status = IndexAnswer::Status::rejected, .detail = QStringLiteral("no use dates")};
+    }
 };
 
 // For indexes that match in our own code: whether a file's name and kind fit the match (the name

@@ -3,7 +3,6 @@
 #include "core/i18n/Localization.h"
 #include "core/text/Trim.h"
 
-#include <QHash>
 #include <QRegularExpression>
 
 #include <mutex>
@@ -294,28 +293,38 @@ RuleList compile(const RuleText (&texts)[N])
     return rules;
 }
 
-struct Tables {
-    RuleList places;
-    QHash<QString, RuleList> values;
-    QHash<QString, RuleList> words;
+// Compiled on first use, each language on its own, so that a query pays only for the rules of
+// the interface language (compiling every table costs tens of milliseconds).
+const RuleList& placeRules()
+{
+    static const RuleList rules = compile(kPlaceRules);
+    return rules;
+}
+
+struct LanguageRules {
+    RuleList values;
+    RuleList words;
 };
 
-const Tables& tables()
+const LanguageRules* languageRules(const QString& language)
 {
-    static const Tables t = [] {
-        Tables t;
-        t.places = compile(kPlaceRules);
-        t.values.insert(QStringLiteral("de"), compile(kGermanValues));
-        t.values.insert(QStringLiteral("es"), compile(kSpanishValues));
-        t.values.insert(QStringLiteral("fr"), compile(kFrenchValues));
-        t.values.insert(QStringLiteral("mk"), compile(kMacedonianValues));
-        t.words.insert(QStringLiteral("de"), compile(kGermanWords));
-        t.words.insert(QStringLiteral("es"), compile(kSpanishWords));
-        t.words.insert(QStringLiteral("fr"), compile(kFrenchWords));
-        t.words.insert(QStringLiteral("mk"), compile(kMacedonianWords));
-        return t;
-    }();
-    return t;
+    if (language == u"de") {
+        static const LanguageRules rules{compile(kGermanValues), compile(kGermanWords)};
+        return &rules;
+    }
+    if (language == u"es") {
+        static const LanguageRules rules{compile(kSpanishValues), compile(kSpanishWords)};
+        return &rules;
+    }
+    if (language == u"fr") {
+        static const LanguageRules rules{compile(kFrenchValues), compile(kFrenchWords)};
+        return &rules;
+    }
+    if (language == u"mk") {
+        static const LanguageRules rules{compile(kMacedonianValues), compile(kMacedonianWords)};
+        return &rules;
+    }
+    return nullptr;
 }
 
 void applyRules(const RuleList& rules, QString& text)
@@ -337,16 +346,20 @@ std::optional<Memo> memo;
 
 QString translate(const QString& query, const QString& language)
 {
-    const Tables& t = tables();
     QString text = query;
-    applyRules(t.places, text);
-    const auto words = t.words.constFind(language);
-    if (words != t.words.constEnd()) {
-        applyRules(t.values.value(language), text);
-        applyRules(*words, text);
+    applyRules(placeRules(), text);
+    if (const LanguageRules* rules = languageRules(language)) {
+        applyRules(rules->values, text);
+        applyRules(rules->words, text);
     }
     text.replace(QStringLiteral("  "), QStringLiteral(" ")); // one pass: three spaces become two
     return trimSpacesAndTabs(text);
+}
+
+void prepare()
+{
+    placeRules();
+    languageRules(Localization::resolved());
 }
 
 QString toEnglish(const QString& query)

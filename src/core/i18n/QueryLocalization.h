@@ -16,4 +16,8 @@ QString toEnglish(const QString& query);
 // one (in one pass) and spaces and tabs are trimmed from both ends.
 QString translate(const QString& query, const QString& language);
 
+// Compiles the rules of the resolved interface language now, so that the first query does not
+// wait for them: for idle time after launch.
+void prepare();
+
 } // namespace pelko::QueryLocalization

@@ -6,6 +6,7 @@
 #include "platform/GlobalHotkeys.h"
 #include "platform/HyperKeyMapping.h"
 #include "platform/IconLookup.h"
+#include "platform/PreviewService.h"
 #include "platform/SessionBus.h"
 #include "platform/SessionType.h"
 #include "platform/SingleInstance.h"
@@ -39,6 +40,9 @@ struct PlatformServices {
     // Icons of the desktop's theme, files and apps; the palette's rows and the app grid draw
     // from it.
     std::unique_ptr<IconLookup> icons;
+    // The desktop's file previewer; it may be unavailable (isAvailable()), the palette then
+    // previews in its own window.
+    std::unique_ptr<PreviewService> preview;
 };
 
 } // namespace pelko

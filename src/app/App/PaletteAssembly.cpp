@@ -261,6 +261,11 @@ PanelHost* PaletteAssembly::panel() const
     return m_panel->m_target;
 }
 
+void PaletteAssembly::setDashboardContent(std::function<bool()> hasContent)
+{
+    m_rootSources->dashboardContent = std::move(hasContent);
+}
+
 void PaletteAssembly::useStores(const AppStores& stores)
 {
     m_context.stores = stores;

@@ -79,6 +79,8 @@ public:
     // ownership; the panel detaches (setPanel(nullptr)) before it goes away.
     void setPanel(PanelHost* panel);
     PanelHost* panel() const;
+    // Where the model asks whether the home dashboard has content; empty (no content) to detach.
+    void setDashboardContent(std::function<bool()> hasContent);
 
     // Moves the model and the search rows to other stores: after bootstrap, and after the
     // storage retry replaced the in-memory ones.

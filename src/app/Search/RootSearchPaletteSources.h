@@ -36,6 +36,9 @@ public:
     // The apps mode's rows (typed text, grouped by category or not), once the app index is plugged in.
     std::function<std::vector<ResultItem>(const QString& query, bool grouped)> appModeRows;
     ModeListing modeRows(const PaletteMode& mode, const QString& query) override;
+    // Whether the home dashboard has something to show, once the panel's dashboard exists.
+    std::function<bool()> dashboardContent;
+    bool dashboardHasContent() override { return dashboardContent && dashboardContent(); }
 
 private:
     const SearchEnvironment& m_env;

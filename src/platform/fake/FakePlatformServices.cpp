@@ -10,6 +10,7 @@
 #include "platform/fake/FakeSingleInstance.h"
 #include "platform/fake/FakeSyntheticKeys.h"
 #include "platform/fake/FakeIconLookup.h"
+#include "platform/fake/FakePreviewService.h"
 #include "platform/fake/FakeTrash.h"
 #include "platform/fake/FakeWindowFocus.h"
 
@@ -30,6 +31,7 @@ PlatformServices makeFakePlatformServices()
     s.icons = std::make_unique<FakeIconLookup>();
     s.windowFocus = std::make_unique<FakeWindowFocus>();
     s.keys = std::make_unique<FakeSyntheticKeys>();
+    s.preview = std::make_unique<FakePreviewService>();
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxPlatformServices.h"
 
+#include "platform/linux/DBusPreviewService.h"
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/ThemeIconLookup.h"
 #include "platform/linux/LinuxClipboard.h"
@@ -19,6 +20,7 @@ PlatformServices makeLinuxPlatformServices()
     s.colorScheme = std::make_unique<PortalColorScheme>(*s.sessionBus);
     s.trash = std::make_unique<FreedesktopTrash>();
     s.icons = std::make_unique<ThemeIconLookup>();
+    s.preview = std::make_unique<DBusPreviewService>(*s.sessionBus);
     addLinuxShellServices(s);
     return s;
 }

@@ -90,9 +90,9 @@ bool AppEnvironment::bootstrap()
         }
     }
     reloadCommands();
-    m_snippetsStamp = FileStamp::of(m_paths.snippets);
+    m_snippetsStamp = ReadStamp::of(m_paths.snippets);
     callHook(m_sources.reloadSnippets);
-    m_quicklinksStamp = FileStamp::of(m_paths.quicklinks);
+    m_quicklinksStamp = ReadStamp::of(m_paths.quicklinks);
     callHook(m_sources.reloadQuicklinks);
     callHook(m_sources.attachAppScanHandler, *this);
     if (m_sources.appScanOptions)
@@ -169,11 +169,11 @@ void AppEnvironment::refreshIfStale()
         scanApps();
     if (folderFingerprint(m_paths.commands) != m_commandsFingerprint)
         reloadCommands();
-    if (const FileStamp stamp = FileStamp::of(m_paths.snippets); stamp != m_snippetsStamp) {
+    if (const ReadStamp stamp = ReadStamp::of(m_paths.snippets); stamp != m_snippetsStamp) {
         m_snippetsStamp = stamp;
         callHook(m_sources.reloadSnippets);
     }
-    if (const FileStamp stamp = FileStamp::of(m_paths.quicklinks); stamp != m_quicklinksStamp) {
+    if (const ReadStamp stamp = ReadStamp::of(m_paths.quicklinks); stamp != m_quicklinksStamp) {
         m_quicklinksStamp = stamp;
         callHook(m_sources.reloadQuicklinks);
     }

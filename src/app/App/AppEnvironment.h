@@ -140,8 +140,8 @@ private:
     std::optional<std::chrono::steady_clock::time_point> m_lastAppScan;
     std::optional<std::chrono::steady_clock::time_point> m_lastShortcutsLoad;
     FolderFingerprint m_commandsFingerprint;
-    FileStamp m_snippetsStamp;
-    FileStamp m_quicklinksStamp;
+    ReadStamp m_snippetsStamp;
+    ReadStamp m_quicklinksStamp;
     int m_settingsObserver = 0;
     bool m_bootstrapped = false;
 };

@@ -5,7 +5,7 @@
 
 namespace pelko {
 
-FileStamp FileStamp::of(const QString& path)
+ReadStamp ReadStamp::of(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())

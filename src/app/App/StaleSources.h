@@ -9,13 +9,13 @@
 namespace pelko {
 
 // What a file looked like when it was last read: absent, or its modification time and size.
-struct FileStamp {
+struct ReadStamp {
     bool exists = false;
     QDateTime modified;
     qint64 size = 0;
 
-    static FileStamp of(const QString& path);
-    bool operator==(const FileStamp&) const = default;
+    static ReadStamp of(const QString& path);
+    bool operator==(const ReadStamp&) const = default;
 };
 
 // A folder's files by name with their modification time, size and permissions: the commands

@@ -6,6 +6,7 @@
 #include "app/App/MessageHandler.h"
 #include "app/App/OpenRequest.h"
 #include "app/App/QuitOnSignals.h"
+#include "app/Files/FileShelf.h"
 #include "app/Panel/PanelAttachment.h"
 #include "app/Panel/PanelController.h"
 #include "core/prefs/Preferences.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -53,6 +55,13 @@ int runApplication(int argc, char** argv)
     LinuxProcessRunner processRunner;
     AppShell shell(preferences, services, processRunner, false);
     const std::unique_ptr<AttachedPanel> panel = attachPanel(shell, services);
+    FileShelf shelf(preferences, panel->icons.get(),
+                    FileShelf::Hooks{.reveal = [&processRunner](const QStringList& paths) {
+                                         openWithSystem(processRunner, QFileInfo(paths.first()).absolutePath());
+                                     },
+                                     .report = [&panel](const QString& message) { panel->controller->feedback().show(message); },
+                                     .pointer = {}});
+    shell.launchSteps().followScreenChanges = [&shelf] { shelf.followScreens(); };
     shell.launchSteps().installAppearanceFollower = [&] {
         appearance.install();
         reportUnavailableServices(services);

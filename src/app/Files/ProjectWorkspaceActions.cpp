@@ -1,0 +1,133 @@
+#include "app/Files/ProjectWorkspaceActions.h"
+
+#include "app/Apps/AppLauncher.h"
+#include "app/Files/ProjectLaunch.h"
+#include "core/files/ProjectWorkspace.h"
+#include "core/i18n/Localization.h"
+#include "core/prefs/Preferences.h"
+#include "core/util/Log.h"
+#include "platform/ProcessRunner.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace pelko {
+
+ProjectWorkspaceActions::ProjectWorkspaceActions(ProjectWorkspace& workspace, ProcessRunner& runner, Hooks hooks)
+    : m_workspace(workspace), m_runner(runner), m_hooks(std::move(hooks))
+{
+}
+
+QString ProjectWorkspaceActions::nextToken()
+{
+    ++m_launches;
+    return QStringLiteral("pelko-%1-project-%2_TIME%3")
+        .arg(QCoreApplication::applicationPid())
+        .arg(m_launches)
+        .arg(quint32(QDateTime::currentMSecsSinceEpoch()));
+}
+
+std::vector<ExtraAction> ProjectWorkspaceActions::actions(const QString& folder)
+{
+    const std::optional<QString> editor = m_workspace.preferences().stringValue(ProjectWorkspace::kEditorKey);
+    const QString editorSubtitle = editor && !editor->isEmpty()
+                                       ? ProjectWorkspace::toolName(*editor)
+                                       : Localization::string(QStringLiteral("Choose an editor in Project Workspace"));
+    const bool pinned = m_workspace.isPinned(folder);
+
+    std::vector<ExtraAction> entries;
+    entries.push_back({.id = QStringLiteral("project.editor"),
+                       .title = Localization::string(QStringLiteral("Open in Preferred Editor")),
+                       .subtitle = editorSubtitle,
+                       .symbol = QStringLiteral("curlybraces"),
+                       .action = [this, folder] { openInEditor(folder); }});
+    entries.push_back({.id = QStringLiteral("project.context"),
+                       .title = Localization::string(QStringLiteral("Use as Command Folder")),
+                       .subtitle = folder,
+                       .symbol = QStringLiteral("scope"),
+                       .action = [this, folder] {
+                           m_workspace.setDirectory(folder);
+                           if (m_hooks.enterRoot)
+                               m_hooks.enterRoot(QStringLiteral("> pwd"));
+                       }});
+    entries.push_back({.id = QStringLiteral("project.pin"),
+                       .title = pinned ? Localization::string(QStringLiteral("Unpin Project"))
+                                       : Localization::string(QStringLiteral("Pin Project")),
+                       .subtitle = std::nullopt,
+                       .symbol = QStringLiteral("pin"),
+                       .action = [this, folder] {
+                           m_workspace.togglePin(folder);
+                           if (m_hooks.refresh)
+                               m_hooks.refresh();
+                       }});
+    entries.push_back({.id = QStringLiteral("project.files"),
+                       .title = Localization::string(QStringLiteral("Search Files in Project")),
+                       .subtitle = folder,
+                       .symbol = QStringLiteral("doc.text.magnifyingglass"),
+                       .action = [this, folder] {
+                           m_workspace.setDirectory(folder);
+                           if (m_hooks.enterRoot)
+                               m_hooks.enterRoot(QStringLiteral("project files "));
+                       }});
+    if (m_hooks.gitActions) {
+        for (ExtraAction& git : m_hooks.gitActions(folder))
+            entries.push_back(std::move(git));
+    }
+    entries.push_back({.id = QStringLiteral("project.terminal"),
+                       .title = Localization::string(QStringLiteral("Open Terminal Here")),
+                       .subtitle = folder,
+                       .symbol = QStringLiteral("terminal"),
+                       .action = [this, folder] { openTerminal(folder); }});
+    return entries;
+}
+
+void ProjectWorkspaceActions::openInEditor(const QString& folder)
+{
+    const QString editor = m_workspace.preferences().stringValue(ProjectWorkspace::kEditorKey).value_or(QString());
+    const auto requests = editor.isEmpty() || !QFileInfo::exists(editor)
+                              ? std::nullopt
+                              : ProjectLaunch::editorRequests(editor, folder, nextToken());
+    if (!requests) {
+        if (!editor.isEmpty())
+            qCInfo(pelkoLog, "The preferred editor %s cannot be started; opening the project workspace", qPrintable(editor));
+        if (m_hooks.showWindow)
+            m_hooks.showWindow();
+        return;
+    }
+    bool started = false;
+    for (const DetachedRequest& request : *requests) {
+        const DetachedLaunch launch = m_runner.spawnDetached(request);
+        if (launch.ok())
+            started = true;
+        else
+            qCWarning(pelkoLog, "Could not start the editor: %s", qPrintable(launch.failure->description()));
+    }
+    if (!started) {
+        if (m_hooks.report)
+            m_hooks.report(AppLauncher::failureMessage());
+        return;
+    }
+    if (m_hooks.hidePalette)
+        m_hooks.hidePalette();
+}
+
+void ProjectWorkspaceActions::openTerminal(const QString& folder)
+{
+    if (m_hooks.hidePalette)
+        m_hooks.hidePalette();
+    const QString preferred = m_workspace.preferences().stringValue(ProjectWorkspace::kTerminalKey).value_or(QString());
+    const std::optional<DetachedRequest> request =
+        ProjectLaunch::terminalRequest(preferred, folder, nextToken(), m_hooks.installed);
+    if (!request) {
+        qCInfo(pelkoLog, "No terminal is installed");
+        return;
+    }
+    if (const DetachedLaunch launch = m_runner.spawnDetached(*request); !launch.ok()) {
+        qCWarning(pelkoLog, "Could not start the terminal: %s", qPrintable(launch.failure->description()));
+        if (m_hooks.report)
+            m_hooks.report(AppLauncher::failureMessage());
+    }
+}
+
+} // namespace pelko

@@ -3,6 +3,7 @@
 #include "platform/ActiveWindows.h"
 #include "platform/Clipboard.h"
 #include "platform/DesktopColorScheme.h"
+#include "platform/FileManager.h"
 #include "platform/GlobalHotkeys.h"
 #include "platform/HyperKeyMapping.h"
 #include "platform/IconLookup.h"
@@ -43,6 +44,8 @@ struct PlatformServices {
     // The desktop's file previewer; it may be unavailable (isAvailable()), the palette then
     // previews in its own window.
     std::unique_ptr<PreviewService> preview;
+    // The desktop's file manager: reveals items and opens folders in its windows.
+    std::unique_ptr<FileManager> fileManager;
 };
 
 } // namespace pelko

@@ -3,6 +3,7 @@
 #include "platform/fake/FakeActiveWindows.h"
 #include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeDesktopColorScheme.h"
+#include "platform/fake/FakeFileManager.h"
 #include "platform/fake/FakeGlobalHotkeys.h"
 #include "platform/fake/FakeHyperKeyMapping.h"
 #include "platform/fake/FakeSessionBus.h"
@@ -31,6 +32,7 @@ PlatformServices makeFakePlatformServices()
     s.icons = std::make_unique<FakeIconLookup>();
     s.windowFocus = std::make_unique<FakeWindowFocus>();
     s.keys = std::make_unique<FakeSyntheticKeys>();
+    s.fileManager = std::make_unique<FakeFileManager>();
     s.preview = std::make_unique<FakePreviewService>();
     return s;
 }

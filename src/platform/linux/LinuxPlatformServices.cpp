@@ -4,6 +4,7 @@
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/ThemeIconLookup.h"
 #include "platform/linux/LinuxClipboard.h"
+#include "platform/linux/LinuxFileManager.h"
 #include "platform/linux/LinuxSessionBus.h"
 #include "platform/linux/LinuxSessionType.h"
 #include "platform/linux/LinuxShellServices.h"
@@ -20,6 +21,7 @@ PlatformServices makeLinuxPlatformServices()
     s.colorScheme = std::make_unique<PortalColorScheme>(*s.sessionBus);
     s.trash = std::make_unique<FreedesktopTrash>();
     s.icons = std::make_unique<ThemeIconLookup>();
+    s.fileManager = std::make_unique<LinuxFileManager>(*s.sessionBus);
     s.preview = std::make_unique<DBusPreviewService>(*s.sessionBus);
     addLinuxShellServices(s);
     return s;

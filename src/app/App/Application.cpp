@@ -12,6 +12,7 @@
 #include "core/prefs/Preferences.h"
 #include "core/util/Log.h"
 #include "core/util/Paths.h"
+#include "platform/FileManager.h"
 #include "platform/linux/LinuxPlatformServices.h"
 #include "platform/linux/LinuxProcessRunner.h"
 
@@ -56,8 +57,13 @@ int runApplication(int argc, char** argv)
     AppShell shell(preferences, services, processRunner, false);
     const std::unique_ptr<AttachedPanel> panel = attachPanel(shell, services);
     FileShelf shelf(preferences, panel->icons.get(),
-                    FileShelf::Hooks{.reveal = [&processRunner](const QStringList& paths) {
-                                         openWithSystem(processRunner, QFileInfo(paths.first()).absolutePath());
+                    FileShelf::Hooks{.reveal = [&services, &processRunner](const QStringList& paths) {
+                                         // Without a file manager on the bus, the first file's folder opens.
+                                         const QString folder = QFileInfo(paths.first()).absolutePath();
+                                         services.fileManager->showItems(paths, [&processRunner, folder](bool shown) {
+                                             if (!shown)
+                                                 openWithSystem(processRunner, folder);
+                                         });
                                      },
                                      .report = [&panel](const QString& message) { panel->controller->feedback().show(message); },
                                      .pointer = {}});

@@ -4,6 +4,7 @@
 #include "app/Apps/AppBrowser.h"
 #include "app/Apps/AppIndex.h"
 #include "app/Apps/AppsSubsystem.h"
+#include "app/Files/FileManagerSource.h"
 #include "app/Files/FileProviders.h"
 #include "app/Model/BuiltinCommands.h"
 #include "app/Model/PaletteModel.h"
@@ -20,9 +21,13 @@
 #include "core/util/Scheduler.h"
 #include "platform/Clipboard.h"
 #include "platform/FileIndex.h"
+#include "platform/FileManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/ProcessRunner.h"
+#include "platform/linux/FreedesktopTrash.h"
+#include "platform/linux/LinuxFileOperations.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 namespace pelko {
@@ -102,10 +107,21 @@ public:
         return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
     }
     void open(const QString& target) override { report(openWithSystem(m_runner, target)); }
-    // Opens the folder that holds the item.
-    void reveal(const QString& path) override { report(openWithSystem(m_runner, QFileInfo(path).absolutePath())); }
+    // Shows the item selected in the file manager; without one, opens the folder that holds it.
+    void reveal(const QString& path) override
+    {
+        if (!m_fileManager) {
+            report(openWithSystem(m_runner, QFileInfo(path).absolutePath()));
+            return;
+        }
+        m_fileManager->showItems({path}, [this, path](bool shown) {
+            if (!shown)
+                report(openWithSystem(m_runner, QFileInfo(path).absolutePath()));
+        });
+    }
 
     PaletteModel* m_model = nullptr;
+    FileManager* m_fileManager = nullptr;
 
 private:
     void report(const DetachedLaunch& launch)
@@ -158,6 +174,7 @@ PaletteAssembly::PaletteAssembly(Context context)
         .copyText = [&clipboard](const QString& text) { clipboard.setText(text); },
         .commandLine = m_context.commandLine});
     m_desktop->m_model = m_model.get();
+    m_desktop->m_fileManager = m_context.fileManager;
     m_rootSources->setModel(m_model.get());
 
     ProcessRunner& runner = m_context.runner;
@@ -189,6 +206,7 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .environment = &environment,
                               .trash = services.trash.get(),
                               .icons = services.icons.get(),
+                              .fileManager = services.fileManager.get(),
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);
@@ -221,6 +239,12 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                                                       .index = *fileIndex,
                                                                       .home = homeFolder(),
                                                                       .desktop = m_desktop.get()});
+    Trash& trash = m_context.trash ? *m_context.trash : own<FreedesktopTrash>();
+    sources.files = &own<FileManagerSource>(FileManagerSource::Context{
+        .prefs = m_context.prefs, .clock = m_context.clock, .runner = m_context.runner, .trash = trash,
+        .files = own<LinuxFileOperations>(), .model = *m_model, .desktop = m_desktop.get(),
+        .fileManager = m_context.fileManager, .cloud = nullptr, .home = homeFolder(),
+        .anchor = m_context.commandLine ? std::function<QWidget*()>() : [] { return QApplication::activeWindow(); }});
     sources.emoji = &own<EmojiRowSource>(*m_searchEnv);
     m_rootSources->quick = [&quick = own<QuickAnswerSource>(*m_searchEnv, m_context.clock, m_context.paths.config,
                                                             homeFolder(), &m_context.clipboard)](const QString& query) {

@@ -18,6 +18,7 @@ class BuiltinCommandsCache;
 class BuiltinTableSource;
 class CalculatorMemory;
 class Clipboard;
+class FileManager;
 class Clock;
 class IconLookup;
 class NotificationCenter;
@@ -55,6 +56,8 @@ public:
         Trash* trash = nullptr;
         // The platform's icon lookup, for the app grid; absent in command-line mode.
         IconLookup* icons = nullptr;
+        // The desktop's file manager, for revealing files; absent: the folder opens instead.
+        FileManager* fileManager = nullptr;
         bool commandLine = false;
     };
 

@@ -67,6 +67,15 @@ void waitForApps(const Run& run)
         pause(100);
 }
 
+// Whether the rows on show still wait for background work: a provider of the model, or a
+// typed path's folder being read (its loading row is replaced when the read lands).
+bool isWaiting(const PaletteModel& model)
+{
+    return model.isLoading() || std::any_of(model.results().begin(), model.results().end(), [](const ResultItem& row) {
+               return row.id == QLatin1String("path.loading");
+           });
+}
+
 void writeToDebugLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     DebugLog::write(qFormatLogMessage(type, context, message));
@@ -85,7 +94,7 @@ bool isActive(const QStringList& arguments)
 void settle(PaletteModel& model)
 {
     pause(400);
-    for (int i = 0; i < 100 && model.isLoading(); ++i)
+    for (int i = 0; i < 100 && isWaiting(model); ++i)
         pause(100);
 }
 

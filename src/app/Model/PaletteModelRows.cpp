@@ -4,6 +4,7 @@
 #include "app/Model/Features.h"
 #include "app/Model/PrivacyMode.h"
 #include "app/Model/QueryHistory.h"
+#include "core/files/TypedPath.h"
 #include "core/i18n/Localization.h"
 #include "core/i18n/QueryLocalization.h"
 #include "core/prefs/Preferences.h"
@@ -509,8 +510,7 @@ std::optional<qint32> PaletteModel::inspectedPID() const
 
 bool PaletteModel::looksLikePath(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    return trimmed.startsWith(u'~') || (trimmed.startsWith(u'/') && trimmed.size() > 1);
+    return TypedPath::looksLikePath(text);
 }
 
 bool PaletteModel::showsNativeForm() const

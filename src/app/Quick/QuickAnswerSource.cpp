@@ -1,5 +1,6 @@
 #include "app/Quick/QuickAnswerSource.h"
 
+#include "app/Files/PathBrowser.h"
 #include "app/Quick/QuickServices.h"
 #include "app/Quick/RecentAnswers.h"
 #include "app/Quick/URLShortener.h"
@@ -63,6 +64,18 @@ public:
         m_search.ui().setStatus(message);
     }
 
+    bool looksLikePath(const QString& trimmed) override { return paths && paths->looksLikePath(trimmed); }
+    std::vector<ResultItem> pathItems(const QString& path) override
+    {
+        return paths ? paths->items(path) : std::vector<ResultItem>{};
+    }
+    std::optional<QString> folderPath(const QString& name, const QString& home) override
+    {
+        return paths ? paths->folderPath(name, home) : std::nullopt;
+    }
+
+    PathBrowser* paths = nullptr;
+
 private:
     const SearchEnvironment& m_search;
     Clipboard* m_clipboard;
@@ -91,6 +104,11 @@ QuickAnswerSource::QuickAnswerSource(const SearchEnvironment& search, Clock& clo
 }
 
 QuickAnswerSource::~QuickAnswerSource() = default;
+
+void QuickAnswerSource::usePathBrowser(PathBrowser* paths)
+{
+    m_services->paths = paths;
+}
 
 PaletteSources::QuickAnswers QuickAnswerSource::answers(const QString& query) const
 {

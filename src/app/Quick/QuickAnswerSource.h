@@ -12,6 +12,7 @@ namespace pelko {
 class Clipboard;
 class Clock;
 class DictdLibrary;
+class PathBrowser;
 class Volume;
 struct SearchEnvironment;
 
@@ -27,6 +28,8 @@ public:
     QuickAnswerSource& operator=(const QuickAnswerSource&) = delete;
 
     PaletteSources::QuickAnswers answers(const QString& query) const;
+    // The typed-path browser the path answers come from; none: typed paths list nothing.
+    void usePathBrowser(PathBrowser* paths);
     const QuickEnvironment& environment() const { return *m_env; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Files/FileProviders.h"
+#include "app/Files/RecentResults.h"
 #include "app/Model/PaletteEnvironment.h"
 #include "app/Search/RootSearch.h"
 #include "app/Search/SearchSources.h"
@@ -25,12 +26,19 @@ public:
     QuickAnswers quickAnswers(const QString& query) override { return quick ? quick(query) : QuickAnswers{}; }
     // The file searches of root mode, once file search is plugged in.
     FileProviders* files = nullptr;
-    bool provides(AsyncSource source) const override { return files && files->provides(source); }
+    // The recent mode's files, once they are plugged in.
+    RecentResults* recent = nullptr;
+    bool provides(AsyncSource source) const override
+    {
+        return (files && files->provides(source)) || (recent && source == AsyncSource::recent);
+    }
     bool isDeveloperFileQuery(const QString& query) override { return files && files->isDeveloperFileQuery(query); }
     AsyncAnswer search(AsyncSource source, const PaletteMode& mode, const QString& query,
                        const CancellationToken& token) override
     {
         (void)mode;
+        if (recent && source == AsyncSource::recent)
+            return recent->answer(query, token);
         return files && files->provides(source) ? files->search(source, query, token) : AsyncAnswer{};
     }
     // The apps mode's rows (typed text, grouped by category or not), once the app index is plugged in.

@@ -1,0 +1,174 @@
+#include "app/Files/PathBrowser.h"
+
+#include "app/Search/SearchSources.h"
+#include "core/i18n/Localization.h"
+#include "core/util/Clock.h"
+
+#include <QFileInfo>
+
+namespace pelko {
+namespace {
+
+QString localized(const QString& english)
+{
+    return Localization::string(english);
+}
+
+ResultItem commandRow(QString id, QString title, std::optional<QString> subtitle, const char* symbol,
+                      std::function<void()> action)
+{
+    return ResultItem{.id = std::move(id),
+                      .title = std::move(title),
+                      .subtitle = std::move(subtitle),
+                      .icon = ItemIcon::symbol(QString::fromLatin1(symbol)),
+                      .action = ResultItem::Action::run(std::move(action))};
+}
+
+} // namespace
+
+PathBrowser::PathBrowser(Context context, QObject* parent) : QObject(parent), m_context(std::move(context))
+{
+    if (!m_context.read) {
+        const QString home = m_context.home;
+        m_context.read = [home](const QString& text, bool includeHidden, const CancellationToken& token) {
+            return TypedPath::entries(text, TypedPath::kReadLimit, home, includeHidden, token);
+        };
+    }
+}
+
+PathBrowser::~PathBrowser()
+{
+    m_worker.cancel();
+}
+
+std::optional<QString> PathBrowser::folderPath(const QString& text, const QString& home) const
+{
+    return TypedPath::folderPath(text, home, m_context.dataHome);
+}
+
+QString PathBrowser::key(const QString& text) const
+{
+    return m_hidden.contains(text) ? text + QStringLiteral("|hidden") : text;
+}
+
+void PathBrowser::cancel()
+{
+    m_worker.cancel();
+    m_pending.reset();
+}
+
+std::vector<ResultItem> PathBrowser::items(const QString& text)
+{
+    const QString listingKey = key(text);
+    if (auto it = m_cache.find(listingKey); it != m_cache.end() && m_context.clock.monotonic() - it->at > kFresh)
+        m_cache.erase(it);
+    if (auto it = m_cache.constFind(listingKey); it != m_cache.constEnd())
+        return listingRows(text, listingKey, it->listing);
+    if (m_pending != listingKey)
+        startReading(text, listingKey);
+    return {commandRow(QStringLiteral("path.loading"), localized(QStringLiteral("Reading folder…")), std::nullopt, "folder", [] {})};
+}
+
+void PathBrowser::startReading(const QString& text, const QString& listingKey)
+{
+    m_worker.cancel();
+    m_worker = CancellationSource();
+    m_pending = listingKey;
+    const bool includeHidden = m_hidden.contains(text);
+    // The query that asked: for "open downloads" the rows are asked for the folder's path, which
+    // is not the query, and the landed read should still replace the loading row.
+    const QString askedBy = m_context.paletteQuery ? m_context.paletteQuery() : text;
+    const quint64 request = m_generation.advance();
+    runAsync(this, m_worker.token(), m_generation, request,
+             [read = m_context.read, text, includeHidden](const CancellationToken& token) {
+                 return read(text, includeHidden, token);
+             },
+             [this, listingKey, askedBy](TypedPath::Listing listing) {
+                 if (m_cache.size() > kMaxKeys)
+                     m_cache.clear();
+                 m_cache.insert(listingKey, Stored{std::move(listing), m_context.clock.monotonic()});
+                 m_pending.reset();
+                 const bool shown = m_context.paletteShown && m_context.paletteShown();
+                 if (shown && m_context.paletteQuery && m_context.paletteQuery() == askedBy)
+                     refreshPalette();
+             });
+}
+
+void PathBrowser::refreshPalette() const
+{
+    if (m_context.refreshPalette)
+        m_context.refreshPalette();
+}
+
+ResultItem PathBrowser::entryRow(const FileHit& hit, const std::optional<QString>& typedFolder) const
+{
+    const FileResults::Context rows{.prefs = m_context.prefs, .home = m_context.home, .cloud = m_context.cloud,
+                                    .desktop = m_context.desktop};
+    ResultItem row = FileResults::item(hit, QString(), rows);
+    const QFileInfo info(hit.path);
+    if (typedFolder && hit.path == *typedFolder && info.isDir()) {
+        row.subtitle = localized(QStringLiteral("This folder · the rows below are inside it"));
+    } else if (!info.exists() && !info.isSymLink()) {
+        // Gone since the folder was read, or a name that is not valid UTF-8 (the system cannot
+        // be asked for it by the name shown): the folder it was listed in still opens.
+        const QString folder = info.absolutePath();
+        SearchDesktop* desktop = m_context.desktop;
+        row.subtitle = localized(QStringLiteral("Gone, or its name cannot be read · Return opens its folder"));
+        row.action = ResultItem::Action::run([desktop, folder] {
+            if (!desktop)
+                return;
+            desktop->hidePalette();
+            desktop->open(folder);
+        });
+        row.alternateAction = {};
+        row.alternateLabel.reset();
+        row.filePath.reset();
+    }
+    return row;
+}
+
+std::vector<ResultItem> PathBrowser::listingRows(const QString& text, const QString& listingKey,
+                                                 const TypedPath::Listing& listing)
+{
+    const int visible = m_visibleCounts.value(listingKey, kVisibleStep);
+    const int total = int(listing.hits.size());
+    const std::optional<QString> typedFolder = TypedPath::standardPath(text, m_context.home);
+
+    std::vector<ResultItem> rows;
+    for (int i = 0; i < total && i < visible; ++i)
+        rows.push_back(entryRow(listing.hits[size_t(i)], typedFolder));
+
+    if (visible < total) {
+        const QString subtitle = localized(QStringLiteral("%1 of %2 · type a longer path to narrow")).arg(visible).arg(total);
+        rows.push_back(commandRow(QStringLiteral("path.more"), localized(QStringLiteral("Show More Files")), subtitle, "ellipsis",
+                                  [this, listingKey, visible] {
+                                      m_visibleCounts.insert(listingKey, visible + kVisibleStep);
+                                      refreshPalette();
+                                  }));
+    }
+
+    const bool hidden = m_hidden.contains(text);
+    rows.push_back(commandRow(QStringLiteral("path.hidden"),
+                              hidden ? localized(QStringLiteral("Hide Hidden Files")) : localized(QStringLiteral("Include Hidden Files")),
+                              std::nullopt, "eye", [this, text] {
+                                  if (!m_hidden.remove(text))
+                                      m_hidden.insert(text);
+                                  refreshPalette();
+                              }));
+
+    std::optional<QString> note;
+    if (listing.unreadable)
+        note = localized(QStringLiteral("This folder cannot be read. Check its permissions."));
+    else if (listing.missing)
+        note = localized(QStringLiteral("Nothing exists at this path."));
+    else if (total >= TypedPath::kReadLimit)
+        note = localized(QStringLiteral("First 2,000 entries; type a longer path to narrow"));
+    rows.push_back(commandRow(QStringLiteral("path.refresh"), localized(QStringLiteral("Refresh Folder")), note,
+                              "arrow.clockwise", [this, listingKey] {
+                                  m_cache.remove(listingKey);
+                                  refreshPalette();
+                              }));
+    return rows;
+}
+
+} // namespace pelko

@@ -1,8 +1,10 @@
 #include "app/Files/PathBrowser.h"
 
+#include "app/Model/PaletteModel.h"
 #include "app/Search/SearchSources.h"
 #include "core/i18n/Localization.h"
 #include "core/util/Clock.h"
+#include "core/util/Paths.h"
 
 #include <QFileInfo>
 
@@ -39,6 +41,29 @@ PathBrowser::PathBrowser(Context context, QObject* parent) : QObject(parent), m_
 PathBrowser::~PathBrowser()
 {
     m_worker.cancel();
+}
+
+PathBrowser::Context PathBrowser::paletteContext(PaletteModel& model, Preferences& prefs, const Clock& clock,
+                                                SearchDesktop* desktop, bool commandLine)
+{
+    PaletteModel* palette = &model;
+    return Context{.prefs = prefs,
+                   .clock = clock,
+                   .home = homeFolder(),
+                   .dataHome = xdgHome("XDG_DATA_HOME", QStringLiteral(".local/share")),
+                   .desktop = desktop,
+                   .paletteShown = [palette, commandLine] { return commandLine || !palette->isSuspended(); },
+                   .paletteQuery = [palette] { return palette->query(); },
+                   .refreshPalette = [palette] { palette->refresh(); }};
+}
+
+void PathBrowser::follow(PaletteModel& model)
+{
+    PaletteModel* palette = &model;
+    connect(palette, &PaletteModel::changed, this, [this, palette](PaletteModel::Field field) {
+        if (field == PaletteModel::Field::isSuspended && palette->isSuspended())
+            cancel();
+    });
 }
 
 std::optional<QString> PathBrowser::folderPath(const QString& text, const QString& home) const

@@ -18,6 +18,7 @@
 namespace pelko {
 
 class Clock;
+class PaletteModel;
 
 // The palette's typed paths: "~/Proj" or "/usr/lo" lists that folder, or the entries of the
 // parent folder that start with the last component, as file rows, followed by rows that show
@@ -51,6 +52,13 @@ public:
 
     explicit PathBrowser(Context context, QObject* parent = nullptr);
     ~PathBrowser() override;
+
+    // The browser of the palette `model`: its query, its showing (always in command-line mode)
+    // and its refresh, the user's home and data folders.
+    static Context paletteContext(PaletteModel& model, Preferences& prefs, const Clock& clock, SearchDesktop* desktop,
+                                  bool commandLine);
+    // Stops the read in flight whenever the model's palette closes.
+    void follow(PaletteModel& model);
 
     bool looksLikePath(const QString& text) const { return TypedPath::looksLikePath(text); }
     // A folder word or typed folder as its path with a trailing slash ("open downloads").

@@ -123,5 +123,117 @@
         <source>Details for </source>
         <translation>Details zu </translation>
     </message>
+    <message>
+        <source>Tracker, the file index, is not running, so no file can be found.</source>
+        <translation>Tracker, der Dateiindex, läuft nicht, daher kann keine Datei gefunden werden.</translation>
+    </message>
+    <message>
+        <source>Tracker does not index this folder, so no file in it can be found. Add it to the indexed folders in your desktop's search settings.</source>
+        <translation>Tracker indiziert diesen Ordner nicht, daher kann darin keine Datei gefunden werden. Füge ihn in den Sucheinstellungen deiner Arbeitsumgebung zu den indizierten Ordnern hinzu.</translation>
+    </message>
+    <message>
+        <source>The file index covers this folder. New files appear once Tracker has processed them.</source>
+        <translation>Der Dateiindex erfasst diesen Ordner. Neue Dateien erscheinen, sobald Tracker sie verarbeitet hat.</translation>
+    </message>
+    <message>
+        <source>The plocate database is missing, so no file can be found. Run updatedb as root to build it.</source>
+        <translation>Die plocate-Datenbank fehlt, daher kann keine Datei gefunden werden. Führe updatedb als root aus, um sie zu erstellen.</translation>
+    </message>
+    <message>
+        <source>The plocate database is stale: it was last updated %@. Files added since then appear after updatedb runs again.</source>
+        <translation>Die plocate-Datenbank ist veraltet: Sie wurde zuletzt am %@ aktualisiert. Seitdem hinzugefügte Dateien erscheinen, nachdem updatedb erneut gelaufen ist.</translation>
+    </message>
+    <message>
+        <source>plocate indexes this computer; its database was updated %@. New files appear after the next updatedb run.</source>
+        <translation>plocate indiziert diesen Computer; seine Datenbank wurde am %@ aktualisiert. Neue Dateien erscheinen nach dem nächsten Lauf von updatedb.</translation>
+    </message>
+    <message>
+        <source>No file index runs on this computer: search walks the folder by name within a bounded time, without looking inside files.</source>
+        <translation>Auf diesem Computer läuft kein Dateiindex: Die Suche durchläuft den Ordner in begrenzter Zeit nach Namen, ohne in Dateien zu schauen.</translation>
+    </message>
+    <message>
+        <source>The file index did not report an indexing state for this location.</source>
+        <translation>Der Dateiindex hat für diesen Ort keinen Indizierungsstatus gemeldet.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Übertragungen</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Wählen …</translation>
+    </message>
+    <message>
+        <source>Cloud drive</source>
+        <translation>Cloud-Speicher</translation>
+    </message>
+    <message>
+        <source>Check a specific file</source>
+        <translation>Eine bestimmte Datei prüfen</translation>
+    </message>
+    <message>
+        <source>Pick a file and Pelko explains whether search would show it, and why not.</source>
+        <translation>Wähle eine Datei, und Pelko erklärt, ob die Suche sie zeigen würde – und falls nicht, warum.</translation>
+    </message>
+    <message>
+        <source>File search is turned off</source>
+        <translation>Die Dateisuche ist ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Turn on Files in Settings → Search to see results of the file index under apps and commands.</source>
+        <translation>Schalte Dateien unter Einstellungen → Suche ein, um Ergebnisse des Dateiindex unter Apps und Befehlen zu sehen.</translation>
+    </message>
+    <message>
+        <source>No search folders</source>
+        <translation>Keine Suchordner</translation>
+    </message>
+    <message>
+        <source>Add your home folder or a drive in Settings → Search.</source>
+        <translation>Füge deinen persönlichen Ordner oder ein Laufwerk unter Einstellungen → Suche hinzu.</translation>
+    </message>
+    <message>
+        <source>There is no cloud drive on this computer.</source>
+        <translation>Auf diesem Computer gibt es keinen Cloud-Speicher.</translation>
+    </message>
+    <message>
+        <source>%@ is not stored in the cloud drive.</source>
+        <translation>%@ liegt nicht im Cloud-Speicher.</translation>
+    </message>
+    <message>
+        <source>The cloud drive did not accept the download request for %@. </source>
+        <translation>Der Cloud-Speicher hat die Download-Anfrage für %@ nicht angenommen. </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>No cloud drive transfers</source>
+        <translation>Keine Übertragungen aus dem Cloud-Speicher</translation>
+    </message>
+    <message>
+        <source>Choose Download from the cloud drive in a file's Ctrl+K actions, or on a Files selection, to follow its progress here.</source>
+        <translation>Wähle „Aus dem Cloud-Speicher laden“ in den Ctrl+K-Aktionen einer Datei oder bei einer Auswahl in Dateien, um den Fortschritt hier zu verfolgen.</translation>
+    </message>
+    <message>
+        <source>Clear finished transfers</source>
+        <translation>Abgeschlossene Übertragungen entfernen</translation>
+    </message>
+    <message>
+        <source>Files stay where they are.</source>
+        <translation>Die Dateien bleiben, wo sie sind.</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,117 @@
         <source>Details for </source>
         <translation>Detalles de </translation>
     </message>
+    <message>
+        <source>Tracker, the file index, is not running, so no file can be found.</source>
+        <translation>Tracker, el índice de archivos, no se está ejecutando, así que no se puede encontrar ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Tracker does not index this folder, so no file in it can be found. Add it to the indexed folders in your desktop's search settings.</source>
+        <translation>Tracker no indexa esta carpeta, así que no se puede encontrar ningún archivo en ella. Añádela a las carpetas indexadas en los ajustes de búsqueda de tu escritorio.</translation>
+    </message>
+    <message>
+        <source>The file index covers this folder. New files appear once Tracker has processed them.</source>
+        <translation>El índice de archivos cubre esta carpeta. Los archivos nuevos aparecen cuando Tracker los ha procesado.</translation>
+    </message>
+    <message>
+        <source>The plocate database is missing, so no file can be found. Run updatedb as root to build it.</source>
+        <translation>Falta la base de datos de plocate, así que no se puede encontrar ningún archivo. Ejecuta updatedb como root para crearla.</translation>
+    </message>
+    <message>
+        <source>The plocate database is stale: it was last updated %@. Files added since then appear after updatedb runs again.</source>
+        <translation>La base de datos de plocate está desactualizada: se actualizó por última vez el %@. Los archivos añadidos desde entonces aparecen cuando updatedb vuelve a ejecutarse.</translation>
+    </message>
+    <message>
+        <source>plocate indexes this computer; its database was updated %@. New files appear after the next updatedb run.</source>
+        <translation>plocate indexa este ordenador; su base de datos se actualizó el %@. Los archivos nuevos aparecen tras la próxima ejecución de updatedb.</translation>
+    </message>
+    <message>
+        <source>No file index runs on this computer: search walks the folder by name within a bounded time, without looking inside files.</source>
+        <translation>En este ordenador no se ejecuta ningún índice de archivos: la búsqueda recorre la carpeta por nombre en un tiempo limitado, sin mirar dentro de los archivos.</translation>
+    </message>
+    <message>
+        <source>The file index did not report an indexing state for this location.</source>
+        <translation>El índice de archivos no ha informado de un estado de indexación para esta ubicación.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Transferencias</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Cloud drive</source>
+        <translation>Unidad en la nube</translation>
+    </message>
+    <message>
+        <source>Check a specific file</source>
+        <translation>Comprobar un archivo concreto</translation>
+    </message>
+    <message>
+        <source>Pick a file and Pelko explains whether search would show it, and why not.</source>
+        <translation>Elige un archivo y Pelko te explica si la búsqueda lo mostraría y, si no, por qué.</translation>
+    </message>
+    <message>
+        <source>File search is turned off</source>
+        <translation>La búsqueda de archivos está desactivada</translation>
+    </message>
+    <message>
+        <source>Turn on Files in Settings → Search to see results of the file index under apps and commands.</source>
+        <translation>Activa Archivos en Ajustes → Búsqueda para ver resultados del índice de archivos debajo de las apps y los comandos.</translation>
+    </message>
+    <message>
+        <source>No search folders</source>
+        <translation>No hay carpetas de búsqueda</translation>
+    </message>
+    <message>
+        <source>Add your home folder or a drive in Settings → Search.</source>
+        <translation>Añade tu carpeta personal o una unidad en Ajustes → Búsqueda.</translation>
+    </message>
+    <message>
+        <source>There is no cloud drive on this computer.</source>
+        <translation>En este ordenador no hay ninguna unidad en la nube.</translation>
+    </message>
+    <message>
+        <source>%@ is not stored in the cloud drive.</source>
+        <translation>%@ no está guardado en la unidad en la nube.</translation>
+    </message>
+    <message>
+        <source>The cloud drive did not accept the download request for %@. </source>
+        <translation>La unidad en la nube no aceptó la solicitud de descarga de %@. </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>No cloud drive transfers</source>
+        <translation>No hay transferencias de la unidad en la nube</translation>
+    </message>
+    <message>
+        <source>Choose Download from the cloud drive in a file's Ctrl+K actions, or on a Files selection, to follow its progress here.</source>
+        <translation>Elige Descargar de la unidad en la nube en las acciones Ctrl+K de un archivo, o sobre una selección de Archivos, para seguir aquí su progreso.</translation>
+    </message>
+    <message>
+        <source>Clear finished transfers</source>
+        <translation>Borrar las transferencias terminadas</translation>
+    </message>
+    <message>
+        <source>Files stay where they are.</source>
+        <translation>Los archivos se quedan donde están.</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,117 @@
         <source>Details for </source>
         <translation>Détails de </translation>
     </message>
+    <message>
+        <source>Tracker, the file index, is not running, so no file can be found.</source>
+        <translation>Tracker, l’index des fichiers, n’est pas en cours d’exécution : aucun fichier ne peut être trouvé.</translation>
+    </message>
+    <message>
+        <source>Tracker does not index this folder, so no file in it can be found. Add it to the indexed folders in your desktop's search settings.</source>
+        <translation>Tracker n’indexe pas ce dossier : aucun fichier qu’il contient ne peut être trouvé. Ajoutez-le aux dossiers indexés dans les réglages de recherche de votre bureau.</translation>
+    </message>
+    <message>
+        <source>The file index covers this folder. New files appear once Tracker has processed them.</source>
+        <translation>L’index des fichiers couvre ce dossier. Les nouveaux fichiers apparaissent dès que Tracker les a traités.</translation>
+    </message>
+    <message>
+        <source>The plocate database is missing, so no file can be found. Run updatedb as root to build it.</source>
+        <translation>La base de données de plocate est absente : aucun fichier ne peut être trouvé. Exécutez updatedb en tant que root pour la créer.</translation>
+    </message>
+    <message>
+        <source>The plocate database is stale: it was last updated %@. Files added since then appear after updatedb runs again.</source>
+        <translation>La base de données de plocate est périmée : sa dernière mise à jour date du %@. Les fichiers ajoutés depuis apparaissent après une nouvelle exécution d’updatedb.</translation>
+    </message>
+    <message>
+        <source>plocate indexes this computer; its database was updated %@. New files appear after the next updatedb run.</source>
+        <translation>plocate indexe cet ordinateur ; sa base de données a été mise à jour le %@. Les nouveaux fichiers apparaissent après la prochaine exécution d’updatedb.</translation>
+    </message>
+    <message>
+        <source>No file index runs on this computer: search walks the folder by name within a bounded time, without looking inside files.</source>
+        <translation>Aucun index des fichiers ne tourne sur cet ordinateur : la recherche parcourt le dossier par nom en un temps limité, sans regarder dans les fichiers.</translation>
+    </message>
+    <message>
+        <source>The file index did not report an indexing state for this location.</source>
+        <translation>L’index des fichiers n’a signalé aucun état d’indexation pour cet emplacement.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Transferts</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Cloud drive</source>
+        <translation>Stockage en ligne</translation>
+    </message>
+    <message>
+        <source>Check a specific file</source>
+        <translation>Vérifier un fichier précis</translation>
+    </message>
+    <message>
+        <source>Pick a file and Pelko explains whether search would show it, and why not.</source>
+        <translation>Choisissez un fichier et Pelko vous explique si la recherche l’afficherait, et sinon pourquoi.</translation>
+    </message>
+    <message>
+        <source>File search is turned off</source>
+        <translation>La recherche de fichiers est désactivée</translation>
+    </message>
+    <message>
+        <source>Turn on Files in Settings → Search to see results of the file index under apps and commands.</source>
+        <translation>Activez Fichiers dans Réglages → Recherche pour voir les résultats de l’index des fichiers sous les apps et les commandes.</translation>
+    </message>
+    <message>
+        <source>No search folders</source>
+        <translation>Aucun dossier de recherche</translation>
+    </message>
+    <message>
+        <source>Add your home folder or a drive in Settings → Search.</source>
+        <translation>Ajoutez votre dossier personnel ou un disque dans Réglages → Recherche.</translation>
+    </message>
+    <message>
+        <source>There is no cloud drive on this computer.</source>
+        <translation>Il n’y a pas de stockage en ligne sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>%@ is not stored in the cloud drive.</source>
+        <translation>%@ n’est pas enregistré dans le stockage en ligne.</translation>
+    </message>
+    <message>
+        <source>The cloud drive did not accept the download request for %@. </source>
+        <translation>Le stockage en ligne n’a pas accepté la demande de téléchargement de %@. </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>No cloud drive transfers</source>
+        <translation>Aucun transfert du stockage en ligne</translation>
+    </message>
+    <message>
+        <source>Choose Download from the cloud drive in a file's Ctrl+K actions, or on a Files selection, to follow its progress here.</source>
+        <translation>Choisissez Télécharger depuis le stockage en ligne dans les actions Ctrl+K d’un fichier, ou sur une sélection de Fichiers, pour suivre ici sa progression.</translation>
+    </message>
+    <message>
+        <source>Clear finished transfers</source>
+        <translation>Effacer les transferts terminés</translation>
+    </message>
+    <message>
+        <source>Files stay where they are.</source>
+        <translation>Les fichiers restent où ils sont.</translation>
+    </message>
 </context>
 </TS>

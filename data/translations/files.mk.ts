@@ -123,5 +123,117 @@
         <source>Details for </source>
         <translation>Детали за </translation>
     </message>
+    <message>
+        <source>Tracker, the file index, is not running, so no file can be found.</source>
+        <translation>Tracker, индексот на датотеки, не работи, па не може да се најде ниедна датотека.</translation>
+    </message>
+    <message>
+        <source>Tracker does not index this folder, so no file in it can be found. Add it to the indexed folders in your desktop's search settings.</source>
+        <translation>Tracker не ја индексира оваа папка, па не може да се најде ниедна датотека во неа. Додајте ја меѓу индексираните папки во поставките за пребарување на вашата работна околина.</translation>
+    </message>
+    <message>
+        <source>The file index covers this folder. New files appear once Tracker has processed them.</source>
+        <translation>Индексот на датотеки ја опфаќа оваа папка. Новите датотеки се појавуваат откако Tracker ќе ги обработи.</translation>
+    </message>
+    <message>
+        <source>The plocate database is missing, so no file can be found. Run updatedb as root to build it.</source>
+        <translation>Базата на податоци на plocate недостасува, па не може да се најде ниедна датотека. Извршете updatedb како root за да ја создадете.</translation>
+    </message>
+    <message>
+        <source>The plocate database is stale: it was last updated %@. Files added since then appear after updatedb runs again.</source>
+        <translation>Базата на податоци на plocate е застарена: последен пат е ажурирана на %@. Датотеките додадени оттогаш се појавуваат откако updatedb ќе се изврши повторно.</translation>
+    </message>
+    <message>
+        <source>plocate indexes this computer; its database was updated %@. New files appear after the next updatedb run.</source>
+        <translation>plocate го индексира овој компјутер; неговата база на податоци е ажурирана на %@. Новите датотеки се појавуваат по следното извршување на updatedb.</translation>
+    </message>
+    <message>
+        <source>No file index runs on this computer: search walks the folder by name within a bounded time, without looking inside files.</source>
+        <translation>На овој компјутер не работи индекс на датотеки: пребарувањето ја поминува папката по име во ограничено време, без да гледа во датотеките.</translation>
+    </message>
+    <message>
+        <source>The file index did not report an indexing state for this location.</source>
+        <translation>Индексот на датотеки не пријави состојба на индексирање за оваа локација.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Поставки</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Прикажи</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Преноси</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Избери…</translation>
+    </message>
+    <message>
+        <source>Cloud drive</source>
+        <translation>Складиште во облак</translation>
+    </message>
+    <message>
+        <source>Check a specific file</source>
+        <translation>Провери одредена датотека</translation>
+    </message>
+    <message>
+        <source>Pick a file and Pelko explains whether search would show it, and why not.</source>
+        <translation>Изберете датотека и Pelko ќе објасни дали пребарувањето би ја прикажало и зошто не.</translation>
+    </message>
+    <message>
+        <source>File search is turned off</source>
+        <translation>Пребарувањето датотеки е исклучено</translation>
+    </message>
+    <message>
+        <source>Turn on Files in Settings → Search to see results of the file index under apps and commands.</source>
+        <translation>Вклучете Датотеки во Поставки → Пребарување за да гледате резултати од индексот на датотеки под апликациите и командите.</translation>
+    </message>
+    <message>
+        <source>No search folders</source>
+        <translation>Нема папки за пребарување</translation>
+    </message>
+    <message>
+        <source>Add your home folder or a drive in Settings → Search.</source>
+        <translation>Додајте ја вашата домашна папка или диск во Поставки → Пребарување.</translation>
+    </message>
+    <message>
+        <source>There is no cloud drive on this computer.</source>
+        <translation>На овој компјутер нема складиште во облак.</translation>
+    </message>
+    <message>
+        <source>%@ is not stored in the cloud drive.</source>
+        <translation>%@ не е зачувано во складиштето во облак.</translation>
+    </message>
+    <message>
+        <source>The cloud drive did not accept the download request for %@. </source>
+        <translation>Складиштето во облак не го прифати барањето за преземање на %@. </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Обиди се повторно</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Исчисти</translation>
+    </message>
+    <message>
+        <source>No cloud drive transfers</source>
+        <translation>Нема преноси од складиштето во облак</translation>
+    </message>
+    <message>
+        <source>Choose Download from the cloud drive in a file's Ctrl+K actions, or on a Files selection, to follow its progress here.</source>
+        <translation>Изберете Преземи од складиштето во облак во дејствата Ctrl+K на датотека или на избор во Датотеки за да го следите напредокот тука.</translation>
+    </message>
+    <message>
+        <source>Clear finished transfers</source>
+        <translation>Исчисти ги завршените преноси</translation>
+    </message>
+    <message>
+        <source>Files stay where they are.</source>
+        <translation>Датотеките остануваат каде што се.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "core/files/WalkIndex.h"
 
 #include "core/files/FolderWalk.h"
+#include "core/i18n/Localization.h"
 
 #include <QFileInfo>
 
@@ -33,8 +34,9 @@ IndexingState WalkIndex::indexingState(const QString& folder)
 {
     (void)folder;
     return IndexingState{.enabled = true,
-                         .detail = QStringLiteral("No file index runs on this computer: search walks the folder by "
-                                                  "name within a bounded time, without looking inside files.")};
+                         .detail = Localization::string(QStringLiteral(
+                             "No file index runs on this computer: search walks the folder by name within a bounded "
+                             "time, without looking inside files."))};
 }
 
 bool WalkIndex::hasItem(const QString& path)

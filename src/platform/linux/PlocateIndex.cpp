@@ -1,6 +1,7 @@
 #include "platform/linux/PlocateIndex.h"
 
 #include "core/files/FileSearch.h"
+#include "core/i18n/Localization.h"
 #include "core/util/Log.h"
 #include "platform/ProcessRunner.h"
 
@@ -157,15 +158,20 @@ IndexingState PlocateIndex::indexingState(const QString& folder)
     (void)folder;
     const QFileInfo info(m_database);
     if (!info.exists())
-        return IndexingState{false, QStringLiteral("The plocate database is missing, so no file can be found. "
-                                                   "Run updatedb as root to build it.")};
+        return IndexingState{false, Localization::string(QStringLiteral(
+                                        "The plocate database is missing, so no file can be found. Run updatedb as "
+                                        "root to build it."))};
     const QDateTime updated = info.lastModified();
     const QString when = updated.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     if (updated.daysTo(QDateTime::currentDateTime()) > kStaleDays)
-        return IndexingState{true, QStringLiteral("The plocate database is stale: it was last updated ") + when
-                                       + QStringLiteral(". Files added since then appear after updatedb runs again.")};
-    return IndexingState{true, QStringLiteral("plocate indexes this computer; its database was updated ") + when
-                                   + QStringLiteral(". New files appear after the next updatedb run.")};
+        return IndexingState{true, Localization::string(QStringLiteral(
+                                       "The plocate database is stale: it was last updated %@. Files added since then "
+                                       "appear after updatedb runs again."))
+                                       .replace(QStringLiteral("%@"), when)};
+    return IndexingState{true, Localization::string(QStringLiteral(
+                                   "plocate indexes this computer; its database was updated %@. New files appear "
+                                   "after the next updatedb run."))
+                                   .replace(QStringLiteral("%@"), when)};
 }
 
 bool PlocateIndex::hasItem(const QString& path)

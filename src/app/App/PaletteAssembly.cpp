@@ -5,16 +5,14 @@
 #include "app/Apps/AppIndex.h"
 #include "app/Apps/AppsSubsystem.h"
 #include "app/Files/FileManagerSource.h"
+#include "app/Files/FileTransforms.h"
 #include "app/Files/FileProviders.h"
-#include "app/Files/PathBrowser.h"
-#include "app/Files/RecentResults.h"
 #include "app/Model/BuiltinCommands.h"
 #include "app/Model/PaletteModel.h"
 #include "app/Quick/EmojiResults.h"
 #include "app/Quick/QuickAnswerSource.h"
 #include "app/Search/CalculatorMemory.h"
 #include "app/Search/RootSearchPaletteSources.h"
-#include "core/files/RecentlyUsedList.h"
 #include "core/i18n/LocalizedKeywords.h"
 #include "core/search/BuiltinCommandsCache.h"
 #include "core/storage/Customizations.h"
@@ -28,6 +26,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/ProcessRunner.h"
 #include "platform/linux/FreedesktopTrash.h"
+#include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/LinuxFileOperations.h"
 
 #include <QApplication>
@@ -243,22 +242,27 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                                                       .home = homeFolder(),
                                                                       .desktop = m_desktop.get()});
     Trash& trash = m_context.trash ? *m_context.trash : own<FreedesktopTrash>();
-    sources.files = &own<FileManagerSource>(FileManagerSource::Context{
+    FileManagerSource& fileSource = own<FileManagerSource>(FileManagerSource::Context{
         .prefs = m_context.prefs, .clock = m_context.clock, .runner = m_context.runner, .trash = trash,
         .files = own<LinuxFileOperations>(), .model = *m_model, .desktop = m_desktop.get(),
         .fileManager = m_context.fileManager, .cloud = nullptr, .home = homeFolder(),
         .anchor = m_context.commandLine ? std::function<QWidget*()>() : [] { return QApplication::activeWindow(); }});
+    sources.files = &fileSource;
+    FileTransforms& transforms = own<FileTransforms>(FileTransforms::Context{
+        .prefs = m_context.prefs, .desktop = *m_desktop, .clipboard = m_context.clipboard, .runner = m_context.runner,
+        .files = own<LinuxFileOperations>(),
+        .wallpaper = own<DesktopWallpaper>(m_context.runner, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
+        .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(), .activity = &fileSource.activity()});
+    fileSource.useTransforms({.extraActions = [&transforms](const QString& path) { return transforms.extraActions(path); },
+                              .openInTerminal = [&transforms](const QString& folder) { transforms.openInTerminal(folder); },
+                              .mergePdfs = [&transforms](const QStringList& paths, std::function<void(const PathOrError&)> done) {
+                                  transforms.mergePdfs(paths, std::move(done));
+                              }});
     sources.emoji = &own<EmojiRowSource>(*m_searchEnv);
-    auto& quick = own<QuickAnswerSource>(*m_searchEnv, m_context.clock, m_context.paths.config, homeFolder(),
-                                         &m_context.clipboard);
-    m_rootSources->quick = [&quick](const QString& query) { return quick.answers(query); };
-    auto& paths = own<PathBrowser>(PathBrowser::paletteContext(*m_model, m_context.prefs, m_context.clock, m_desktop.get(),
-                                                               m_context.commandLine));
-    paths.follow(*m_model);
-    quick.usePathBrowser(&paths);
-    m_rootSources->recent = &own<RecentResults>(RecentResults::Context{
-        .prefs = m_context.prefs, .clock = m_context.clock, .index = fileIndex.get(), .home = homeFolder(),
-        .recentlyUsedFile = RecentlyUsedList::defaultFile(), .desktop = m_desktop.get()});
+    m_rootSources->quick = [&quick = own<QuickAnswerSource>(*m_searchEnv, m_context.clock, m_context.paths.config,
+                                                            homeFolder(), &m_context.clipboard)](const QString& query) {
+        return quick.answers(query);
+    };
 }
 
 void PaletteAssembly::fillEnvironmentHooks(AppEnvironment& environment)

@@ -7,12 +7,15 @@
 #include "app/Files/FileManagerSource.h"
 #include "app/Files/FileTransforms.h"
 #include "app/Files/FileProviders.h"
+#include "app/Files/PathBrowser.h"
+#include "app/Files/RecentResults.h"
 #include "app/Model/BuiltinCommands.h"
 #include "app/Model/PaletteModel.h"
 #include "app/Quick/EmojiResults.h"
 #include "app/Quick/QuickAnswerSource.h"
 #include "app/Search/CalculatorMemory.h"
 #include "app/Search/RootSearchPaletteSources.h"
+#include "core/files/RecentlyUsedList.h"
 #include "core/i18n/LocalizedKeywords.h"
 #include "core/search/BuiltinCommandsCache.h"
 #include "core/storage/Customizations.h"
@@ -259,10 +262,16 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                   transforms.mergePdfs(paths, std::move(done));
                               }});
     sources.emoji = &own<EmojiRowSource>(*m_searchEnv);
-    m_rootSources->quick = [&quick = own<QuickAnswerSource>(*m_searchEnv, m_context.clock, m_context.paths.config,
-                                                            homeFolder(), &m_context.clipboard)](const QString& query) {
-        return quick.answers(query);
-    };
+    auto& quick = own<QuickAnswerSource>(*m_searchEnv, m_context.clock, m_context.paths.config, homeFolder(),
+                                         &m_context.clipboard);
+    m_rootSources->quick = [&quick](const QString& query) { return quick.answers(query); };
+    auto& paths = own<PathBrowser>(PathBrowser::paletteContext(*m_model, m_context.prefs, m_context.clock, m_desktop.get(),
+                                                               m_context.commandLine));
+    paths.follow(*m_model);
+    quick.usePathBrowser(&paths);
+    m_rootSources->recent = &own<RecentResults>(RecentResults::Context{
+        .prefs = m_context.prefs, .clock = m_context.clock, .index = fileIndex.get(), .home = homeFolder(),
+        .recentlyUsedFile = RecentlyUsedList::defaultFile(), .desktop = m_desktop.get()});
 }
 
 void PaletteAssembly::fillEnvironmentHooks(AppEnvironment& environment)

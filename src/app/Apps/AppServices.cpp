@@ -4,6 +4,7 @@
 #include "app/Apps/AppLauncher.h"
 #include "app/Apps/AppManagement.h"
 #include "app/Search/SearchSources.h"
+#include "core/desktop/DesktopEntry.h"
 #include "core/i18n/Localization.h"
 #include "core/util/Scheduler.h"
 
@@ -26,6 +27,20 @@ bool AppServices::launch(const AppEntry& app)
         return false;
     }
     return m_parts.launcher.launch(app, *details);
+}
+
+bool AppServices::launchAction(const AppEntry& app, const DesktopAction& action)
+{
+    const AppDetails* details = m_parts.index.details(app.path);
+    if (!details || action.exec.isEmpty()) {
+        report(AppLauncher::failureMessage());
+        return false;
+    }
+    AppDetails started = *details;
+    started.exec = action.exec;
+    if (!action.icon.isEmpty())
+        started.icon = action.icon;
+    return m_parts.launcher.launch(app, started);
 }
 
 std::optional<RunningApp> AppServices::running(const AppEntry& app) const

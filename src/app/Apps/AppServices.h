@@ -18,6 +18,7 @@ class Preferences;
 class Scheduler;
 class SearchDesktop;
 class UsageStore;
+struct DesktopAction;
 
 // What the app rows, verbs, browser and grid act through, on the main thread: the index, the
 // launcher, the running apps, the palette's desktop side and the uninstaller. Pointers may be
@@ -51,6 +52,9 @@ public:
     RunningApps* runningApps() const;
 
     bool launch(const AppEntry& app);
+    // Starts one action of the app's desktop entry (its own Exec line, and its icon when it has
+    // one) the way the app itself is started.
+    bool launchAction(const AppEntry& app, const DesktopAction& action);
     std::optional<RunningApp> running(const AppEntry& app) const;
     // Asks the app to quit and opens it again once it has ended. An app still running after the
     // polite wait is left alone (its unsaved work stays) and the palette says it did not quit.

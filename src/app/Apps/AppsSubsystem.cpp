@@ -5,10 +5,13 @@
 #include "app/Apps/AppLauncher.h"
 #include "app/Apps/AppManagement.h"
 #include "app/Apps/AppServices.h"
+#include "app/Apps/AppShortcutsIndex.h"
 #include "app/Apps/DesktopAppScanSource.h"
 #include "app/Apps/IndexedAppSource.h"
 #include "app/Apps/LaunchpadWindow.h"
 #include "app/Search/SearchSources.h"
+#include "app/Shortcuts/ShortcutResults.h"
+#include "app/Shortcuts/ShortcutsIndex.h"
 #include "core/util/Scheduler.h"
 #include "platform/SessionType.h"
 #include "platform/linux/FreedesktopTrash.h"
@@ -66,7 +69,16 @@ AppsSubsystem::AppsSubsystem(Context context) : m_prefs(context.prefs)
                                                                   .desktop = desktop,
                                                                   .uninstaller = m_uninstaller.get(),
                                                                   .usage = context.usage});
-    m_source = std::make_unique<IndexedAppSource>(*m_services);
+    m_appShortcuts = std::make_unique<AppShortcutsIndex>(*m_services);
+    m_index->onScanComplete = [shortcuts = m_appShortcuts.get()](const std::vector<AppEntry>& apps) {
+        shortcuts->rebuild(apps);
+    };
+    m_shortcuts = std::make_unique<ShortcutsIndex>(ShortcutsIndex::Parts{.runner = context.runner,
+                                                                         .clock = context.clock,
+                                                                         .desktop = desktop,
+                                                                         .usage = context.usage,
+                                                                         .tool = context.shortcutsTool});
+    m_source = std::make_unique<IndexedAppSource>(*m_services, *m_appShortcuts);
     m_index->scan();
     if (context.environment)
         attach(*context.environment);
@@ -89,7 +101,15 @@ LaunchpadWindow& AppsSubsystem::grid()
 
 bool AppsSubsystem::firstScanFinished() const
 {
-    return m_index->hasScanned();
+    return m_index->hasScanned() && m_appShortcuts->hasApplied();
+}
+
+ModeListing AppsSubsystem::shortcutModeRows(const QString& query)
+{
+    if (!m_shortcuts->isAvailable())
+        return ModeListing{.rows = {}, .status = ShortcutsIndex::unavailableMessage()};
+    m_shortcuts->loadIfStale(std::chrono::seconds(300));
+    return ModeListing{.rows = ShortcutResults::results(query, *m_shortcuts), .status = std::nullopt};
 }
 
 QVariant AppsSubsystem::scanOptions() const
@@ -112,6 +132,8 @@ void AppsSubsystem::attach(AppEnvironment& environment)
         m_index->rescan();
     };
     hooks.appScanRunning = [this] { return m_index->scanning(); };
+    // The environment keeps the shortcuts' age itself.
+    hooks.loadShortcuts = [this] { m_shortcuts->load(); };
 }
 
 } // namespace pelko

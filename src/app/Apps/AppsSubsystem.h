@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Apps/AppScanSource.h"
+#include "app/Model/PaletteEnvironment.h"
 #include "platform/RunningApps.h"
 
 #include <QVariant>
@@ -27,11 +28,15 @@ class TimerScheduler;
 class Trash;
 class UsageStore;
 class AppSource;
+class AppShortcutsIndex;
+class ShortcutsIndex;
 
 // The apps part of the palette put together: the desktop-entry scan source, the running apps of
 // the X11 session, the one index (its first scan starts here), the launcher, the uninstaller on the
-// desktop's Trash, root search's app source and the app grid. Plugged in by the palette assembly;
-// fills the shared environment's app-scan hooks where there is one.
+// desktop's Trash, root search's app source, the app grid, the App Shortcuts index (the apps'
+// desktop actions, rebuilt after every full scan) and the user's shortcuts (no tool for them on
+// Linux). Plugged in by the palette assembly; fills the shared environment's app-scan and
+// shortcut hooks where there is one.
 class AppsSubsystem final {
 public:
     struct Context {
@@ -49,6 +54,8 @@ public:
         // Null: the real ones (the X11 session's running apps, the desktop-entry folders).
         std::unique_ptr<RunningApps> running{};
         std::shared_ptr<AppScanSource> source{};
+        // The shortcuts command-line tool; empty: the system has none.
+        QString shortcutsTool{};
     };
 
     explicit AppsSubsystem(Context context);
@@ -60,7 +67,12 @@ public:
     AppSource& source();
     AppServices& services() { return *m_services; }
     LaunchpadWindow& grid();
-    // True once the first scan has been applied.
+    AppShortcutsIndex& appShortcuts() { return *m_appShortcuts; }
+    ShortcutsIndex& shortcuts() { return *m_shortcuts; }
+    // The shortcuts mode's list for the typed text, after reloading a listing older than five
+    // minutes; without the tool, no rows and the status that says so.
+    ModeListing shortcutModeRows(const QString& query);
+    // True once the first scan has been applied and the App Shortcuts read from it.
     bool firstScanFinished() const;
     // The scan options as one comparable value, for the environment's settings check.
     QVariant scanOptions() const;
@@ -78,6 +90,8 @@ private:
     std::unique_ptr<AppLauncher> m_launcher;
     std::unique_ptr<AppUninstaller> m_uninstaller;
     std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<AppShortcutsIndex> m_appShortcuts;
+    std::unique_ptr<ShortcutsIndex> m_shortcuts;
     std::unique_ptr<IndexedAppSource> m_source;
     std::unique_ptr<LaunchpadWindow> m_grid;
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace pelko {
@@ -28,6 +29,18 @@ public:
     virtual std::optional<Status> status(const QString& path, QString* error) = 0;
     // Asks the drive to download the item; none when accepted, else the drive's description.
     virtual std::optional<QString> startDownload(const QString& path) = 0;
+
+    // Follows the download progress the drive publishes for one item, as fractions from 0 to 1;
+    // `progress` may be called on any thread. Returns the token that unsubscribe() ends, or 0
+    // when the drive publishes no progress.
+    using Progress = std::function<void(double fraction)>;
+    virtual int subscribe(const QString& path, Progress progress)
+    {
+        (void)path;
+        (void)progress;
+        return 0;
+    }
+    virtual void unsubscribe(int token) { (void)token; }
 };
 
 // The label of an item's cloud state in a file row, or none outside the cloud drive.

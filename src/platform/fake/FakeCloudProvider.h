@@ -35,6 +35,29 @@ public:
             return it->second;
         return std::nullopt;
     }
+
+    std::map<int, std::pair<QString, Progress>> subscriptions;
+    int nextToken = 1;
+    int subscribe(const QString& path, Progress progress) override
+    {
+        subscriptions[nextToken] = {path, std::move(progress)};
+        return nextToken++;
+    }
+    void unsubscribe(int token) override { subscriptions.erase(token); }
+    // Reports progress of an item to its subscribers, as the drive would.
+    void publish(const QString& path, double fraction)
+    {
+        for (auto& [token, subscription] : subscriptions)
+            if (subscription.first == path)
+                subscription.second(fraction);
+    }
+    bool followed(const QString& path) const
+    {
+        for (const auto& [token, subscription] : subscriptions)
+            if (subscription.first == path)
+                return true;
+        return false;
+    }
 };
 
 } // namespace pelko

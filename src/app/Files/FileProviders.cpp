@@ -132,7 +132,7 @@ AsyncAnswer FileProviders::indexSearch(const QString& query, const CancellationT
         else if (!outcome.unsupported.isEmpty())
             answer.status = unsupportedNote(outcome.unsupported);
         else if (outcome.hits.empty())
-            answer.status = Localization::string(QStringLiteral("No matching files in your search folders. Check folders, exclusions and the file "
+            answer.statusWhenEmpty = Localization::string(QStringLiteral("No matching files in your search folders. Check folders, exclusions and the file "
                                "index in Settings → Search."));
     }
     return answer;

@@ -460,7 +460,9 @@ void PaletteModel::schedule(AsyncSource source, const QString& query)
     if (!sources->provides(source))
         return;
     const quint64 ticket = m_generation.current();
-    markLoading(kLoadingDelay);
+    // The file search pauses before it asks the index and then appends, so it shows no spinner.
+    if (source != AsyncSource::files)
+        markLoading(kLoadingDelay);
     auto [it, inserted] = m_tasks.try_emplace(source);
     if (!inserted) {
         it->second.cancel();
@@ -477,7 +479,8 @@ void PaletteModel::schedule(AsyncSource source, const QString& query)
 void PaletteModel::deliver(AsyncSource source, AsyncAnswer answer)
 {
     m_tasks.erase(source);
-    finishLoading();
+    if (source != AsyncSource::files)
+        finishLoading();
     if (source == AsyncSource::translation) {
         setAnswerText(answer.answerText);
         setAnswerCaption(answer.answerCaption);
@@ -485,9 +488,22 @@ void PaletteModel::deliver(AsyncSource source, AsyncAnswer answer)
     } else {
         std::vector<ResultItem> rows;
         if (answer.append) {
+            // Appended rows never repeat a row already shown; the first one kept carries the
+            // answer's section heading.
             rows = m_results;
-            rows.insert(rows.end(), std::make_move_iterator(answer.rows.begin()),
-                        std::make_move_iterator(answer.rows.end()));
+            QSet<QString> shown;
+            for (const ResultItem& row : rows)
+                shown.insert(row.id);
+            const std::optional<QString> section = answer.rows.empty() ? std::nullopt : answer.rows.front().section;
+            bool first = true;
+            for (ResultItem& row : answer.rows) {
+                if (shown.contains(row.id))
+                    continue;
+                shown.insert(row.id);
+                if (std::exchange(first, false))
+                    row.section = section;
+                rows.push_back(std::move(row));
+            }
         } else {
             rows = std::move(answer.rows);
         }
@@ -497,6 +513,8 @@ void PaletteModel::deliver(AsyncSource source, AsyncAnswer answer)
     }
     if (answer.status)
         setStatusMessage(answer.status);
+    else if (answer.statusWhenEmpty && m_results.empty())
+        setStatusMessage(answer.statusWhenEmpty);
     layoutChanged();
 }
 

@@ -124,7 +124,8 @@ TEST_F(FileProvidersTest, StatusLinesOfExplicitSearchesAndSilenceOfImplicitOnes)
         if (c.setUp)
             c.setUp(index, prefs);
         const AsyncAnswer answer = providers().search(AsyncSource::files, QString::fromUtf8(c.query), {});
-        EXPECT_EQ(answer.status, c.status);
+        // "No matching files" stands only when the palette shows no other row.
+        EXPECT_EQ(answer.status ? answer.status : answer.statusWhenEmpty, c.status);
         EXPECT_EQ(answer.rows.size(), c.rows);
         EXPECT_TRUE(answer.append);
         if (!answer.rows.empty()) {
@@ -198,6 +199,56 @@ TEST_F(FileProvidersTest, QuickKeystrokesShowOnlyTheLastAnswer)
     ASSERT_EQ(model.results().size(), 1u);
     EXPECT_EQ(model.results()[0].title, "report.txt");
     EXPECT_EQ(index.started - index.cancelled, 1);
+}
+
+// Root rows shown at once, and a file search answer that arrives after the spinner's delay.
+class AppendingSources final : public PaletteSources {
+public:
+    std::vector<ResultItem> root;
+    AsyncAnswer files;
+    std::atomic<bool> answered{false};
+
+    std::vector<ResultItem> rootResults(const QString&) override { return root; }
+    bool provides(AsyncSource source) const override { return source == AsyncSource::files; }
+    AsyncAnswer search(AsyncSource, const PaletteMode&, const QString&, const CancellationToken&) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        answered = true;
+        return files;
+    }
+};
+
+TEST_F(FileProvidersTest, AppendedFilesSkipShownRowsWithoutASpinner)
+{
+    auto row = [](const char* id, std::optional<QString> section = std::nullopt) {
+        return ResultItem{.id = QString::fromUtf8(id), .title = QString::fromUtf8(id), .section = section};
+    };
+    AppendingSources sources;
+    sources.root = {row("file:/home/me/a.txt"), row("app:editor")};
+    sources.files = AsyncAnswer{.rows = {row("file:/home/me/a.txt", QStringLiteral("Files")), row("file:/home/me/b.txt"),
+                                         row("file:/home/me/b.txt")},
+                                .append = true,
+                                .statusWhenEmpty = QStringLiteral("nothing")};
+    TimerScheduler scheduler;
+    NotificationCenter notifications;
+    PaletteModel model(PaletteEnvironment{.prefs = prefs, .clock = clock, .scheduler = scheduler,
+                                          .notifications = &notifications, .sources = &sources});
+    model.enter(PaletteMode::root, QString());
+    model.setQuery(QStringLiteral("report"));
+    bool spun = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20'000 && !(sources.answered && model.results().size() > 2)) {
+        spun = spun || model.isLoading();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_FALSE(spun);
+    QStringList ids;
+    for (const ResultItem& r : model.results())
+        ids << r.id;
+    ASSERT_EQ(ids, (QStringList{"file:/home/me/a.txt", "app:editor", "file:/home/me/b.txt"}));
+    EXPECT_EQ(model.results()[2].section, QStringLiteral("Files"));
+    EXPECT_EQ(model.statusMessage(), std::nullopt);
 }
 
 } // namespace

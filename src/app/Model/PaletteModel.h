@@ -174,6 +174,7 @@ public:
     // Moves to other stores (the storage retry replaces the in-memory ones); null ones are absent.
     void useStores(UsageStore* usage, QueryLearning* learning, Customizations* customizations,
                    ScreenUsageStore* screenUsage);
+    ScreenUsageStore* screenUsage() const { return m_env.screenUsage; }
 
     // The explicit file-search prefixes of root mode, in the order they are tried.
     static const QStringList& fileSearchPrefixes();

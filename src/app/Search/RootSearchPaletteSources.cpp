@@ -3,6 +3,10 @@
 #include "app/Model/PaletteModel.h"
 
 #include "app/Search/ActionRows.h"
+#include "app/Search/ExtraResults.h"
+#include "app/Search/TaskResults.h"
+#include "core/i18n/Localization.h"
+#include "platform/ProcessList.h"
 
 namespace pelko {
 
@@ -19,6 +23,29 @@ ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QS
         return {ActionRows::openWithRows(mode.text(), query, m_env)};
     case PaletteMode::apps:
         return {appModeRows ? appModeRows(query, m_model->appsGrouped()) : std::vector<ResultItem>{}};
+    case PaletteMode::bookmarks:
+        return {BookmarkResults::results(query, m_env)};
+    case PaletteMode::processes: {
+        ProcessList* processes = m_env.processes;
+        if (!processes)
+            return {{}, Localization::string(QStringLiteral("Processes cannot be listed on this system."))};
+        if (const Availability available = processes->availability(); !available)
+            return {{}, available.reason};
+        // Every process, busiest first, until the processes mode has its own switches.
+        return {ProcessResults::rows(processes->sample(), query, false, ProcessSort::cpu, {})};
+    }
+    case PaletteMode::settingsPanes: {
+        SettingsPanes* settingsPanes = m_env.settingsPanes;
+        if (!settingsPanes)
+            return {{}, Localization::string(QStringLiteral("Settings panels cannot be opened on this system."))};
+        if (const Availability available = settingsPanes->availability(); !available)
+            return {{}, available.reason};
+        return {SettingsPaneResults::results(query, *settingsPanes, m_env)};
+    }
+    case PaletteMode::screenTime:
+        return {ScreenUsageResults::results(query, m_env, m_model->screenUsage())};
+    case PaletteMode::tasks:
+        return {m_env.tasks ? TaskResults::results(query, *m_env.tasks, m_env, *m_model) : std::vector<ResultItem>{}};
     default:
         return {};
     }

@@ -64,6 +64,7 @@ struct Bookmark {
     QString title{};
     QString url{};
     QString browser{}; // the browser's display name
+    std::optional<QString> folder{};
     // The URL's host, without a leading "www.", empty when it has none.
     QString host() const;
     bool operator==(const Bookmark&) const = default;

@@ -17,6 +17,9 @@ namespace pelko {
 class BuiltinCommandsCache;
 class CalculatorMemory;
 class ItemHotkeys;
+class ProcessList;
+class SettingsPanes;
+class TaskStore;
 class Clock;
 class Customizations;
 class Preferences;
@@ -270,6 +273,8 @@ public:
     };
     // The apps that can open a file, in the desktop's order.
     virtual std::vector<Application> applicationsFor(const QString& path) { (void)path; return {}; }
+    // Starts a break now (strict: covering every screen); false where breaks cannot be shown.
+    virtual bool startBreak(bool strict, int minutes) { (void)strict; (void)minutes; return false; }
     // Runs a script command in the background: success shows a short confirmation, failure
     // reopens the palette with the recovery message.
     virtual void runScript(const ScriptCommand& command, const std::optional<QString>& arg) { (void)command; (void)arg; }
@@ -306,6 +311,10 @@ struct SearchEnvironment {
     Trash* trash = nullptr;                 // absent: nothing can be moved to the trash
     ItemHotkeys* itemHotkeys = nullptr;     // absent: a new item hotkey waits for the next start
     BuiltinCommandsCache* builtinCache = nullptr;
+    // The sources of the processes, settings-panes and tasks modes; absent: the mode is unavailable.
+    ProcessList* processes = nullptr;
+    SettingsPanes* settingsPanes = nullptr;
+    TaskStore* tasks = nullptr;
     QString imagesFolder{}; // clipboard images and their ".thumb.png" thumbnails
     // The palette language's extra words for a built-in id or "mode." + mode.
     std::function<QStringList(const QString& key)> synonyms{};

@@ -3,6 +3,7 @@
 #include "app/App/AppEnvironment.h"
 #include "app/Apps/AppBrowser.h"
 #include "app/Apps/AppIndex.h"
+#include "app/Apps/AppShortcutsIndex.h"
 #include "app/Apps/AppsSubsystem.h"
 #include "app/Files/FileManagerSource.h"
 #include "app/Files/FileTransforms.h"
@@ -15,6 +16,7 @@
 #include "app/Quick/QuickAnswerSource.h"
 #include "app/Search/CalculatorMemory.h"
 #include "app/Search/RootSearchPaletteSources.h"
+#include "app/Shortcuts/ShortcutsIndex.h"
 #include "core/files/RecentlyUsedList.h"
 #include "core/i18n/LocalizedKeywords.h"
 #include "core/search/BuiltinCommandsCache.h"
@@ -233,6 +235,8 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .environment = m_context.environment, .icons = m_context.icons,
         .trash = m_context.trash});
     sources.apps = &apps.source();
+    sources.appShortcuts = &apps.appShortcuts();
+    sources.shortcuts = &apps.shortcuts();
     appScanFinished = [&apps] { return apps.firstScanFinished(); };
     m_rootSources->appModeRows = [&apps, env = m_searchEnv.get()](const QString& query, bool grouped) {
         apps.index().scanIfStale(std::chrono::seconds(60));

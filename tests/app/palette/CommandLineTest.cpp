@@ -29,12 +29,13 @@ struct Outcome {
 // Runs pelko with raw argument bytes (so that invalid UTF-8 reaches it as typed), without a
 // display, with no installed apps (an empty data folder) and the folder walk as its file index,
 // so that nothing of this machine shows in the rows or gets launched. Waits at most 30 seconds.
-Outcome runPelko(const std::vector<QByteArray>& arguments)
+// `dataDirs` replaces the empty data folder, for a run that should see the apps of a fixture.
+Outcome runPelko(const std::vector<QByteArray>& arguments, const QByteArray& dataDirs = {})
 {
     const QByteArray program = PELKO_BINARY_DIR "/src/pelko";
     const QByteArray noApps = PELKO_BINARY_DIR "/tests/command-line-no-apps";
     QDir().mkpath(QString::fromUtf8(noApps));
-    std::vector<QByteArray> env{"XDG_DATA_DIRS=" + noApps, "PELKO_FILE_INDEX=walk"};
+    std::vector<QByteArray> env{"XDG_DATA_DIRS=" + (dataDirs.isEmpty() ? noApps : dataDirs), "PELKO_FILE_INDEX=walk"};
     for (char** e = environ; *e; ++e) {
         const QByteArray entry(*e);
         if (!entry.startsWith("DISPLAY=") && !entry.startsWith("WAYLAND_DISPLAY=") && !entry.startsWith("XDG_SESSION_TYPE=")
@@ -169,6 +170,20 @@ TEST(CommandLine, HostileQueriesEndPromptlyWithoutStandardError)
         EXPECT_EQ(outcome.status, 0) << c.what;
         EXPECT_LT(outcome.milliseconds, 10000) << c.what;
     }
+}
+
+TEST(CommandLine, OffersTheDesktopActionsOfInstalledApps)
+{
+    const QByteArray fixtures = PELKO_SOURCE_DIR "/tests/fixtures/appactions";
+    const Outcome outcome = runPelko({"--search", "private"}, fixtures);
+    // The built-in command of the same name may rank beside it; the fixture's action must be there.
+    EXPECT_TRUE(outcome.out.startsWith("== search \"private\": ")) << outcome.out.toStdString();
+    EXPECT_TRUE(outcome.out.contains(". New Private Window \xE2\x80\x94 App Shortcut \xC2\xB7 Fixture Browser\n"))
+        << outcome.out.toStdString();
+    // Actions whose Exec line a shell would be needed for are not offered.
+    EXPECT_FALSE(runPelko({"--search", "semicolon outside"}, fixtures).out.contains("App Shortcut")) << "semicolon";
+    EXPECT_EQ(outcome.err.toStdString(), std::string());
+    EXPECT_EQ(outcome.status, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/Files/FileProviders.h"
 #include "app/Files/RecentResults.h"
 #include "app/Model/PaletteEnvironment.h"
+#include "app/Search/CommandGuide.h"
 #include "app/Search/RootSearch.h"
 #include "app/Search/SearchSources.h"
 
@@ -20,6 +21,8 @@ public:
     // The model whose navigation the action rows use; the mode lists are empty without one.
     void setModel(PaletteModel* model) { m_model = model; }
 
+    // The help guide, for "help" and "?".
+    std::vector<ResultItem> guideRows(const QString& filter) override { return CommandGuide::rows(filter, m_env); }
     std::vector<ResultItem> rootResults(const QString& query) override { return RootSearch(m_env).results(query); }
     // The answer rows above and after root search, once the quick answers are plugged in.
     std::function<QuickAnswers(const QString& query)> quick;

@@ -7,12 +7,12 @@
 #include "core/util/FakeClock.h"
 #include "platform/fake/FakeProcessRunner.h"
 #include "platform/linux/LinuxProcessRunner.h"
+#include "support/EventWait.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 using namespace pelko;
@@ -22,14 +22,7 @@ namespace {
 template <typename Predicate>
 bool waitUntil(Predicate done)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 20000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return test::processEventsUntil(done, 20000);
 }
 
 class RecordingDesktop final : public SearchDesktop {

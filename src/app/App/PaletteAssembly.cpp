@@ -238,6 +238,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     sources.appShortcuts = &apps.appShortcuts();
     sources.shortcuts = &apps.shortcuts();
     appScanFinished = [&apps] { return apps.firstScanFinished(); };
+    m_rootSources->shortcutModeRows = [&apps](const QString& query) { return apps.shortcutModeRows(query); };
     m_rootSources->appModeRows = [&apps, env = m_searchEnv.get()](const QString& query, bool grouped) {
         apps.index().scanIfStale(std::chrono::seconds(60));
         return AppBrowser::rows(apps.index(), query, grouped, *env);

@@ -23,6 +23,8 @@ ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QS
         return {ActionRows::openWithRows(mode.text(), query, m_env)};
     case PaletteMode::apps:
         return {appModeRows ? appModeRows(query, m_model->appsGrouped()) : std::vector<ResultItem>{}};
+    case PaletteMode::shortcuts:
+        return shortcutModeRows ? shortcutModeRows(query) : ModeListing{};
     case PaletteMode::bookmarks:
         return {BookmarkResults::results(query, m_env)};
     case PaletteMode::processes: {

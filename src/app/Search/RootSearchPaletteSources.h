@@ -46,6 +46,8 @@ public:
     }
     // The apps mode's rows (typed text, grouped by category or not), once the app index is plugged in.
     std::function<std::vector<ResultItem>(const QString& query, bool grouped)> appModeRows;
+    // The shortcuts mode's rows and status, once the user's shortcuts are plugged in.
+    std::function<ModeListing(const QString& query)> shortcutModeRows;
     ModeListing modeRows(const PaletteMode& mode, const QString& query) override;
     // Whether the home dashboard has something to show, once the panel's dashboard exists.
     std::function<bool()> dashboardContent;

@@ -4,6 +4,8 @@
 
 #include "app/Apps/AppActions.h"
 #include "app/Apps/AppShortcutsIndex.h"
+#include "app/Apps/AppsSubsystem.h"
+#include "app/Shortcuts/ShortcutsIndex.h"
 #include "app/Apps/IndexedAppSource.h"
 #include "core/desktop/DesktopEntry.h"
 
@@ -283,6 +285,23 @@ TEST(AppActions, ManagementActsOnTheIndexedApp)
     w.source.hideRunning(app);
     w.source.quitRunning(app);
     EXPECT_EQ(w.running.requests, (QStringList{QStringLiteral("hide:10"), QStringLiteral("close:10")}));
+}
+
+TEST(AppsSubsystem, WithoutAShortcutsToolTheShortcutsModeSaysSo)
+{
+    Preferences prefs;
+    FakeClock clock;
+    FakeProcessRunner runner;
+    RecordingDesktop desktop;
+    auto source = std::make_shared<GatedSource>();
+    source->gated = false;
+    AppsSubsystem apps(AppsSubsystem::Context{.prefs = prefs, .clock = clock, .runner = runner, .desktop = desktop,
+                                              .running = std::make_unique<FakeRunningApps>(), .source = source});
+    const ModeListing listing = apps.shortcutModeRows(QString());
+    EXPECT_TRUE(listing.rows.empty());
+    EXPECT_EQ(listing.status, QStringLiteral("Shortcuts are not available on this system."));
+    EXPECT_TRUE(runner.calls().empty());
+    EXPECT_TRUE(waitUntil([&] { return apps.firstScanFinished(); }));
 }
 
 } // namespace

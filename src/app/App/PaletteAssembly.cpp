@@ -26,6 +26,10 @@
 #include "core/util/Log.h"
 #include "core/util/Scheduler.h"
 #include "platform/Clipboard.h"
+#include "core/desktop/MimeApps.h"
+#include "core/tasks/TaskStore.h"
+#include "platform/ProcessList.h"
+#include "platform/SettingsPanes.h"
 #include "platform/FileIndex.h"
 #include "platform/FileManager.h"
 #include "platform/PlatformServices.h"
@@ -36,6 +40,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace pelko {
 
@@ -114,6 +119,22 @@ public:
         return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
     }
     void open(const QString& target) override { report(openWithSystem(m_runner, target)); }
+    // The file itself, for a file manager or a file field to paste.
+    void copyFile(const QString& path) override
+    {
+        const QByteArray url = QUrl::fromLocalFile(path).toEncoded();
+        if (const Availability copied = m_clipboard.setData({{QStringLiteral("text/uri-list"), url + "\r\n"},
+                                                             {QStringLiteral("x-special/gnome-copied-files"), "copy\n" + url}});
+            !copied)
+            qCInfo(pelkoLog, "Could not copy the file: %s", qPrintable(copied.reason));
+    }
+    std::vector<Application> applicationsFor(const QString& path) override
+    {
+        std::vector<Application> out;
+        for (const MimeApps::Application& app : MimeApps::applicationsForFile(path))
+            out.push_back({app.path, app.name});
+        return out;
+    }
     // Shows the item selected in the file manager; without one, opens the folder that holds it.
     void reveal(const QString& path) override
     {
@@ -267,6 +288,9 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                   transforms.mergePdfs(paths, std::move(done));
                               }});
     sources.emoji = &own<EmojiRowSource>(*m_searchEnv);
+    m_searchEnv->processes = own<std::unique_ptr<ProcessList>>(makeProcessList()).get();
+    m_searchEnv->settingsPanes = own<std::unique_ptr<SettingsPanes>>(makeSettingsPanes(m_context.runner)).get();
+    m_searchEnv->tasks = &own<TaskStore>(m_context.paths.appSupport + QStringLiteral("/tasks.json"), m_context.clock);
     auto& quick = own<QuickAnswerSource>(*m_searchEnv, m_context.clock, m_context.paths.config, homeFolder(),
                                          &m_context.clipboard);
     m_rootSources->quick = [&quick](const QString& query) { return quick.answers(query); };

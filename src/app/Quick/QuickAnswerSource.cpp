@@ -6,6 +6,7 @@
 #include "app/Quick/URLShortener.h"
 #include "app/Search/SearchSources.h"
 #include "core/quick/DictdDatabase.h"
+#include "core/tasks/TaskStore.h"
 #include "core/util/Clock.h"
 #include "core/util/Log.h"
 #include "platform/Clipboard.h"
@@ -72,6 +73,13 @@ public:
     std::optional<QString> folderPath(const QString& name, const QString& home) override
     {
         return paths ? paths->folderPath(name, home) : std::nullopt;
+    }
+
+    // A task typed in root search ("task buy milk tomorrow") goes to the task list.
+    void addTask(const QString& text) override
+    {
+        if (m_search.tasks)
+            m_search.tasks->add(text);
     }
 
     PathBrowser* paths = nullptr;

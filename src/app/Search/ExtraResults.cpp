@@ -4,6 +4,7 @@
 #include "app/Search/SearchSources.h"
 #include "core/i18n/Localization.h"
 #include "core/ranking/Fuzzy.h"
+#include "core/text/Trim.h"
 #include "core/storage/ScreenUsageSettings.h"
 #include "core/storage/ScreenUsageStore.h"
 #include "core/storage/UsageStore.h"
@@ -19,18 +20,6 @@ namespace pelko {
 namespace {
 
 QString tr(const char* english) { return Localization::string(QString::fromUtf8(english)); }
-
-QString trimmedBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
 
 // An address the desktop can open: a URL with a scheme that parses strictly.
 bool opensAsUrl(const QString& text)
@@ -59,7 +48,7 @@ void sortByScore(std::vector<Scored<T>>& scored)
 
 std::vector<ResultItem> BookmarkResults::results(const QString& query, const SearchEnvironment& env)
 {
-    const QString text = trimmedBlanks(query);
+    const QString text = trimSpacesAndTabs(query);
     const std::vector<Bookmark>& bookmarks = env.bookmarks().bookmarks();
     const QDateTime now = env.clock.now();
     const auto bonus = [&](const QString& key) { return env.usage ? env.usage->bonus(key, now) : 0.0; };
@@ -181,7 +170,7 @@ std::vector<ResultItem> ProcessResults::rows(const std::vector<ProcessInfoRow>& 
 std::vector<ResultItem> SettingsPaneResults::results(const QString& query, SettingsPanes& panes, const SearchEnvironment& env)
 {
     (void)env;
-    const QString text = trimmedBlanks(query);
+    const QString text = trimSpacesAndTabs(query);
     const QString lower = text.toLower();
     const std::vector<SettingsPanes::Pane> all = panes.all();
     const Fuzzy::Pattern pattern(text);
@@ -218,7 +207,7 @@ std::vector<ResultItem> SettingsPaneResults::results(const QString& query, Setti
 
 std::vector<ResultItem> ScreenUsageResults::results(const QString& query, const SearchEnvironment& env, ScreenUsageStore* store)
 {
-    const QString text = trimmedBlanks(query);
+    const QString text = trimSpacesAndTabs(query);
     const QDateTime now = env.clock.now();
     const std::vector<UsageEntry> today = store ? store->entries(now) : std::vector<UsageEntry>{};
     qint64 total = 0;

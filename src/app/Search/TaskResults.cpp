@@ -4,6 +4,7 @@
 #include "app/Search/SearchSources.h"
 #include "core/i18n/Localization.h"
 #include "core/ranking/Fuzzy.h"
+#include "core/text/Trim.h"
 #include "core/tasks/TaskStore.h"
 #include "core/text/SummaryLine.h"
 #include "core/util/Clock.h"
@@ -17,18 +18,6 @@ QString tr(const char* english) { return Localization::string(QString::fromUtf8(
 QString filled(const char* english, const QString& value)
 {
     return tr(english).replace(QStringLiteral("%@"), value);
-}
-
-QString trimmedBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
 }
 
 ResultItem::Action run(std::function<void()> closure)
@@ -110,7 +99,7 @@ ResultItem taskRow(const PelkoTask& task, TaskStore& store, const SearchEnvironm
 std::vector<ResultItem> TaskResults::results(const QString& query, TaskStore& store, const SearchEnvironment& env,
                                              PaletteModel& model)
 {
-    const QString text = trimmedBlanks(query);
+    const QString text = trimSpacesAndTabs(query);
     std::vector<PelkoTask> shown = store.open();
     std::vector<ResultItem> rows;
     TaskStore* tasks = &store;

@@ -1,6 +1,7 @@
 #include "core/tasks/TaskStore.h"
 
 #include "core/calc/DateMath.h"
+#include "core/text/Trim.h"
 #include "core/util/Clock.h"
 #include "core/util/Log.h"
 
@@ -32,24 +33,11 @@ QDateTime fromStored(double seconds)
     return QDateTime::fromMSecsSinceEpoch(qint64((seconds + double(kReferenceOffset)) * 1000.0), QTimeZone::utc());
 }
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-
-QString trimmed(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start)))
-        ++start;
-    while (end > start && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 QString collapseDoubleSpaces(QString text)
 {
     while (text.contains(QLatin1String("  ")))
         text.replace(QLatin1String("  "), QLatin1String(" "));
-    return trimmed(text);
+    return trimSpacesAndTabs(text);
 }
 
 QJsonObject toJson(const PelkoTask& task)
@@ -142,10 +130,10 @@ std::vector<PelkoTask> TaskStore::archived() const
 bool TaskStore::add(const QString& typed)
 {
     PelkoTask task;
-    QString text = trimmed(typed);
+    QString text = trimSpacesAndTabs(typed);
 
     if (const qsizetype note = text.indexOf(QLatin1String(" // ")); note >= 0) {
-        const QString notes = trimmed(text.mid(note + 4));
+        const QString notes = trimSpacesAndTabs(text.mid(note + 4));
         if (!notes.isEmpty())
             task.notes = notes;
         text = text.left(note);

@@ -111,5 +111,25 @@
         <source>That process has gone</source>
         <translation>Dieser Prozess ist beendet</translation>
     </message>
+    <message>
+        <source>Last 14 days</source>
+        <translation>Letzte 14 Tage</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>Refresh 1Password items</source>
+        <translation>1Password-Einträge aktualisieren</translation>
+    </message>
+    <message>
+        <source>Disconnect 1Password</source>
+        <translation>1Password trennen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,25 @@
         <source>That process has gone</source>
         <translation>Ese proceso ya no existe</translation>
     </message>
+    <message>
+        <source>Last 14 days</source>
+        <translation>Últimos 14 días</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>Refresh 1Password items</source>
+        <translation>Actualizar los elementos de 1Password</translation>
+    </message>
+    <message>
+        <source>Disconnect 1Password</source>
+        <translation>Desconectar 1Password</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,25 @@
         <source>That process has gone</source>
         <translation>Ce processus n’existe plus</translation>
     </message>
+    <message>
+        <source>Last 14 days</source>
+        <translation>14 derniers jours</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Refresh 1Password items</source>
+        <translation>Actualiser les éléments 1Password</translation>
+    </message>
+    <message>
+        <source>Disconnect 1Password</source>
+        <translation>Déconnecter 1Password</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,25 @@
         <source>That process has gone</source>
         <translation>Тој процес веќе не постои</translation>
     </message>
+    <message>
+        <source>Last 14 days</source>
+        <translation>Последните 14 дена</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>денес</translation>
+    </message>
+    <message>
+        <source>Refresh 1Password items</source>
+        <translation>Освежи ги ставките од 1Password</translation>
+    </message>
+    <message>
+        <source>Disconnect 1Password</source>
+        <translation>Исклучи го 1Password</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Освежи</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/Panel/DetailPane.h"
 
 #include "app/Model/PaletteModel.h"
+#include "app/Panel/UsageDetailView.h"
 #include "core/i18n/Localization.h"
 #include "platform/IconCache.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace pelko {
@@ -59,9 +61,12 @@ void DetailPane::setViewFactory(Kind kind, ViewFactory factory)
 DetailPane::Offers DetailPane::offers() const
 {
     Offers o;
+    o.note = m_model.inspectedNote().has_value();
+    o.clipboard = m_model.inspectedClipboard().has_value();
     o.file = m_model.inspectedFile();
+    o.usage = m_model.usageDetail().has_value();
     o.inspectedPID = m_model.inspectedPID();
-    // The other kinds are offered by their own parts once they register a view.
+    // Places and process details have no source in the palette yet: never offered.
     return o;
 }
 
@@ -92,8 +97,12 @@ void DetailPane::show(Kind kind, const QString& identity)
         m_view = factory->second(this);
     else if (kind == Kind::file)
         m_view = fileView(identity);
+    else if (const std::optional<UsageDetail> usage = kind == Kind::usage ? m_model.usageDetail() : std::nullopt)
+        m_view = new UsageDetailView(*usage, appIcon(usage->bundleID), this);
+    else if (kind == Kind::placeholder)
+        m_view = placeholderView(identity);
     else
-        m_view = placeholderView(kind == Kind::placeholder ? identity : QString());
+        m_view = new QWidget(this); // a kind whose part has registered no view yet
     layout()->addWidget(m_view);
     m_view->show();
 }
@@ -131,6 +140,14 @@ QWidget* DetailPane::fileView(const QString& path)
     layout->addWidget(details);
     layout->addStretch(1);
     return view;
+}
+
+QIcon DetailPane::appIcon(const std::optional<QString>& desktopId)
+{
+    if (!desktopId || desktopId->isEmpty())
+        return {};
+    const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, *desktopId + QStringLiteral(".desktop"));
+    return file.isEmpty() ? QIcon() : m_icons.icon(file);
 }
 
 QWidget* DetailPane::placeholderView(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 
@@ -54,6 +55,8 @@ private:
     void show(Kind kind, const QString& identity);
     QWidget* fileView(const QString& path);
     QWidget* placeholderView(const QString& text);
+    // The icon of the app with this desktop id, none when no such app is installed.
+    QIcon appIcon(const std::optional<QString>& desktopId);
 
     PaletteModel& m_model;
     IconCache& m_icons;

@@ -4,6 +4,7 @@
 #include "app/Model/PrivacyMode.h"
 #include "app/Panel/PaletteStyle.h"
 #include "app/Panel/SearchField.h"
+#include "app/Panel/ViewActions.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
 
@@ -228,10 +229,10 @@ private:
     Preferences& m_prefs;
 };
 
-PaletteView::PaletteView(PaletteModel& model, Preferences& prefs, SearchFieldHandle& handle, PanelContent content,
-                         Hooks hooks, QWidget* parent)
-    : QWidget(parent), m_model(model), m_prefs(prefs), m_handle(handle), m_content(std::move(content)),
-      m_hooks(std::move(hooks))
+PaletteView::PaletteView(PaletteModel& model, Preferences& prefs, SearchFieldHandle& handle, ViewActions& actions,
+                         PanelContent content, Hooks hooks, QWidget* parent)
+    : QWidget(parent), m_model(model), m_prefs(prefs), m_handle(handle), m_actions(actions),
+      m_content(std::move(content)), m_hooks(std::move(hooks))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     build();
@@ -247,12 +248,12 @@ PaletteView::PaletteView(PaletteModel& model, Preferences& prefs, SearchFieldHan
         if (privacy != m_privacy) {
             m_privacy = privacy;
             m_field->setMasked(privacy);
+            m_actions.privacyModeChanged();
         }
         if (signature != m_signature) {
             m_signature = signature;
             applyLook();
-            if (m_hooks.lookChanged)
-                m_hooks.lookChanged();
+            m_actions.lookChanged();
         }
         sync();
     });
@@ -330,15 +331,12 @@ void PaletteView::build()
     notice->setSpacing(10);
     m_storageButton = flat(Localization::string(QStringLiteral("History is temporary · Recover…")));
     m_storageButton->setParent(m_notice);
-    connect(m_storageButton, &QPushButton::clicked, this, [this] {
-        if (m_hooks.openSettingsPage)
-            m_hooks.openSettingsPage(QStringLiteral("data"));
-    });
+    connect(m_storageButton, &QPushButton::clicked, this, [this] { m_actions.recoverStorageClicked(); });
     m_privacyButton = flat(Localization::string(QStringLiteral("Privacy Mode on")));
     m_privacyButton->setParent(m_notice);
     m_privacyButton->setToolTip(Localization::string(
         QStringLiteral("Hides personal content on screen. Clipboard and screen-time recording follow their own settings.")));
-    connect(m_privacyButton, &QPushButton::clicked, this, [this] { m_model.setPrivacyMode(false); });
+    connect(m_privacyButton, &QPushButton::clicked, this, [this] { m_actions.privacyBadgeClicked(); });
     notice->addWidget(m_storageButton);
     notice->addStretch(1);
     notice->addWidget(m_privacyButton);
@@ -356,6 +354,8 @@ void PaletteView::build()
     m_field = new SearchField(m_header);
     m_field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     header->addWidget(m_field, 1);
+    if (QWidget* leading = m_content.headerLeading ? m_content.headerLeading(m_header) : nullptr)
+        header->addWidget(leading);
     m_grouping = new QWidget(m_header);
     m_grouping->setFixedWidth(190);
     auto* grouping = new QHBoxLayout(m_grouping);
@@ -368,35 +368,23 @@ void PaletteView::build()
         b->setCheckable(true);
         grouping->addWidget(b);
     }
-    connect(m_grouped, &QPushButton::clicked, this, [this] {
-        m_model.setAppsGrouped(true);
-        m_handle.focus();
-    });
-    connect(m_ungrouped, &QPushButton::clicked, this, [this] {
-        m_model.setAppsGrouped(false);
-        m_handle.focus();
-    });
+    connect(m_grouped, &QPushButton::clicked, this, [this] { m_actions.appGroupingChosen(true); });
+    connect(m_ungrouped, &QPushButton::clicked, this, [this] { m_actions.appGroupingChosen(false); });
     header->addWidget(m_grouping);
+    if (QWidget* trailing = m_content.headerTrailing ? m_content.headerTrailing(m_header) : nullptr)
+        header->addWidget(trailing);
     m_spinner = new Spinner(m_header);
     header->addWidget(m_spinner);
     m_column->addWidget(m_header);
 
-    m_field->onTextEdited = [this](const QString& text) { m_model.setQuery(text); };
-    m_field->onMoveUp = [this] {
-        if (!m_model.recallOlder())
-            m_model.moveSelection(-1);
-    };
-    m_field->onMoveDown = [this] {
-        if (!m_model.recallNewer())
-            m_model.moveSelection(1);
-    };
-    m_field->onTab = [this] { return m_model.completeSelection(); };
-    m_field->onSubmit = [this] { m_model.submit(); };
-    m_field->onCancel = [this] {
-        if (m_hooks.cancel)
-            m_hooks.cancel();
-    };
-    m_field->onDeleteCommand = [this] { return m_model.query().isEmpty() && m_model.deleteSelected(); };
+    ViewActions* actions = &m_actions;
+    m_field->onTextEdited = [actions](const QString& text) { actions->textEdited(text); };
+    m_field->onMoveUp = [actions] { actions->moveUp(); };
+    m_field->onMoveDown = [actions] { actions->moveDown(); };
+    m_field->onTab = [actions] { return actions->tab(); };
+    m_field->onSubmit = [actions] { actions->submit(); };
+    m_field->onCancel = [actions] { actions->cancel(); };
+    m_field->onDeleteCommand = [actions] { return actions->deleteCommand(); };
     m_handle.setField(m_field);
 
     // Translate header.
@@ -407,10 +395,7 @@ void PaletteView::build()
     back->setParent(m_translateHeader);
     back->setFixedSize(28, 28);
     back->setToolTip(Localization::string(QStringLiteral("Back to search")));
-    connect(back, &QPushButton::clicked, this, [this] {
-        m_model.back();
-        QTimer::singleShot(0, this, [this] { m_handle.focus(); });
-    });
+    connect(back, &QPushButton::clicked, this, [this] { m_actions.translateBackClicked(); });
     translate->addWidget(back);
     translate->addWidget(new QLabel(Localization::string(QStringLiteral("Translate")), m_translateHeader));
     translate->addStretch(1);
@@ -476,10 +461,7 @@ void PaletteView::build()
     status->addWidget(m_statusText, 1);
     m_statusButton = new QPushButton(m_status);
     m_statusButton->setFocusPolicy(Qt::NoFocus);
-    connect(m_statusButton, &QPushButton::clicked, this, [this] {
-        if (const auto& action = m_model.statusAction(); action && action->run)
-            action->run();
-    });
+    connect(m_statusButton, &QPushButton::clicked, this, [this] { m_actions.statusButton(); });
     status->addWidget(m_statusButton);
     m_column->addWidget(m_status);
 
@@ -509,14 +491,14 @@ void PaletteView::build()
         footer->addWidget(box);
         return box;
     };
-    m_run = pair(m_runButton, QStringLiteral("↵"), [this] { m_model.activateSelected(false); });
+    m_run = pair(m_runButton, QStringLiteral("↵"), [this] { m_actions.footerPrimary(); });
     m_actionsDivider = separator(true);
     m_actionsDivider->setParent(m_footer);
     m_actionsDivider->setFixedHeight(12);
     footer->addWidget(m_actionsDivider);
-    QPushButton* actions = nullptr;
-    m_actions = pair(actions, QStringLiteral("Ctrl+K"), [this] { m_model.showActions(); });
-    actions->setText(Localization::string(QStringLiteral("Actions")));
+    QPushButton* actionsButton = nullptr;
+    m_actionsBox = pair(actionsButton, QStringLiteral("Ctrl+K"), [this] { m_actions.footerActions(); });
+    actionsButton->setText(Localization::string(QStringLiteral("Actions")));
     m_column->addWidget(m_footer);
     m_column->addStretch(0);
 }
@@ -640,6 +622,12 @@ void PaletteView::sync()
     setVisibleIfChanged(m_footer, a.footer);
 
     syncHeader();
+    const bool nativeForm = m_model.showsNativeForm();
+    if (nativeForm != m_nativeForm) {
+        m_nativeForm = nativeForm;
+        m_actions.nativeFormShownChanged(nativeForm);
+    }
+    m_field->setEnabled(ViewActions::fieldEnabled(nativeForm, false));
     if (a.statusRow)
         syncStatus();
     if (a.footer)
@@ -691,7 +679,7 @@ void PaletteView::syncFooter()
     if (items.runLabel && m_runButton->text() != *items.runLabel)
         m_runButton->setText(*items.runLabel);
     setVisibleIfChanged(m_actionsDivider, items.actionsButton);
-    setVisibleIfChanged(m_actions, items.actionsButton);
+    setVisibleIfChanged(m_actionsBox, items.actionsButton);
 }
 
 void PaletteView::changeEvent(QEvent* event)

@@ -20,25 +20,24 @@ class PaletteModel;
 class Preferences;
 class SearchField;
 class SearchFieldHandle;
+class ViewActions;
 
 // The whole content of the palette window: the notice bar, one of the header rows, and the main
 // area (a placeholder of a feature view, or the results arrangement of dashboard, answer card,
 // cards or list with its detail pane, status row and footer), drawn on the palette surface. What
 // shows is PaletteArrangement's pure function of the model's state; the widgets only read it and
-// change state through the model's operations. The pieces of PanelContent fill their slots.
+// change state through the view actions, which every control and watcher calls (the list's
+// rows share them). The pieces of PanelContent fill their slots.
 class PaletteView final : public QWidget {
     Q_OBJECT
 public:
     struct Hooks {
-        std::function<void()> cancel; // Escape in the field: back one level, else hide
-        std::function<void(const QString& page)> openSettingsPage;
         std::function<bool()> storageFailed;
-        // A look setting changed: the panel lays out again without moving.
-        std::function<void()> lookChanged;
     };
 
-    PaletteView(PaletteModel& model, Preferences& prefs, SearchFieldHandle& handle, PanelContent content, Hooks hooks,
-                QWidget* parent = nullptr);
+    // `actions` must outlive the view.
+    PaletteView(PaletteModel& model, Preferences& prefs, SearchFieldHandle& handle, ViewActions& actions,
+                PanelContent content, Hooks hooks, QWidget* parent = nullptr);
     ~PaletteView() override;
 
     // Brings every piece in line with the model and the settings; cheap when nothing changed.
@@ -75,12 +74,14 @@ private:
     PaletteModel& m_model;
     Preferences& m_prefs;
     SearchFieldHandle& m_handle;
+    ViewActions& m_actions;
     PanelContent m_content;
     Hooks m_hooks;
     QSizeF m_viewport{2000, 2000};
     bool m_translucent = true;
     QString m_signature;
     bool m_privacy = false;
+    bool m_nativeForm = false;
     PaletteArrangement m_arrangement;
     int m_prefsObserver = 0;
 
@@ -120,7 +121,7 @@ private:
     QWidget* m_run = nullptr;
     QPushButton* m_runButton = nullptr;
     QWidget* m_actionsDivider = nullptr;
-    QWidget* m_actions = nullptr;
+    QWidget* m_actionsBox = nullptr;
     QLabel* m_wordmark = nullptr;
 };
 

@@ -4,8 +4,15 @@
 #include "app/App/FrontmostTracker.h"
 #include "app/App/PaletteAssembly.h"
 #include "app/Model/PaletteModel.h"
+#include "app/Panel/DashboardData.h"
+#include "app/Panel/DashboardDriver.h"
+#include "app/Panel/PalettePanel.h"
+#include "app/Panel/PaletteView.h"
 #include "app/Panel/PanelController.h"
+#include "app/Panel/PreviewController.h"
+#include "app/Panel/PreviewWindow.h"
 #include "app/Panel/ResultListContent.h"
+#include "app/Panel/UsageDashboardSource.h"
 #include "app/Search/CalculatorMemory.h"
 #include "core/storage/StorageHealth.h"
 #include "core/storage/UsageStore.h"
@@ -16,7 +23,75 @@
 
 namespace pelko {
 
-AttachedPanel::~AttachedPanel() = default;
+AttachedPanel::~AttachedPanel()
+{
+    if (palette) {
+        palette->setDashboardContent(nullptr);
+        palette->model().onSelectionChange = nullptr;
+    }
+}
+
+namespace {
+
+// The dashboard's data, its driver and the strip's hooks onto the palette.
+void attachDashboard(AttachedPanel& self, AppEnvironment& env, PaletteAssembly& palette)
+{
+    self.dashboardSource = std::make_unique<UsageDashboardSource>(env.preferences(),
+                                                                  [&env] { return env.stores().screenUsage.get(); });
+    self.dashboard = std::make_unique<DashboardData>(*self.dashboardSource, env.preferences(), env.clock(), palette.scheduler());
+    self.dashboardDriver = std::make_unique<DashboardDriver>(palette.model(), *self.dashboard, env.preferences(),
+                                                             &env.notifications());
+    palette.setDashboardContent([data = self.dashboard.get()] { return data->hasContent(); });
+}
+
+DashboardStrip::Hooks dashboardHooks(AttachedPanel* self, PaletteAssembly& palette)
+{
+    DashboardStrip::Hooks hooks;
+    PaletteModel* model = &palette.model();
+    SearchDesktop* desktop = &palette.desktop();
+    hooks.hidePalette = [self] { self->controller->hide(); };
+    hooks.openUrl = [desktop](const QUrl& url) { desktop->open(url.toString()); };
+    hooks.showMode = [model](PaletteMode::Kind mode) { model->show(mode, QString()); };
+    hooks.enterMode = [model](PaletteMode::Kind mode) { model->enter(mode, QString()); };
+    hooks.ringingLabel = [self] { return self->dashboardSource->ringingLabel(); };
+    hooks.usageTracking = [self] { return self->dashboardSource->usageTracking(); };
+    return hooks;
+}
+
+// The preview of the selected file: the controller's preview key and the panel's layout and
+// hiding reach it through the controller's services, the model's selection directly.
+void attachPreview(AttachedPanel& self, PanelController::Services& s)
+{
+    AttachedPanel* p = &self;
+    s.toggleQuickLook = [p](const QString& path) { p->preview->toggle(path); };
+    s.previewVisible = [p] { return p->preview && p->preview->isVisible(); };
+    s.laidOut = [p] {
+        if (p->preview)
+            p->preview->layoutHappened();
+    };
+    s.hiding = [p] {
+        if (p->preview)
+            p->preview->paletteHidden();
+    };
+}
+
+void makePreview(AttachedPanel& self, PaletteModel& model, PlatformServices& services, Preferences& prefs)
+{
+    AttachedPanel* p = &self;
+    PreviewController::Hooks hooks;
+    hooks.paletteVisible = [p] { return p->controller->isVisible(); };
+    hooks.refocusPalette = [p] {
+        p->controller->panel().activateWindow();
+        p->controller->fieldHandle().focus();
+    };
+    hooks.windowId = [p] { return quint64(p->controller->panel().winId()); };
+    // The own window belongs to the panel, so it stays above the palette and goes with it.
+    auto* own = new PreviewWindow(*self.icons, &self.controller->panel());
+    self.preview = std::make_unique<PreviewController>(model, prefs, services.preview.get(), *own, std::move(hooks));
+    model.onSelectionChange = [p] { p->preview->selectionChanged(); };
+}
+
+} // namespace
 
 std::unique_ptr<AttachedPanel> attachPanel(AppShell& shell, PlatformServices& services)
 {
@@ -24,6 +99,7 @@ std::unique_ptr<AttachedPanel> attachPanel(AppShell& shell, PlatformServices& se
     AttachedPanel* self = attached.get();
     AppEnvironment& env = shell.environment();
     PaletteAssembly& palette = shell.palette();
+    self->palette = &palette;
     PanelController::Services s{.prefs = env.preferences(), .model = palette.model()};
     s.focus = services.windowFocus.get();
     s.keys = services.keys.get();
@@ -37,23 +113,29 @@ std::unique_ptr<AttachedPanel> attachPanel(AppShell& shell, PlatformServices& se
     s.isTerminal = [](const FrontApp& app) {
         return Terminals::byDesktopId(app.desktopId) != nullptr || Terminals::byWmClass(app.wmClass) != nullptr;
     };
+    attachPreview(*self, s);
 
     self->icons = std::make_unique<IconCache>(*services.icons);
+    attachDashboard(*self, env, palette);
     ViewActionsModelTarget::Hooks actionHooks;
     actionHooks.hide = [self] { self->controller->hide(); };
     actionHooks.layout = [self](bool reposition) { self->controller->layout(reposition); };
     actionHooks.pointerAtLayout = [self]() -> std::optional<QPointF> { return self->controller->pointerAtLayout(); };
     actionHooks.openSettings = [self] { self->controller->openSettings(); };
-    DashboardStrip::Hooks dashboardHooks;
-    dashboardHooks.hidePalette = [self] { self->controller->hide(); };
+    actionHooks.focusSearchField = [self] { self->controller->fieldHandle().focus(); };
     self->content = std::make_unique<ResultListContent>(
         ResultListContent::Services{.model = palette.model(),
                                     .prefs = env.preferences(),
                                     .clock = env.clock(),
                                     .scheduler = palette.scheduler(),
-                                    .icons = *self->icons},
-        std::move(actionHooks), std::move(dashboardHooks));
+                                    .icons = *self->icons,
+                                    .dashboard = self->dashboard.get()},
+        std::move(actionHooks), dashboardHooks(self, palette));
     self->controller = std::make_unique<PanelController>(std::move(s), self->content->content());
+    // Whether the strip shows depends on the data, which changes without the model noticing.
+    PaletteView* view = &self->controller->view();
+    QObject::connect(self->dashboard.get(), &DashboardData::changed, view, [view] { view->sync(); });
+    makePreview(*self, palette.model(), services, env.preferences());
     palette.setPanel(self->controller.get());
     return attached;
 }

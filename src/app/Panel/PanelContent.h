@@ -6,6 +6,8 @@ class QWidget;
 
 namespace pelko {
 
+class ViewActions;
+
 // The pieces of the palette view that the result list and the card views supply. The palette
 // view asks each factory once, when it builds its content, for a widget made as a child of
 // `parent`; the view places the widget, shows or hides it by the arrangement and sets its height
@@ -18,8 +20,15 @@ struct PanelContent {
     std::function<QWidget*(QWidget* parent)> answerCard;  // while the model has an answer text
     std::function<QWidget*(QWidget* parent)> dashboard;   // while the model shows the dashboard
     std::function<QWidget*(QWidget* parent)> cardLayout;  // a connection or system-status topic
+    // The header's feature controls after the search field and after the app grouping; each
+    // shows and hides itself.
+    std::function<QWidget*(QWidget* parent)> headerLeading;
+    std::function<QWidget*(QWidget* parent)> headerTrailing;
     // Whether the selected row's detail pane shows now (the viewport leaves room for it).
     std::function<bool()> showsDetail;
+    // What the view's controls do, shared with the pieces (it must outlive the view); without
+    // it the panel controller makes its own over the model.
+    ViewActions* actions = nullptr;
 };
 
 } // namespace pelko

@@ -6,6 +6,8 @@
 #include "app/Panel/PaletteStyle.h"
 #include "app/Panel/PaletteView.h"
 #include "app/Panel/PanelPlacement.h"
+#include "app/Panel/ViewActions.h"
+#include "app/Panel/ViewActionsModelTarget.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
 #include "platform/SyntheticKeys.h"
@@ -23,19 +25,23 @@ namespace pelko {
 PanelController::PanelController(Services services, PanelContent content, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_pointerAtLayout(QCursor::pos())
 {
+    m_actions = content.actions;
+    if (!m_actions) {
+        ViewActionsModelTarget::Hooks own;
+        own.hide = [this] { hide(); };
+        own.layout = [this](bool reposition) { layout(reposition); };
+        own.pointerAtLayout = [this]() -> std::optional<QPointF> { return m_pointerAtLayout; };
+        own.focusSearchField = [this] { m_handle.focus(); };
+        own.openSettings = [this] { openSettings(); };
+        m_ownTarget = std::make_unique<ViewActionsModelTarget>(m_services.model, m_services.prefs, std::move(own));
+        m_ownActions = std::make_unique<ViewActions>(*m_ownTarget);
+        m_actions = m_ownActions.get();
+    }
     m_panel = std::make_unique<PalettePanel>();
     PaletteView::Hooks hooks;
-    hooks.cancel = [this] {
-        if (!m_services.model.back())
-            hide();
-    };
-    hooks.openSettingsPage = [this](const QString& page) {
-        m_services.prefs.setString(QStringLiteral("settingsTab"), page);
-        openSettings();
-    };
     hooks.storageFailed = m_services.storageFailed;
-    hooks.lookChanged = [this] { layout(false); };
-    m_view = new PaletteView(m_services.model, m_services.prefs, m_handle, std::move(content), std::move(hooks));
+    m_view = new PaletteView(m_services.model, m_services.prefs, m_handle, *m_actions, std::move(content),
+                             std::move(hooks));
     m_panel->setContent(m_view);
     m_panel->resize(int(PanelMetrics::width(m_services.prefs, m_viewport.size())),
                     int(PanelMetrics::headerHeight(PanelMetrics::density(m_services.prefs))));
@@ -51,10 +57,7 @@ PanelController::~PanelController()
 void PanelController::installCallbacks()
 {
     PalettePanel& panel = *m_panel;
-    panel.onCancel = [this] {
-        if (!m_services.model.back())
-            hide();
-    };
+    panel.onCancel = [this] { m_actions->cancel(); };
     panel.onResignKey = [this] { QTimer::singleShot(0, this, [this] { hideUnlessNeeded(); }); };
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
@@ -73,16 +76,15 @@ void PanelController::installCallbacks()
             model.setStatus(Localization::string(QStringLiteral("Could not restore the entry. Try Undo again.")), std::nullopt);
         return true;
     };
-    e.commandDigit = [&model](int digit) {
+    e.commandDigit = [this, &model](int digit) {
         if (digit < 1 || digit > int(model.results().size()))
             return false;
-        model.select(digit - 1);
-        model.activateSelected(false);
+        m_actions->rowClicked(digit - 1);
         return true;
     };
     e.openSettings = [this] { openSettings(); };
     e.commandReturn = [&model] { model.activateSelected(true); };
-    e.actions = [&model] { model.showActions(); };
+    e.actions = [this] { m_actions->footerActions(); };
     e.quickLook = [this, &model] {
         const ResultItem* row = model.selectedRow();
         if (row && row->filePath && m_services.toggleQuickLook)
@@ -178,6 +180,8 @@ void PanelController::hide()
     const bool ours = m_panel->isActiveWindow() || QGuiApplication::applicationState() == Qt::ApplicationActive;
     if (m_fade)
         m_fade->stop();
+    if (m_services.hiding)
+        m_services.hiding();
     m_panel->hide();
     if (m_services.commitCalculator)
         m_services.commitCalculator();
@@ -204,6 +208,8 @@ bool PanelController::hasPresentedUI() const
     if (QApplication::activeModalWidget())
         return true;
     if (m_services.busy && m_services.busy())
+        return true;
+    if (m_services.previewVisible && m_services.previewVisible())
         return true;
     // A window the panel presented (its transient child) holds the focus.
     for (QWidget* w = QApplication::activeWindow(); w; w = w->parentWidget()) {
@@ -281,6 +287,8 @@ void PanelController::layout(bool reposition)
     const bool visible = isVisible();
     if (!visible && !reposition)
         return;
+    if (m_services.laidOut)
+        m_services.laidOut();
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.isEmpty())
         return;

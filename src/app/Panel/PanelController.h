@@ -24,6 +24,8 @@ class PalettePanel;
 class PaletteView;
 class Preferences;
 class SyntheticKeys;
+class ViewActions;
+class ViewActionsModelTarget;
 class WindowFocus;
 
 // The one owner of the palette window. It makes the panel and the palette view once, turns the
@@ -55,6 +57,12 @@ public:
         // it was restored.
         std::function<std::optional<bool>()> undoClipboardDeletion{};
         std::function<void(const QString& path)> toggleQuickLook{};
+        // The file preview beside the palette: whether it is open (it counts as presented UI, so
+        // the palette stays when the preview takes the focus), and what it hears of the panel:
+        // every layout and the moment before the panel hides.
+        std::function<bool()> previewVisible{};
+        std::function<void()> laidOut{};
+        std::function<void()> hiding{};
         // Work the user must finish keeps the palette on screen when it loses the focus (a
         // submitting extension form, a busy password search).
         std::function<bool()> busy{};
@@ -97,6 +105,8 @@ public:
     PasteFeedback& feedback() { return m_feedback; }
     PalettePanel& panel() { return *m_panel; }
     PaletteView& view() { return *m_view; }
+    // What the view's controls and the panel's keys do (the content's, or the controller's own).
+    ViewActions& actions() { return *m_actions; }
 
     // Called once after the first frame of each show is painted (for measurements).
     std::function<void()> onFirstFrame;
@@ -117,6 +127,9 @@ private:
     SearchFieldHandle m_handle;
     SettingsOpener m_settings;
     PasteFeedback m_feedback;
+    std::unique_ptr<ViewActionsModelTarget> m_ownTarget;
+    std::unique_ptr<ViewActions> m_ownActions;
+    ViewActions* m_actions = nullptr;
     std::unique_ptr<PalettePanel> m_panel;
     PaletteView* m_view = nullptr;
     std::unique_ptr<QPropertyAnimation> m_fade;

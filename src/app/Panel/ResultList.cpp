@@ -2,6 +2,7 @@
 
 #include "app/Model/PaletteModel.h"
 #include "app/Model/PrivacyMode.h"
+#include "app/Panel/ResultListAccessibility.h"
 #include "app/Panel/ViewActions.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
@@ -19,6 +20,7 @@ constexpr int kPadding = 8;
 ResultList::ResultList(PaletteModel& model, Preferences& prefs, IconCache& icons, ViewActions& actions, QWidget* parent)
     : QListView(parent), m_model(model), m_prefs(prefs), m_actions(actions)
 {
+    installResultListAccessibility();
     m_delegate = std::make_unique<ResultDelegate>(m_rows, icons);
     m_delegate->setLook(RowLook::fromPreferences(prefs, palette()));
     setModel(&m_rows);

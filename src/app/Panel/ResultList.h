@@ -28,6 +28,7 @@ public:
 
     ResultListModel& rows() { return m_rows; }
     ResultDelegate& delegate() { return *m_delegate; }
+    ViewActions& actions() { return m_actions; }
     // Re-reads the look settings and repaints.
     void setLook(const RowLook& look);
     // The height all rows would take, with the list's padding (the panel caps it).

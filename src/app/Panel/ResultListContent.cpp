@@ -49,6 +49,7 @@ PanelContent ResultListContent::content()
     PanelContent content;
     const Services s = m_services;
     ViewActions* actions = m_actions.get();
+    content.actions = actions;
     content.resultList = [s, actions](QWidget* parent) -> QWidget* {
         return new ResultList(s.model, s.prefs, s.icons, *actions, parent);
     };
@@ -57,6 +58,12 @@ PanelContent ResultListContent::content()
         auto* card = new AnswerCard(parent);
         bindAnswer(card, s.model, s.prefs);
         return card;
+    };
+    content.headerLeading = [s, actions](QWidget* parent) -> QWidget* {
+        return new HeaderControls(HeaderControls::Place::leading, s.model, *actions, s.icons, s.header, parent);
+    };
+    content.headerTrailing = [s, actions](QWidget* parent) -> QWidget* {
+        return new HeaderControls(HeaderControls::Place::trailing, s.model, *actions, s.icons, s.header, parent);
     };
     if (s.dashboard) {
         const DashboardStrip::Hooks hooks = m_dashboardHooks;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Panel/DashboardStrip.h"
+#include "app/Panel/HeaderControls.h"
 #include "app/Panel/PanelContent.h"
 #include "app/Panel/ViewActionsModelTarget.h"
 
@@ -27,6 +28,7 @@ public:
         Scheduler& scheduler;
         IconCache& icons;
         DashboardData* dashboard = nullptr; // no strip without it
+        HeaderControls::Features header{};
     };
 
     ResultListContent(Services services, ViewActionsModelTarget::Hooks actionHooks, DashboardStrip::Hooks dashboardHooks);

@@ -144,6 +144,21 @@ void ViewActions::keepAwakeBadgeClicked()
     m_target.stopKeepAwake();
 }
 
+void ViewActions::passwordRefreshClicked()
+{
+    m_target.refreshPasswords();
+}
+
+void ViewActions::passwordDisconnectClicked()
+{
+    m_target.disconnectPasswords();
+}
+
+void ViewActions::extensionRefreshClicked()
+{
+    m_target.reloadNativeSession(m_target.query(), true);
+}
+
 void ViewActions::recoverStorageClicked()
 {
     m_target.openSettingsPage(QStringLiteral("data"));

@@ -70,6 +70,10 @@ public:
 
     // The header and top bar.
     void keepAwakeBadgeClicked();
+    void passwordRefreshClicked();
+    void passwordDisconnectClicked();
+    // Loads the hosted extension's command again with the query, bypassing its cache.
+    void extensionRefreshClicked();
     void recoverStorageClicked();
     void privacyBadgeClicked();
     void appGroupingChosen(bool grouped);

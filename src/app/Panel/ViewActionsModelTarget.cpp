@@ -80,6 +80,18 @@ void ViewActionsModelTarget::stopKeepAwake()
         m_hooks.stopKeepAwake();
 }
 
+void ViewActionsModelTarget::refreshPasswords()
+{
+    if (m_hooks.refreshPasswords)
+        m_hooks.refreshPasswords();
+}
+
+void ViewActionsModelTarget::disconnectPasswords()
+{
+    if (m_hooks.disconnectPasswords)
+        m_hooks.disconnectPasswords();
+}
+
 std::optional<QString> ViewActionsModelTarget::nativeSessionExtension() const
 {
     return m_hooks.nativeSessionExtension ? m_hooks.nativeSessionExtension() : std::nullopt;

@@ -21,6 +21,8 @@ public:
         std::function<void()> focusSearchField;
         std::function<void()> openSettings;
         std::function<void()> stopKeepAwake;
+        std::function<void()> refreshPasswords;
+        std::function<void()> disconnectPasswords;
         std::function<std::optional<QString>()> nativeSessionExtension;
         std::function<void(const QString& query, bool force)> reloadNativeSession;
     };
@@ -54,6 +56,8 @@ public:
     void later(std::function<void()> task) override;
     void openSettingsPage(const QString& page) override;
     void stopKeepAwake() override;
+    void refreshPasswords() override;
+    void disconnectPasswords() override;
     std::optional<QString> nativeSessionExtension() const override;
     void reloadNativeSession(const QString& query, bool force) override;
 

@@ -51,6 +51,9 @@ public:
 
     // Feature objects; a feature that is not there answers no and ignores the calls.
     virtual void stopKeepAwake() = 0;
+    // The password manager's search: fetch its items again, or disconnect it.
+    virtual void refreshPasswords() = 0;
+    virtual void disconnectPasswords() = 0;
     // The raw value of the extension whose session the palette hosts, none without a session.
     virtual std::optional<QString> nativeSessionExtension() const = 0;
     virtual void reloadNativeSession(const QString& query, bool force) = 0;

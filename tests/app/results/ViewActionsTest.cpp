@@ -57,6 +57,8 @@ public:
     }
     void openSettingsPage(const QString& page) override { note("settings " + page); }
     void stopKeepAwake() override { note("stopKeepAwake"); }
+    void refreshPasswords() override { note("refreshPasswords"); }
+    void disconnectPasswords() override { note("disconnectPasswords"); }
     std::optional<QString> nativeSessionExtension() const override { return sessionExtension; }
     void reloadNativeSession(const QString& q, bool force) override
     {
@@ -123,6 +125,16 @@ TEST(ViewActions, EachInputMakesItsCallsInOrder)
         {"status button runs the status action", none, [](ViewActions& a) { a.statusButton(); }, {"statusAction"}},
         {"the keep-awake badge stops keeping awake", none, [](ViewActions& a) { a.keepAwakeBadgeClicked(); },
          {"stopKeepAwake"}},
+        {"the password refresh fetches the items again", none, [](ViewActions& a) { a.passwordRefreshClicked(); },
+         {"refreshPasswords"}},
+        {"the lock disconnects the password manager", none, [](ViewActions& a) { a.passwordDisconnectClicked(); },
+         {"disconnectPasswords"}},
+        {"the extension refresh reloads with the query and force",
+         [](RecordingTarget& t) {
+             t.sessionExtension = "github";
+             t.currentQuery = "is:pr";
+         },
+         [](ViewActions& a) { a.extensionRefreshClicked(); }, {"reload 'is:pr' force"}},
         {"the storage warning opens the data page", none, [](ViewActions& a) { a.recoverStorageClicked(); },
          {"settings data"}},
         {"the privacy badge switches privacy off", none, [](ViewActions& a) { a.privacyBadgeClicked(); }, {"privacy off"}},

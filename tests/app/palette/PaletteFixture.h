@@ -55,7 +55,8 @@ public:
     std::map<QString, std::vector<ResultItem>> root;
     std::map<int, std::vector<ResultItem>> lists;
     int rootCalls = 0;
-    bool filesProvided = false;
+    // The one slow source the fixture answers for, if any.
+    std::optional<AsyncSource> asyncSource;
 
     std::vector<ResultItem> rootResults(const QString& query) override
     {
@@ -95,7 +96,7 @@ public:
         return {row(QStringLiteral("guide:") + (filter.isEmpty() ? QStringLiteral("all") : filter))};
     }
 
-    bool provides(AsyncSource source) const override { return filesProvided && source == AsyncSource::files; }
+    bool provides(AsyncSource source) const override { return asyncSource == source; }
     AsyncAnswer search(AsyncSource, const PaletteMode&, const QString& query, const CancellationToken&) override
     {
         std::unique_lock lock(m_mutex);
@@ -105,7 +106,7 @@ public:
         m_cv.wait_for(lock, std::chrono::seconds(20), [&] { return m_released.count(query) != 0; });
         ++m_answered;
         m_cv.notify_all();
-        return AsyncAnswer{.rows = {row(QStringLiteral("file:") + query)}, .append = true};
+        return AsyncAnswer{.rows = {row(QStringLiteral("async:") + query)}, .append = true};
     }
 
     // Lets the search for `query` answer; returns once it has, or after a short while when that

@@ -19,7 +19,7 @@ using test::row;
 TEST(PaletteModel, LateProviderAnswersAreDroppedAfterANewerKeystrokeAndAfterHiding)
 {
     test::PaletteFixture f;
-    f.sources.filesProvided = true;
+    f.sources.asyncSource = AsyncSource::contacts;
     f.sources.root[QStringLiteral("a")] = {row("app:a")};
     f.sources.root[QStringLiteral("ab")] = {row("app:ab")};
     PaletteModel& model = f.make();
@@ -48,7 +48,7 @@ TEST(PaletteModel, LateProviderAnswersAreDroppedAfterANewerKeystrokeAndAfterHidi
     EXPECT_EQ(model.displayStatus(), QStringLiteral("Running…"));
     f.sources.release(QStringLiteral("ab"));
     ASSERT_TRUE(test::waitUntil([&] { return model.results().size() == 2; }));
-    EXPECT_EQ(ids(model.results()), (std::vector<QString>{"app:ab", "file:ab"}));
+    EXPECT_EQ(ids(model.results()), (std::vector<QString>{"app:ab", "async:ab"}));
     EXPECT_FALSE(model.isLoading());
 
     // Hiding advances the generation once; the answer of a search started before is dropped.

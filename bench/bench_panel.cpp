@@ -89,6 +89,8 @@ void BM_HotkeyToFirstPaintedFrame(benchmark::State& state)
             controller.show(PaletteMode::root, QString());
     });
 
+    // The app is idle for a moment after launch before anyone presses the hotkey.
+    waitFor([] { return false; }, 300);
     std::vector<double> samples;
     for (auto _ : state) {
         bool painted = false;

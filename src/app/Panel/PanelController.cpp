@@ -9,12 +9,14 @@
 #include "app/Panel/ViewActions.h"
 #include "app/Panel/ViewActionsModelTarget.h"
 #include "core/i18n/Localization.h"
+#include "core/i18n/QueryLocalization.h"
 #include "core/prefs/Preferences.h"
 #include "platform/SyntheticKeys.h"
 #include "platform/WindowFocus.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QImage>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QWindow>
@@ -47,6 +49,14 @@ PanelController::PanelController(Services services, PanelContent content, QObjec
                     int(PanelMetrics::headerHeight(PanelMetrics::density(m_services.prefs))));
     connect(&m_viewport, &PanelViewport::changed, m_view, [this] { m_view->setViewport(m_viewport.size()); });
     installCallbacks();
+    // What the first show would otherwise do itself, done once the launch is idle: the query
+    // rewrites compiled, the widgets polished and their fonts loaded by drawing them off screen.
+    QTimer::singleShot(0, this, [this] {
+        QueryLocalization::prepare();
+        m_panel->ensurePolished();
+        QImage scratch(m_panel->size(), QImage::Format_ARGB32_Premultiplied);
+        m_panel->render(&scratch);
+    });
 }
 
 PanelController::~PanelController()

@@ -6,6 +6,7 @@
 #include "app/Apps/AppShortcutsIndex.h"
 #include "app/Apps/AppsSubsystem.h"
 #include "app/Files/FileManagerSource.h"
+#include "app/Files/ProjectWorkspaceFeature.h"
 #include "app/Files/FileTransforms.h"
 #include "app/Files/FileProviders.h"
 #include "app/Files/PathBrowser.h"
@@ -271,15 +272,16 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                                                       .home = homeFolder(),
                                                                       .desktop = m_desktop.get()});
     Trash& trash = m_context.trash ? *m_context.trash : own<FreedesktopTrash>();
+    LinuxFileOperations& fileOperations = own<LinuxFileOperations>();
     FileManagerSource& fileSource = own<FileManagerSource>(FileManagerSource::Context{
         .prefs = m_context.prefs, .clock = m_context.clock, .runner = m_context.runner, .trash = trash,
-        .files = own<LinuxFileOperations>(), .model = *m_model, .desktop = m_desktop.get(),
+        .files = fileOperations, .model = *m_model, .desktop = m_desktop.get(),
         .fileManager = m_context.fileManager, .cloud = nullptr, .home = homeFolder(),
         .anchor = m_context.commandLine ? std::function<QWidget*()>() : [] { return QApplication::activeWindow(); }});
     sources.files = &fileSource;
     FileTransforms& transforms = own<FileTransforms>(FileTransforms::Context{
         .prefs = m_context.prefs, .desktop = *m_desktop, .clipboard = m_context.clipboard, .runner = m_context.runner,
-        .files = own<LinuxFileOperations>(),
+        .files = fileOperations,
         .wallpaper = own<DesktopWallpaper>(m_context.runner, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
         .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(), .activity = &fileSource.activity()});
     fileSource.useTransforms({.extraActions = [&transforms](const QString& path) { return transforms.extraActions(path); },
@@ -287,6 +289,10 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                               .mergePdfs = [&transforms](const QStringList& paths, std::function<void(const PathOrError&)> done) {
                                   transforms.mergePdfs(paths, std::move(done));
                               }});
+    auto& workspace = own<ProjectWorkspaceFeature>(
+        m_context.prefs, m_context.runner, *m_model,
+        m_context.environment ? &m_context.environment->utilityWindows() : nullptr, homeFolder());
+    fileSource.projectEntries = [&workspace](const QString& folder) { return workspace.actions().actions(folder); };
     sources.emoji = &own<EmojiRowSource>(*m_searchEnv);
     m_searchEnv->processes = own<std::unique_ptr<ProcessList>>(makeProcessList()).get();
     m_searchEnv->settingsPanes = own<std::unique_ptr<SettingsPanes>>(makeSettingsPanes(m_context.runner)).get();

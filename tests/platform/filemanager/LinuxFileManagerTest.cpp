@@ -4,6 +4,7 @@
 #include "platform/linux/LinuxSessionBus.h"
 
 #include "support/EventWait.h"
+#include "support/PrivateBus.h"
 #include "support/TestEnvironment.h"
 
 #include <QDBusConnection>
@@ -27,20 +28,6 @@ namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.FileManager1");
 const QString kPath = QStringLiteral("/org/freedesktop/FileManager1");
-
-// A bus with no activatable services, so that no real file manager can be started by a call.
-const char* const kBusConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
 
 // Records every call; answers with an error while `refuse` is set.
 class FakeFileManager1 final : public QDBusVirtualObject {
@@ -73,42 +60,9 @@ QByteArray pathOf(const QString& uri)
     return QByteArray::fromPercentEncoding(uri.mid(7).toLatin1());
 }
 
-class PrivateBus {
-public:
-    PrivateBus()
-    {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
-            return;
-        test::writeFile(m_dir.file(QStringLiteral("bus.conf")), kBusConfig);
-        m_bus.start(daemon, {QStringLiteral("--config-file=") + m_dir.file(QStringLiteral("bus.conf")), QStringLiteral("--nofork"),
-                             QStringLiteral("--print-address=1")});
-        if (!m_bus.waitForStarted(10000))
-            return;
-        test::processEventsUntil([&] {
-            m_bus.waitForReadyRead(50);
-            address += m_bus.readAllStandardOutput();
-            return address.contains('\n');
-        }, 10000);
-        address = address.trimmed();
-        if (!address.isEmpty())
-            ::setenv("DBUS_SESSION_BUS_ADDRESS", address.constData(), 1);
-    }
-    ~PrivateBus()
-    {
-        m_bus.terminate();
-        m_bus.waitForFinished(5000);
-    }
-    QByteArray address;
-
-private:
-    test::TempDir m_dir;
-    QProcess m_bus;
-};
-
 TEST(LinuxFileManager, ShowsItemsAndFoldersThroughFileManager1)
 {
-    PrivateBus bus;
+    test::PrivateBus bus;
     if (bus.address.isEmpty())
         GTEST_SKIP() << "dbus-daemon is not installed or did not start";
     LinuxSessionBus sessionBus;

@@ -1,6 +1,7 @@
 #include "platform/linux/TrackerIndex.h"
 
 #include "support/EventWait.h"
+#include "support/PrivateBus.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstdlib>
 
 namespace pelko {
@@ -19,20 +22,6 @@ namespace {
 using test::TempDir;
 
 constexpr const char* kService = "org.pelko.TestFileIndex";
-
-constexpr const char* kBusConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
 
 struct FixtureFile {
     const char* path; // under the fixture root
@@ -71,19 +60,9 @@ protected:
         const QString tracker = QStandardPaths::findExecutable(QStringLiteral("tracker3"));
         if (daemon.isEmpty() || tracker.isEmpty())
             GTEST_SKIP() << "dbus-daemon or tracker3 is not installed";
-        test::writeFile(dir.file(QStringLiteral("bus.conf")), kBusConfig);
-        bus.start(daemon, {QStringLiteral("--config-file=") + dir.file(QStringLiteral("bus.conf")),
-                           QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        ASSERT_TRUE(bus.waitForStarted(10000));
-        QByteArray address;
-        ASSERT_TRUE(test::processEventsUntil([&] {
-            bus.waitForReadyRead(50);
-            address += bus.readAllStandardOutput();
-            return address.contains('\n');
-        }, 20000));
-        address = address.trimmed();
-        // GLib's session bus is made on first use, so this reaches every connection below.
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", address.constData(), 1);
+        // GLib's session bus is made on first use, so the private bus reaches every connection below.
+        bus = std::make_unique<test::PrivateBus>();
+        ASSERT_FALSE(bus->address.isEmpty()) << "dbus-daemon did not start";
 
         endpoint.setProcessChannelMode(QProcess::MergedChannels);
         endpoint.start(tracker, {QStringLiteral("endpoint"), QStringLiteral("--database"), dir.file(QStringLiteral("db")),
@@ -125,14 +104,14 @@ protected:
 
     void TearDown() override
     {
-        for (QProcess* process : {&endpoint, &bus})
-            if (process->state() != QProcess::NotRunning) {
-                process->terminate();
-                if (!process->waitForFinished(10000)) {
-                    process->kill();
-                    process->waitForFinished(10000);
-                }
+        if (endpoint.state() != QProcess::NotRunning) {
+            endpoint.terminate();
+            if (!endpoint.waitForFinished(10000)) {
+                endpoint.kill();
+                endpoint.waitForFinished(10000);
             }
+        }
+        bus.reset();
     }
 
     QStringList found(TrackerIndex& index, const IndexRequest& request)
@@ -147,7 +126,7 @@ protected:
     }
 
     TempDir dir;
-    QProcess bus;
+    std::unique_ptr<test::PrivateBus> bus;
     QProcess endpoint;
     QString root;
 };

@@ -3,6 +3,7 @@
 #include "platform/linux/LinuxSessionBus.h"
 #include "platform/linux/PortalColorScheme.h"
 
+#include "support/PrivateBus.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -26,20 +27,6 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
-
-// A bus with no activatable services, so that no real portal can be started by a call.
-const char* const kBusConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
 
 bool waitUntil(const std::function<bool()>& condition)
 {
@@ -66,23 +53,10 @@ public:
 
 TEST(PortalColorScheme, ReadsAndFollowsTheDesktopPortal)
 {
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty())
-        GTEST_SKIP() << "dbus-daemon is not installed";
-    test::TempDir dir;
-    test::writeFile(dir.file(QStringLiteral("bus.conf")), kBusConfig);
-    QProcess bus;
-    bus.start(daemon, {QStringLiteral("--config-file=") + dir.file(QStringLiteral("bus.conf")), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
-    ASSERT_TRUE(bus.waitForStarted(10000));
-    QByteArray address;
-    ASSERT_TRUE(waitUntil([&] {
-        bus.waitForReadyRead(50);
-        address += bus.readAllStandardOutput();
-        return address.contains('\n');
-    }));
-    address = address.trimmed();
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", address.constData(), 1);
+    test::PrivateBus bus;
+    if (bus.address.isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed or did not start";
+    const QByteArray address = bus.address;
 
     LinuxSessionBus sessionBus;
     ASSERT_TRUE(sessionBus.availability());
@@ -119,8 +93,6 @@ TEST(PortalColorScheme, ReadsAndFollowsTheDesktopPortal)
     EXPECT_EQ(changes, (std::vector<ColorScheme>{ColorScheme::Dark, ColorScheme::Light, ColorScheme::NoPreference}));
 
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-portal"));
-    bus.terminate();
-    bus.waitForFinished(5000);
 }
 
 } // namespace

@@ -465,12 +465,17 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
 
     if (settings.searchAppShortcuts()) {
         AppShortcutSource& source = m_env.appShortcuts();
+        // "<app> <title>" is put together in one buffer that keeps its capacity, so a title that
+        // does not match alone costs no allocation.
+        QString appAndTitle;
         for (const AppShortcutEntry& entry : source.entries()) {
             if (aliased.contains(entry.key) || hiddenApps.contains(entry.appPath))
                 continue;
             std::optional<FuzzyMatch> match = pattern.tightMatch(entry.title);
             if (!match) {
-                match = pattern.tightMatch(entry.appName + QLatin1Char(' ') + entry.title);
+                appAndTitle.resize(0);
+                appAndTitle.append(entry.appName).append(QLatin1Char(' ')).append(entry.title);
+                match = pattern.tightMatch(appAndTitle);
                 if (match)
                     match->positions.clear();
             }

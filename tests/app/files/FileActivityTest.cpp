@@ -2,7 +2,7 @@
 
 #include "core/util/FakeClock.h"
 #include "platform/linux/FreedesktopTrash.h"
-#include "platform/linux/LinuxFileOperations.h"
+#include "platform/fake/FaultyFileOperations.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -23,33 +23,6 @@ using test::readFile;
 using test::TempDir;
 using test::writeFile;
 
-// The real file operations, with chosen calls made to fail: the nth move, moves of a path, tag
-// writes of a path.
-class FaultyFiles final : public FileOperations {
-public:
-    LinuxFileOperations real;
-    std::set<int> failingMoves; // 1-based count of move() calls
-    std::set<QString> failingTagWrites;
-    int moves = 0;
-
-    bool exists(const QString& path) override { return real.exists(path); }
-    bool isSameFile(const QString& a, const QString& b) override { return real.isSameFile(a, b); }
-    std::optional<QString> move(const QString& from, const QString& to) override
-    {
-        if (failingMoves.count(++moves))
-            return QStringLiteral("injected failure of move %1").arg(moves);
-        return real.move(from, to);
-    }
-    std::optional<FileStamp> stamp(const QString& path, QString* error) override { return real.stamp(path, error); }
-    std::optional<QStringList> tags(const QString& path, QString* error) override { return real.tags(path, error); }
-    std::optional<QString> setTags(const QString& path, const QStringList& tags) override
-    {
-        if (failingTagWrites.count(path))
-            return QStringLiteral("injected failure of a tag write");
-        return real.setTags(path, tags);
-    }
-};
-
 class FileActivityTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -68,7 +41,7 @@ protected:
     }
 
     TempDir dir;
-    FaultyFiles files;
+    FaultyFileOperations files;
     FreedesktopTrash trash;
     FakeClock clock;
     FileActivity activity{files, trash, clock};

@@ -13,6 +13,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/SyntheticKeys.h"
 #include "platform/Trash.h"
+#include "platform/Volumes.h"
 #include "platform/WindowFocus.h"
 
 #include <memory>
@@ -46,6 +47,8 @@ struct PlatformServices {
     std::unique_ptr<PreviewService> preview;
     // The desktop's file manager: reveals items and opens folders in its windows.
     std::unique_ptr<FileManager> fileManager;
+    // The mounted drives the user sees, and ejecting them.
+    std::unique_ptr<Volumes> volumes;
 };
 
 } // namespace pelko

@@ -13,6 +13,7 @@
 #include "platform/fake/FakeIconLookup.h"
 #include "platform/fake/FakePreviewService.h"
 #include "platform/fake/FakeTrash.h"
+#include "platform/fake/FakeVolumes.h"
 #include "platform/fake/FakeWindowFocus.h"
 
 namespace pelko {
@@ -34,6 +35,7 @@ PlatformServices makeFakePlatformServices()
     s.keys = std::make_unique<FakeSyntheticKeys>();
     s.fileManager = std::make_unique<FakeFileManager>();
     s.preview = std::make_unique<FakePreviewService>();
+    s.volumes = std::make_unique<FakeVolumes>();
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/linux/LinuxSessionBus.h"
 #include "platform/linux/LinuxSessionType.h"
 #include "platform/linux/LinuxShellServices.h"
+#include "platform/linux/LinuxVolumes.h"
 #include "platform/linux/PortalColorScheme.h"
 
 namespace pelko {
@@ -23,6 +24,7 @@ PlatformServices makeLinuxPlatformServices()
     s.icons = std::make_unique<ThemeIconLookup>();
     s.fileManager = std::make_unique<LinuxFileManager>(*s.sessionBus);
     s.preview = std::make_unique<DBusPreviewService>(*s.sessionBus);
+    s.volumes = std::make_unique<LinuxVolumes>();
     addLinuxShellServices(s);
     return s;
 }

@@ -11,6 +11,7 @@
 #include "core/i18n/QueryLocalization.h"
 #include "core/prefs/Preferences.h"
 #include "core/ranking/Fuzzy.h"
+#include "core/search/ItemKey.h"
 #include "core/search/SearchSettings.h"
 #include "core/storage/Customizations.h"
 #include "core/storage/QueryLearning.h"
@@ -62,6 +63,102 @@ QString keyOf(const ResultItem& row)
     return row.usageKey.value_or(row.id);
 }
 
+bool isSystemSettingsApp(const QString& key)
+{
+    static const auto [shortest, longest] = [] {
+        qsizetype low = std::numeric_limits<qsizetype>::max();
+        qsizetype high = 0;
+        for (const QString& k : systemSettingsApps()) {
+            low = std::min(low, k.size());
+            high = std::max(high, k.size());
+        }
+        return std::pair(low, high);
+    }();
+    return key.size() >= shortest && key.size() <= longest && systemSettingsApps().contains(key);
+}
+
+// Whether a row counts as the system's settings (its settings app and panes) or as this app's
+// own settings rows, which yield to the system's unless aliased.
+struct SettingsRole {
+    bool system = false;
+    bool own = false;
+};
+
+SettingsRole builtinSettingsRole(QStringView builtinId)
+{
+    return {builtinId == u"settings-panes" || builtinId.startsWith(u"pane."),
+            builtinId == u"settings" || builtinId.startsWith(u"settings.") || builtinId.startsWith(u"connection.")};
+}
+
+SettingsRole settingsRole(const ResultItem& row, const QSet<QString>& aliased)
+{
+    SettingsRole role;
+    if (row.id.startsWith(QLatin1String("builtin:")))
+        role = builtinSettingsRole(QStringView(row.id).mid(8));
+    role.system = role.system || (row.usageKey && isSystemSettingsApp(*row.usageKey));
+    role.own = role.own && !aliased.contains(keyOf(row));
+    return role;
+}
+
+// Lowers the own settings rows to just below the best system settings row.
+template <typename Row, typename RoleOf>
+void lowerOwnSettings(std::vector<Row>& rows, const RoleOf& roleOf)
+{
+    std::optional<double> bestSystem;
+    std::optional<double> bestOwn;
+    std::vector<Row*> own;
+    for (Row& row : rows) {
+        const SettingsRole role = roleOf(row);
+        if (role.system)
+            bestSystem = std::max(bestSystem.value_or(-kInfinity), row.score);
+        if (role.own) {
+            own.push_back(&row);
+            bestOwn = std::max(bestOwn.value_or(-kInfinity), row.score);
+        }
+    }
+    if (!bestSystem || !bestOwn || *bestSystem > *bestOwn)
+        return;
+    const double delta = *bestOwn - *bestSystem + 1;
+    for (Row* row : own)
+        row->score -= delta;
+}
+
+// Where a candidate of root search comes from: a row built in full, or a record of one of the
+// many-candidate sources, built into a row only when it is shown (a one-letter query matches
+// thousands).
+enum class Origin : std::uint8_t { row, app, bookmark, note, snippet, command, builtin };
+
+struct Candidate {
+    double score = 0;
+    Origin origin = Origin::row;
+    bool learned = false;
+    bool systemSettings = false; // an app that is the desktop's settings app
+    int alternate = -1;          // the alternate name of the app that matched, -1 for its name
+    std::size_t index = 0;       // of the built row
+    const void* record = nullptr; // the AppEntry, Bookmark, NoteEntry... that `origin` names
+};
+
+// Compares two ids given in two parts each as the joined strings compare (by UTF-16 units).
+int compareJoined(std::pair<QStringView, QStringView> a, std::pair<QStringView, QStringView> b)
+{
+    if (a.first == b.first) {
+        const int c = a.second.compare(b.second);
+        return c < 0 ? -1 : c > 0 ? 1 : 0;
+    }
+    const auto at = [](const std::pair<QStringView, QStringView>& id, qsizetype i) {
+        return i < id.first.size() ? id.first[i].unicode() : id.second[i - id.first.size()].unicode();
+    };
+    const qsizetype sizeA = a.first.size() + a.second.size();
+    const qsizetype sizeB = b.first.size() + b.second.size();
+    for (qsizetype i = 0; i < std::min(sizeA, sizeB); ++i) {
+        const char16_t x = at(a, i);
+        const char16_t y = at(b, i);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return sizeA < sizeB ? -1 : sizeA > sizeB ? 1 : 0;
+}
+
 } // namespace
 
 const QSet<QString>& RootSearch::destructiveBuiltins()
@@ -104,28 +201,7 @@ bool RootSearch::isDeliberate(const QString& query, const QString& title, const 
 
 void RootSearch::yieldToSystemSettings(std::vector<ScoredRow>& rows, const QSet<QString>& aliased)
 {
-    // The system's settings app and its panes, against this app's own settings rows.
-    std::optional<double> bestSystem;
-    std::optional<double> bestOwn;
-    std::vector<ScoredRow*> own;
-    for (ScoredRow& pair : rows) {
-        const ResultItem& row = pair.item;
-        if ((row.usageKey && systemSettingsApps().contains(*row.usageKey))
-            || row.id == QLatin1String("builtin:settings-panes") || row.id.startsWith(QLatin1String("builtin:pane."))) {
-            bestSystem = std::max(bestSystem.value_or(-kInfinity), pair.score);
-        }
-        if (!aliased.contains(keyOf(row))
-            && (row.id == QLatin1String("builtin:settings") || row.id.startsWith(QLatin1String("builtin:settings."))
-                || row.id.startsWith(QLatin1String("builtin:connection.")))) {
-            own.push_back(&pair);
-            bestOwn = std::max(bestOwn.value_or(-kInfinity), pair.score);
-        }
-    }
-    if (!bestSystem || !bestOwn || *bestSystem > *bestOwn)
-        return;
-    const double delta = *bestOwn - *bestSystem + 1;
-    for (ScoredRow* pair : own)
-        pair->score -= delta;
+    lowerOwnSettings(rows, [&aliased](const ScoredRow& row) { return settingsRole(row.item, aliased); });
 }
 
 ResultItem RootSearch::appItem(const AppEntry& app, const std::vector<int>& highlights, const SearchEnvironment& env)
@@ -296,36 +372,29 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
     const Fuzzy::Pattern pattern(q);
 
     QSet<QString> aliased;
-    // The many-candidate sources enter the list as light rows (id, usage key, accessory) and
-    // only the rows that are shown are built in full: a one-letter query matches thousands.
-    struct Deferred {
-        const AppEntry* app = nullptr;
-        const Bookmark* bookmark = nullptr;
-        const NoteEntry* note = nullptr;
-        const Snippet* snippet = nullptr;
-        const ScriptCommand* command = nullptr;
-        const BuiltinCommands::Builtin* builtin = nullptr;
-        std::vector<int> positions{};
-        QString alternateName{};
-    };
-    const auto lightRow = [](QString key) {
-        QString id = key;
-        return ResultItem{.id = std::move(id), .usageKey = std::move(key)};
-    };
     // The candidate lists keep their capacity from keystroke to keystroke, so that typing does
     // not grow and move thousands of rows each time. Taken out while in use: a nested call
     // would get lists of its own.
-    thread_local std::vector<ScoredRow> pairPool;
-    thread_local std::vector<std::pair<std::size_t, Deferred>> deferredPool;
-    std::vector<ScoredRow> pairs = std::move(pairPool);
-    pairs.clear();
-    std::vector<std::pair<std::size_t, Deferred>> deferred = std::move(deferredPool); // by index in pairs, ascending
-    deferred.clear();
-    const auto lightApp = [&](const AppEntry& app, const QString& key) {
-        return ResultItem{.id = QStringLiteral("app:") + app.path,
-                          .accessory = m_env.apps().hasActions(app) ? QStringLiteral("App actions · Ctrl+K")
-                                                                    : QStringLiteral("Application"),
-                          .usageKey = key};
+    thread_local std::vector<Candidate> candidatePool;
+    thread_local std::vector<ResultItem> builtPool;
+    std::vector<Candidate> candidates = std::move(candidatePool);
+    candidates.clear();
+    std::vector<ResultItem> built = std::move(builtPool);
+    built.clear();
+    const auto addRow = [&](ResultItem row, double score) {
+        candidates.push_back({.score = score, .index = built.size()});
+        built.push_back(std::move(row));
+    };
+    const auto addRecord = [&](Origin origin, const void* record, double score) -> Candidate& {
+        return candidates.emplace_back(Candidate{.score = score, .origin = origin, .record = record});
+    };
+    // One buffer for the usage keys of the many-candidate sources: it keeps its capacity, so a
+    // key costs no allocation.
+    QString key;
+    const auto keyed = [&key](const char16_t* prefix, const QString& identifier) -> const QString& {
+        key.resize(0);
+        key.append(QStringView(prefix)).append(identifier);
+        return key;
     };
 
     const std::vector<CompanionSource::Match> companions = m_env.companions().matches(q);
@@ -342,28 +411,27 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             const QString r = radians ? Calculator::format(*radians, true) : QStringLiteral("–");
             QString subtitle = Localization::string(QStringLiteral("Angles in degrees · %@ in radians · Return copies"));
             subtitle.replace(QLatin1String("%@"), r);
-            pairs.push_back({calculatorItem(*degrees, subtitle), kInfinity});
+            addRow(calculatorItem(*degrees, subtitle), kInfinity);
             calculated = true;
         } else if (const std::optional<double> value =
                        expression.isEmpty() ? std::nullopt : Calculator::evaluate(expression)) {
-            pairs.push_back({calculatorItem(*value, std::nullopt), kInfinity});
+            addRow(calculatorItem(*value, std::nullopt), kInfinity);
             calculated = true;
         } else if (!expression.isEmpty() && Calculator::isDivisionByZero(expression)) {
-            pairs.push_back({ResultItem{.id = QStringLiteral("calc"),
-                                        .title = Localization::string(QStringLiteral("Undefined")),
-                                        .subtitle = Localization::string(QStringLiteral("Division by zero")),
-                                        .icon = ItemIcon::symbol(QStringLiteral("equal.square")),
-                                        .accessory = QStringLiteral("Calculator"),
-                                        .action = ResultItem::Action::run([] {})},
-                             kInfinity});
+            addRow(ResultItem{.id = QStringLiteral("calc"),
+                              .title = Localization::string(QStringLiteral("Undefined")),
+                              .subtitle = Localization::string(QStringLiteral("Division by zero")),
+                              .icon = ItemIcon::symbol(QStringLiteral("equal.square")),
+                              .accessory = QStringLiteral("Calculator"),
+                              .action = ResultItem::Action::run([] {})},
+                   kInfinity);
             calculated = true;
         }
     }
     if (!calculated && CalculatorMemory::recallWords().contains(QueryLocalization::toEnglish(q).toLower())) {
         if (const std::optional<double> last = m_env.memory.last())
-            pairs.push_back({calculatorItem(*last, Localization::string(QStringLiteral(
-                                                       "The last answer · use ans in a new sum"))),
-                             kInfinity});
+            addRow(calculatorItem(*last, Localization::string(QStringLiteral("The last answer · use ans in a new sum"))),
+                   kInfinity);
     }
 
     // Aliases: an aliased item is listed once, in its alias row.
@@ -371,7 +439,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         if (const std::optional<QString> key = m_env.customizations->itemKeyForAlias(ql)) {
             if (std::optional<ResultItem> row = ItemCatalog::item(*key, m_env)) {
                 row->accessory = QStringLiteral("Alias");
-                pairs.push_back({std::move(*row), 1000});
+                addRow(std::move(*row), 1000);
                 aliased.insert(*key);
             }
         }
@@ -380,7 +448,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
                 continue;
             if (std::optional<ResultItem> row = ItemCatalog::item(alias.itemKey, m_env)) {
                 row->accessory = QStringLiteral("Alias · ") + alias.alias;
-                pairs.push_back({std::move(*row), usage(alias.itemKey) + 80});
+                addRow(std::move(*row), usage(alias.itemKey) + 80);
                 aliased.insert(alias.itemKey);
             }
         }
@@ -391,57 +459,60 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         companionApps.insert(match.desktopId);
         if (aliased.contains(keyOf(match.item)))
             continue;
-        pairs.push_back({match.item, 35});
+        addRow(match.item, 35);
     }
 
     const QSet<QString> hiddenApps = stringSet(m_env.prefs, "hiddenApps");
     const QSet<QString> pinnedApps = stringSet(m_env.prefs, "pinnedApps");
     const std::vector<AppEntry>& apps = m_env.apps().apps();
     if (settings.searchApps()) {
-        for (const AppEntry& app : apps) {
-            // The key is made only for a match: most apps do not match and need none.
-            std::optional<FuzzyMatch> match = pattern.match(app.name);
-            const QString* alternateName = nullptr;
-            for (qsizetype i = 0; !match && i < app.alternateNames.size(); ++i) {
-                match = pattern.match(app.alternateNames.at(i));
-                alternateName = &app.alternateNames.at(i);
+        thread_local Fuzzy::LetterCache appLetters;
+        appLetters.resize(apps.size());
+        for (std::size_t i = 0; i < apps.size(); ++i) {
+            const AppEntry& app = apps[i];
+            std::optional<double> score;
+            if (pattern.mayMatch(appLetters.at(i, app.name)))
+                score = pattern.score(app.name);
+            int alternate = -1;
+            for (qsizetype k = 0; !score && k < app.alternateNames.size(); ++k) {
+                score = pattern.score(app.alternateNames.at(k));
+                alternate = int(k);
             }
-            if (!match || hiddenApps.contains(app.path) || (!app.desktopId.isEmpty() && companionApps.contains(app.desktopId)))
+            if (!score || hiddenApps.contains(app.path) || (!app.desktopId.isEmpty() && companionApps.contains(app.desktopId)))
                 continue;
-            const QString key = app.usageKey();
-            if (aliased.contains(key))
+            // The key is made only for a match: most apps do not match and need none.
+            const QString& appKey = keyed(ItemKey::kApp, app.desktopId.isEmpty() ? app.path : app.desktopId);
+            if (aliased.contains(appKey))
                 continue;
             const double pin = pinnedApps.contains(app.path) ? 40 : 0;
-            if (alternateName)
-                deferred.emplace_back(pairs.size(), Deferred{.app = &app, .alternateName = *alternateName});
-            else
-                deferred.emplace_back(pairs.size(), Deferred{.app = &app, .positions = std::move(match->positions)});
-            pairs.push_back({lightApp(app, key), pin + match->score + usage(key)});
+            Candidate& candidate = addRecord(Origin::app, &app, pin + *score + usage(appKey));
+            candidate.alternate = alternate;
+            candidate.systemSettings = isSystemSettingsApp(appKey);
         }
     }
 
     if (settings.searchShortcuts()) {
         ShortcutSource& shortcuts = m_env.shortcuts();
         for (const UserShortcut& shortcut : shortcuts.shortcuts()) {
-            const QString key = QStringLiteral("shortcut:") + shortcut.id;
-            if (aliased.contains(key))
+            const QString shortcutKey = QStringLiteral("shortcut:") + shortcut.id;
+            if (aliased.contains(shortcutKey))
                 continue;
             if (const std::optional<FuzzyMatch> match = pattern.tightMatch(shortcut.name))
-                pairs.push_back({shortcuts.item(shortcut, match->positions), match->score - 1 + usage(key)});
+                addRow(shortcuts.item(shortcut, match->positions), match->score - 1 + usage(shortcutKey));
         }
     }
 
     if (settings.searchBookmarks() && n >= 2) {
         const std::vector<Bookmark>& bookmarks = m_env.bookmarks().bookmarks();
         const std::size_t count = std::min<std::size_t>(bookmarks.size(), kBookmarkLimit);
+        thread_local Fuzzy::LetterCache bookmarkLetters;
+        bookmarkLetters.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             const Bookmark& bookmark = bookmarks[i];
-            if (const std::optional<FuzzyMatch> match = pattern.tightMatch(bookmark.title)) {
-                const QString key = QStringLiteral("bookmark:") + bookmark.id;
-                deferred.emplace_back(pairs.size(), Deferred{.bookmark = &bookmark, .positions = match->positions});
-                pairs.push_back({ResultItem{.id = key, .accessory = QStringLiteral("Bookmark"), .usageKey = key},
-                                 match->score - 6 + usage(key)});
-            }
+            if (!pattern.mayMatch(bookmarkLetters.at(i, bookmark.title)))
+                continue;
+            if (const std::optional<double> score = pattern.tightScore(bookmark.title))
+                addRecord(Origin::bookmark, &bookmark, *score - 6 + usage(keyed(ItemKey::kBookmark, bookmark.id)));
         }
     }
 
@@ -449,19 +520,19 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         NoteSource& source = m_env.notes();
         const std::vector<NoteEntry>& notes = source.notes();
         const std::size_t count = std::min<std::size_t>(notes.size(), kNoteLimit);
+        thread_local Fuzzy::LetterCache noteLetters;
+        noteLetters.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             const NoteEntry& note = notes[i];
-            if (std::optional<FuzzyMatch> match = pattern.tightMatch(note.title)) {
-                QString key = QStringLiteral("note:") + note.id;
-                const double score = match->score - 4 + usage(key);
-                deferred.emplace_back(pairs.size(), Deferred{.note = &note, .positions = std::move(match->positions)});
-                pairs.push_back({lightRow(std::move(key)), score});
-            }
+            if (!pattern.mayMatch(noteLetters.at(i, note.title)))
+                continue;
+            if (const std::optional<double> score = pattern.tightScore(note.title))
+                addRecord(Origin::note, &note, *score - 4 + usage(keyed(ItemKey::kNote, note.id)));
         }
     }
 
     for (ScoredRow& pair : m_env.apps().actionRows(q))
-        pairs.push_back(std::move(pair));
+        addRow(std::move(pair.item), pair.score);
 
     if (settings.searchAppShortcuts()) {
         AppShortcutSource& source = m_env.appShortcuts();
@@ -480,7 +551,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
                     match->positions.clear();
             }
             if (match)
-                pairs.push_back({source.item(entry, match->positions), match->score - 3 + usage(entry.key)});
+                addRow(source.item(entry, match->positions), match->score - 3 + usage(entry.key));
         }
     }
 
@@ -498,41 +569,48 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
     };
 
     if (settings.searchSnippets() && !disabled.contains(Feature::snippets)) {
-        for (const Snippet& snippet : m_env.snippets().snippets()) {
-            std::optional<FuzzyMatch> match = pattern.tightMatch(snippet.name);
+        const std::vector<Snippet>& snippets = m_env.snippets().snippets();
+        thread_local Fuzzy::LetterCache snippetLetters;
+        snippetLetters.resize(snippets.size());
+        for (std::size_t i = 0; i < snippets.size(); ++i) {
+            const Snippet& snippet = snippets[i];
             std::optional<double> score;
-            if (match)
-                score = match->score;
+            if (pattern.mayMatch(snippetLetters.at(i, snippet.name)))
+                score = pattern.tightScore(snippet.name);
             if (snippet.keyword && snippet.keyword->startsWith(ql, Qt::CaseInsensitive))
                 score = std::max(score.value_or(0), 2.0 * n + 40);
             if (!score)
                 continue;
-            QString key = QStringLiteral("snippet:") + snippet.name;
-            if (aliased.contains(key))
+            const QString& snippetKey = keyed(ItemKey::kSnippet, snippet.name);
+            if (aliased.contains(snippetKey))
                 continue;
-            const double total = *score - 3 + usage(key);
-            deferred.emplace_back(pairs.size(), Deferred{.snippet = &snippet, .positions = match ? std::move(match->positions) : std::vector<int>{}});
-            pairs.push_back({lightRow(std::move(key)), total});
+            addRecord(Origin::snippet, &snippet, *score - 3 + usage(snippetKey));
         }
     }
 
     if (settings.searchEmoji() && !disabled.contains(Feature::emoji) && n >= 2 && !q.contains(QLatin1Char(' '))) {
         const QSet<QString> pins = stringSet(m_env.prefs, "emojiPins");
         for (EmojiSource::Hit& hit : m_env.emoji().search(q, 2)) {
-            const QString key = QStringLiteral("emoji:") + hit.character;
-            if (aliased.contains(key))
+            const QString emojiKey = QStringLiteral("emoji:") + hit.character;
+            if (aliased.contains(emojiKey))
                 continue;
             const double base = pins.contains(hit.character) ? 26 : 6;
-            pairs.push_back({std::move(hit.item), base + usage(key)});
+            addRow(std::move(hit.item), base + usage(emojiKey));
         }
     }
 
     if (settings.searchCommands() && m_env.sources.commands) {
         const QSet<QString> hidden = stringSet(m_env.prefs, HiddenItems::kKey);
         const bool developerOff = disabled.contains(Feature::developer);
-        for (const ScriptCommand& command : m_env.commands().commands()) {
+        const std::vector<ScriptCommand>& commands = m_env.commands().commands();
+        thread_local Fuzzy::LetterCache commandLetters;
+        commandLetters.resize(commands.size());
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const ScriptCommand& command = commands[i];
             const CommandManifest& manifest = command.manifest;
-            std::optional<FuzzyMatch> match = pattern.tightMatch(manifest.name);
+            std::optional<double> match;
+            if (pattern.mayMatch(commandLetters.at(i, manifest.name)))
+                match = pattern.tightScore(manifest.name);
             std::optional<double> keywordScore;
             if (manifest.keyword && !manifest.keyword->isEmpty()) {
                 if (manifest.keyword->compare(ql, Qt::CaseInsensitive) == 0)
@@ -542,22 +620,19 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             }
             double score;
             if (keywordScore)
-                score = std::max(*keywordScore, match ? match->score : 0.0);
+                score = std::max(*keywordScore, match.value_or(0.0));
             else if (match)
-                score = match->score;
+                score = *match;
             else
                 continue;
-            const QString key = command.usageKey();
-            if (hidden.contains(key) || aliased.contains(key))
+            const QString commandKey = command.usageKey();
+            if (hidden.contains(commandKey) || aliased.contains(commandKey))
                 continue;
             if (developerOff && Features::scriptFeature(command.fileName()))
                 continue;
             if (isBuiltinTitle(manifest.name))
                 continue;
-            ResultItem light = lightRow(key);
-            light.id = QStringLiteral("cmd:") + command.path;
-            deferred.emplace_back(pairs.size(), Deferred{.command = &command, .positions = match ? std::move(match->positions) : std::vector<int>{}});
-            pairs.push_back({std::move(light), score + usage(key)});
+            addRecord(Origin::command, &command, score + usage(commandKey));
         }
     }
 
@@ -567,17 +642,19 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         const auto aliasedBuiltin = [&](const BuiltinCommands::Builtin& builtin) {
             return !aliased.isEmpty() && aliased.contains(QStringLiteral("builtin:") + builtin.id);
         };
-        for (const BuiltinCommands::Builtin& builtin : builtins) {
+        thread_local Fuzzy::LetterCache builtinLetters;
+        builtinLetters.resize(builtins.size());
+        for (std::size_t i = 0; i < builtins.size(); ++i) {
+            const BuiltinCommands::Builtin& builtin = builtins[i];
             // The list identifies rows by id, so an aliased card is not listed a second time.
             if (topic && builtin.id == topicId) {
                 if (!aliasedBuiltin(builtin))
-                    pairs.push_back({builtin.item(), 200});
+                    addRow(builtin.item(), 200);
                 continue;
             }
-            std::optional<FuzzyMatch> match = pattern.tightMatch(builtin.title);
             std::optional<double> score;
-            if (match)
-                score = match->score;
+            if (pattern.mayMatch(builtinLetters.at(i, builtin.title)))
+                score = pattern.tightScore(builtin.title);
             bool exactKeyword = false;
             bool exactPhrase = false;
             for (const QString& keyword : builtin.keywords) {
@@ -607,16 +684,63 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             }
             if (destructiveBuiltins().contains(builtin.id) && !isDeliberate(ql, builtin.title, builtin.keywords))
                 continue;
-            QString key = QStringLiteral("builtin:") + builtin.id;
-            const double total = *score - 2 + usage(key);
-            deferred.emplace_back(pairs.size(), Deferred{.builtin = &builtin, .positions = match ? std::move(match->positions) : std::vector<int>{}});
-            pairs.push_back({lightRow(std::move(key)), total});
+            addRecord(Origin::builtin, &builtin, *score - 2 + usage(keyed(ItemKey::kBuiltin, builtin.id)));
         }
         if (std::optional<ResultItem> suggestion = answers.extensionSuggestion(q))
-            pairs.push_back({std::move(*suggestion), 50});
+            addRow(std::move(*suggestion), 50);
     }
 
-    yieldToSystemSettings(pairs, aliased);
+    // What the ranking reads of a candidate: its id (in two parts, so that none is put
+    // together), its usage key and whether it is a settings row.
+    const auto idOf = [&built](const Candidate& c) -> std::pair<QStringView, QStringView> {
+        switch (c.origin) {
+        case Origin::row:
+            return {built[c.index].id, {}};
+        case Origin::app:
+            return {ItemKey::kApp, static_cast<const AppEntry*>(c.record)->path};
+        case Origin::bookmark:
+            return {ItemKey::kBookmark, static_cast<const Bookmark*>(c.record)->id};
+        case Origin::note:
+            return {ItemKey::kNote, static_cast<const NoteEntry*>(c.record)->id};
+        case Origin::snippet:
+            return {ItemKey::kSnippet, static_cast<const Snippet*>(c.record)->name};
+        case Origin::command:
+            return {ItemKey::kCommand, static_cast<const ScriptCommand*>(c.record)->path};
+        case Origin::builtin:
+            return {ItemKey::kBuiltin, static_cast<const BuiltinCommands::Builtin*>(c.record)->id};
+        }
+        return {};
+    };
+    const auto usageKeyOf = [&](const Candidate& c) -> std::optional<QString> {
+        switch (c.origin) {
+        case Origin::row:
+            return built[c.index].usageKey;
+        case Origin::app: {
+            const auto* app = static_cast<const AppEntry*>(c.record);
+            return app->usageKey();
+        }
+        case Origin::command:
+            return static_cast<const ScriptCommand*>(c.record)->usageKey();
+        default: {
+            const auto [prefix, rest] = idOf(c);
+            return prefix.toString().append(rest);
+        }
+        }
+    };
+
+    lowerOwnSettings(candidates, [&](const Candidate& c) -> SettingsRole {
+        switch (c.origin) {
+        case Origin::row:
+            return settingsRole(built[c.index], aliased);
+        case Origin::app:
+            return {c.systemSettings, false};
+        case Origin::builtin:
+            // Aliased built-ins are not candidates.
+            return builtinSettingsRole(static_cast<const BuiltinCommands::Builtin*>(c.record)->id);
+        default:
+            return {};
+        }
+    });
 
     if (m_env.learning) {
         const std::vector<QueryLearning::Choice> choices = m_env.learning->choices(q);
@@ -624,68 +748,102 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             QSet<QString> learned;
             for (const QueryLearning::Choice& choice : choices)
                 learned.insert(choice.key);
-            for (ScoredRow& pair : pairs) {
-                if (!pair.item.usageKey || !learned.contains(*pair.item.usageKey))
+            for (Candidate& c : candidates) {
+                const std::optional<QString> usageKey = usageKeyOf(c);
+                if (!usageKey || !learned.contains(*usageKey))
                     continue;
-                markLearned(pair.item);
-                pair.score += m_env.learning->bonus(*pair.item.usageKey, q);
+                if (c.origin == Origin::row)
+                    markLearned(built[c.index]);
+                c.learned = true;
+                c.score += m_env.learning->bonus(*usageKey, q);
             }
         }
     }
 
-    // Rows are heavy to move, so the order is found on indices; the index breaks the last ties,
-    // which keeps the sort stable while only the shown rows are ordered.
-    std::vector<std::size_t> order(pairs.size());
+    // The order is found on indices; the index breaks the last ties, which keeps the sort stable
+    // while only the shown rows are ordered.
+    thread_local std::vector<std::size_t> orderPool;
+    std::vector<std::size_t> order = std::move(orderPool);
+    order.resize(candidates.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    const std::size_t limit = std::min<std::size_t>(pairs.size(), std::size_t(settings.maximumResults()));
+    const std::size_t limit = std::min<std::size_t>(candidates.size(), std::size_t(settings.maximumResults()));
     std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(limit), order.end(),
-                      [&pairs](std::size_t a, std::size_t b) {
-                          if (pairs[a].score != pairs[b].score)
-                              return pairs[a].score > pairs[b].score;
-                          if (pairs[a].item.id != pairs[b].item.id)
-                              return pairs[a].item.id < pairs[b].item.id;
+                      [&](std::size_t a, std::size_t b) {
+                          const Candidate& x = candidates[a];
+                          const Candidate& y = candidates[b];
+                          if (x.score != y.score)
+                              return x.score > y.score;
+                          const int ids = compareJoined(idOf(x), idOf(y));
+                          if (ids != 0)
+                              return ids < 0;
                           return a < b;
                       });
+
+    // Only the shown rows are built in full, and only they get their highlights: the same
+    // match once more, now with its positions.
+    const auto positions = [&](std::optional<FuzzyMatch> match) {
+        return match ? std::move(match->positions) : std::vector<int>{};
+    };
     std::vector<ResultItem> rows;
     rows.reserve(limit);
     for (std::size_t i = 0; i < limit; ++i) {
-        ScoredRow& pair = pairs[order[i]];
-        const auto light = std::lower_bound(deferred.begin(), deferred.end(), order[i],
-                                            [](const auto& entry, std::size_t index) { return entry.first < index; });
-        if (light == deferred.end() || light->first != order[i]) {
-            rows.push_back(std::move(pair.item));
-            continue;
-        }
-        Deferred& source = light->second;
-        if (source.app || source.bookmark) {
-            ResultItem row = source.app ? appItem(*source.app, source.positions, m_env)
-                                        : bookmarkItem(*source.bookmark, source.positions, m_env);
-            if (!source.alternateName.isEmpty()) {
-                QString subtitle = Localization::string(QStringLiteral("Also known as %@"));
-                row.subtitle = subtitle.replace(QLatin1String("%@"), source.alternateName);
-            }
-            row.accessory = pair.item.accessory; // carries the "Learned" mark
-            rows.push_back(std::move(row));
-            continue;
-        }
+        const Candidate& c = candidates[order[i]];
         ResultItem row;
-        if (source.note) {
-            row = m_env.notes().item(*source.note, source.positions);
-        } else {
-            row = source.snippet   ? SnippetResults::item(*source.snippet, m_env)
-                  : source.command ? commandItem(*source.command, m_env)
-                                   : source.builtin->item();
-            row.highlights = std::move(source.positions);
+        switch (c.origin) {
+        case Origin::row:
+            rows.push_back(std::move(built[c.index]));
+            continue;
+        case Origin::app: {
+            const auto& app = *static_cast<const AppEntry*>(c.record);
+            if (c.alternate < 0) {
+                row = appItem(app, positions(pattern.match(app.name)), m_env);
+            } else {
+                row = appItem(app, {}, m_env);
+                QString subtitle = Localization::string(QStringLiteral("Also known as %@"));
+                row.subtitle = subtitle.replace(QLatin1String("%@"), app.alternateNames.at(c.alternate));
+            }
+            break;
         }
-        if (pair.item.accessory)
+        case Origin::bookmark: {
+            const auto& bookmark = *static_cast<const Bookmark*>(c.record);
+            row = bookmarkItem(bookmark, positions(pattern.tightMatch(bookmark.title)), m_env);
+            break;
+        }
+        case Origin::note: {
+            const auto& note = *static_cast<const NoteEntry*>(c.record);
+            row = m_env.notes().item(note, positions(pattern.tightMatch(note.title)));
+            break;
+        }
+        case Origin::snippet: {
+            const auto& snippet = *static_cast<const Snippet*>(c.record);
+            row = SnippetResults::item(snippet, m_env);
+            row.highlights = positions(pattern.tightMatch(snippet.name));
+            break;
+        }
+        case Origin::command: {
+            const auto& command = *static_cast<const ScriptCommand*>(c.record);
+            row = commandItem(command, m_env);
+            row.highlights = positions(pattern.tightMatch(command.manifest.name));
+            break;
+        }
+        case Origin::builtin: {
+            const auto& builtin = *static_cast<const BuiltinCommands::Builtin*>(c.record);
+            row = builtin.item();
+            row.highlights = positions(pattern.tightMatch(builtin.title));
+            break;
+        }
+        }
+        if (c.learned)
             markLearned(row);
         rows.push_back(std::move(row));
     }
-    pairs.clear();
-    pairPool = std::move(pairs);
-    deferred.clear();
-    deferredPool = std::move(deferred);
+    candidates.clear();
+    candidatePool = std::move(candidates);
+    built.clear();
+    builtPool = std::move(built);
+    order.clear();
+    orderPool = std::move(order);
     return rows;
 }
 

@@ -17,6 +17,21 @@ constexpr char32_t kCluster = 0x80000000u;
 
 constexpr double kWordStart = 12;
 
+// The bit of a folded ASCII character in a Letters mask: a-z and 0-9 have one each, the space
+// one, and the rest share the remaining bits (sharing only lets more titles through).
+constexpr Letters letterBit(char32_t c)
+{
+    if (c >= 'A' && c <= 'Z')
+        c |= 0x20;
+    if (c >= 'a' && c <= 'z')
+        return Letters(1) << (c - 'a');
+    if (c >= '0' && c <= '9')
+        return Letters(1) << (26 + c - '0');
+    if (c == ' ')
+        return Letters(1) << 36;
+    return Letters(1) << (37 + c % 27);
+}
+
 // Working memory of one thread, reused from match to match so that a keystroke over thousands
 // of titles allocates almost nothing.
 struct Scratch {
@@ -29,6 +44,7 @@ struct Scratch {
     std::vector<char> reached[2];
     std::vector<int> predecessor;     // each row's window of columns, one row after the other
     std::vector<qsizetype> rowStart;  // index in predecessor of column 0 of each row
+    std::vector<int> path;            // the best match's positions, one per query character
 };
 
 Scratch& scratch()
@@ -120,9 +136,10 @@ bool locate(const Keys& q, const Keys& t, Scratch& s, bool firstKnown = false)
     return true;
 }
 
-// The dynamic programme over (query character, target column); needs locate() first. Each cell
-// keeps its predecessor column instead of a copy of its path; the path is read back at the end.
-FuzzyMatch bestMatch(const Keys& q, const Keys& t, const double* bonus, Scratch& s)
+// The dynamic programme over (query character, target column); needs locate() first, and the
+// bonus of every column from the first row's first to the last row's last. Each cell keeps its
+// predecessor column instead of a copy of its path; the path is read back into s.path at the end.
+double bestMatch(const Keys& q, const Keys& t, const double* bonus, Scratch& s)
 {
     const int m = q.size;
     const int n = t.size;
@@ -213,19 +230,18 @@ FuzzyMatch bestMatch(const Keys& q, const Keys& t, const double* bonus, Scratch&
         }
     }
 
-    FuzzyMatch result;
-    result.score = best - 0.05 * n;
+    double score = best - 0.05 * n;
     if (m == n) {
         bool exact = true;
         for (int i = 0; i < m && exact; ++i)
             exact = same(q, i, t, i);
         if (exact)
-            result.score += 20;
+            score += 20;
     }
-    result.positions.resize(size_t(m));
+    int* path = room(s.path, size_t(m));
     int column = bestColumn;
     for (int l = m - 1; l >= 0; --l) {
-        result.positions[size_t(l)] = column;
+        path[l] = column;
         column = s.predecessor[size_t(rowStart[l] + column)];
     }
     // A huge title leaves no huge buffers behind in the thread.
@@ -237,19 +253,21 @@ FuzzyMatch bestMatch(const Keys& q, const Keys& t, const double* bonus, Scratch&
             s.reached[r] = {};
         }
     }
-    return result;
+    return score;
 }
 
-bool compact(const FuzzyMatch& match, int queryLength)
+// Whether the path of the last match, m positions, spans little enough to be tight.
+bool compact(const Scratch& s, int m, int queryLength)
 {
-    return match.positions.back() - match.positions.front() + 1 <= 2 * queryLength + 2;
+    return s.path[size_t(m - 1)] - s.path[0] + 1 <= 2 * queryLength + 2;
 }
 
-bool tightAgainst(const FuzzyMatch& match, int queryLength, const std::vector<std::uint8_t>& classes)
+bool tightAgainst(const Scratch& s, int m, int queryLength, const std::vector<std::uint8_t>& classes)
 {
-    if (compact(match, queryLength))
+    if (compact(s, m, queryLength))
         return true;
-    for (int i : match.positions) {
+    for (int k = 0; k < m; ++k) {
+        const int i = s.path[size_t(k)];
         if (size_t(i) >= classes.size())
             return false;
         if (i > 0 && !FuzzyCharacters::startsWord(classes[size_t(i) - 1], classes[size_t(i)]))
@@ -316,12 +334,15 @@ Pattern::Pattern(const QString& query)
     , m_queryLength(Graphemes::count(query))
 {
     splitFolded(Folding::fold(query), m_keys, m_clusters);
-    for (char32_t k : m_keys)
+    for (char32_t k : m_keys) {
         m_asciiKeys = m_asciiKeys && k < 0x80;
+        if (k < 0x80)
+            m_letters |= letterBit(k);
+    }
 }
 
 template <typename Unit>
-std::optional<FuzzyMatch> Pattern::matchUnits(const Unit* units, qsizetype size, bool tight) const
+std::optional<double> Pattern::matchUnits(const Unit* units, qsizetype size, bool tight) const
 {
     // No length check before folding: a character can fold into several ("ß" into "ss").
     const int m = int(m_keys.size());
@@ -366,25 +387,30 @@ std::optional<FuzzyMatch> Pattern::matchUnits(const Unit* units, qsizetype size,
     const Keys q{m_keys.data(), m_clusters.data(), m};
     const Keys t{keys, nullptr, n};
     locate(q, t, s, true);
+    // The table reads bonuses only between the first possible and the last possible column.
     double* bonus = room(s.bonus, size_t(n));
-    bonus[0] = kWordStart;
+    const int from = first[0];
+    const int to = s.last[size_t(m - 1)];
+    if (from == 0)
+        bonus[0] = kWordStart;
     const auto& table = asciiBonus().bonus;
-    for (int i = 1; i < n; ++i)
+    for (int i = std::max(from, 1); i <= to; ++i)
         bonus[i] = table[std::make_unsigned_t<Unit>(units[i - 1])][std::make_unsigned_t<Unit>(units[i])];
-    FuzzyMatch result = bestMatch(q, t, bonus, s);
-    if (tight && !compact(result, m_queryLength)) {
-        for (int i : result.positions) {
+    const double score = bestMatch(q, t, bonus, s);
+    if (tight && !compact(s, m, m_queryLength)) {
+        for (int k = 0; k < m; ++k) {
+            const int i = s.path[size_t(k)];
             if (i > 0 && !FuzzyCharacters::startsWord(FuzzyCharacters::ofAscii(char16_t(units[i - 1])),
                                                       FuzzyCharacters::ofAscii(char16_t(units[i]))))
                 return std::nullopt;
         }
     }
-    return result;
+    return score;
 }
 
 // Text below U+0300 without a carriage return has one character per unit and no combining
 // marks, so each unit folds on its own: from a table, with no normalisation or boundary search.
-std::optional<FuzzyMatch> Pattern::matchLatin(const char16_t* units, qsizetype size, bool tight) const
+std::optional<double> Pattern::matchLatin(const char16_t* units, qsizetype size, bool tight) const
 {
     const int m = int(m_keys.size());
     const LatinTables& latin = latinTables();
@@ -406,13 +432,13 @@ std::optional<FuzzyMatch> Pattern::matchLatin(const char16_t* units, qsizetype s
     if (!locate(q, t, s))
         return std::nullopt;
     fillBonuses(s.classes, n, s.bonus);
-    FuzzyMatch result = bestMatch(q, t, s.bonus.data(), s);
-    if (tight && !tightAgainst(result, m_queryLength, s.classes))
+    const double score = bestMatch(q, t, s.bonus.data(), s);
+    if (tight && !tightAgainst(s, m, m_queryLength, s.classes))
         return std::nullopt;
-    return result;
+    return score;
 }
 
-std::optional<FuzzyMatch> Pattern::matchFolding(const QString& target, bool tight) const
+std::optional<double> Pattern::matchFolding(const QString& target, bool tight) const
 {
     const int m = int(m_keys.size());
     Scratch& s = scratch();
@@ -426,30 +452,90 @@ std::optional<FuzzyMatch> Pattern::matchFolding(const QString& target, bool tigh
         return std::nullopt;
     s.classes = FuzzyCharacters::ofText(target);
     fillBonuses(s.classes, n, s.bonus);
-    FuzzyMatch result = bestMatch(q, t, s.bonus.data(), s);
-    if (tight && !tightAgainst(result, m_queryLength, s.classes))
+    const double score = bestMatch(q, t, s.bonus.data(), s);
+    if (tight && !tightAgainst(s, m, m_queryLength, s.classes))
         return std::nullopt;
-    return result;
+    return score;
+}
+
+std::optional<FuzzyMatch> Pattern::withPositions(std::optional<double> score) const
+{
+    if (!score)
+        return std::nullopt;
+    const std::vector<int>& path = scratch().path;
+    return FuzzyMatch{*score, std::vector<int>(path.begin(), path.begin() + std::ptrdiff_t(m_keys.size()))};
 }
 
 std::optional<FuzzyMatch> Pattern::match(QStringView target) const
 {
-    return matchUnits(target.utf16(), target.size(), false);
+    return withPositions(matchUnits(target.utf16(), target.size(), false));
 }
 
 std::optional<FuzzyMatch> Pattern::tightMatch(QStringView target) const
 {
-    return matchUnits(target.utf16(), target.size(), true);
+    return withPositions(matchUnits(target.utf16(), target.size(), true));
 }
 
 std::optional<FuzzyMatch> Pattern::match(QByteArrayView utf8Target) const
 {
-    return matchUnits(utf8Target.data(), utf8Target.size(), false);
+    return withPositions(matchUnits(utf8Target.data(), utf8Target.size(), false));
 }
 
 std::optional<FuzzyMatch> Pattern::tightMatch(QByteArrayView utf8Target) const
 {
-    return matchUnits(utf8Target.data(), utf8Target.size(), true);
+    return withPositions(matchUnits(utf8Target.data(), utf8Target.size(), true));
+}
+
+std::optional<double> Pattern::score(QStringView target) const
+{
+    return matchUnits(target.utf16(), target.size(), false);
+}
+
+std::optional<double> Pattern::tightScore(QStringView target) const
+{
+    return matchUnits(target.utf16(), target.size(), true);
+}
+
+Letters letters(QStringView target)
+{
+    const LatinTables& latin = latinTables();
+    Letters out = 0;
+    for (const QChar c : target) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 && u != 0x0D) {
+            out |= letterBit(u);
+        } else if (u < 0x300 && u != 0x0D) {
+            // Below U+0300 every unit folds on its own (as in matchLatin).
+            for (int k = 0; k < latin.length[u]; ++k) {
+                if (latin.folded[u][size_t(k)] < 0x80)
+                    out |= letterBit(latin.folded[u][size_t(k)]);
+            }
+        } else {
+            return ~Letters(0);
+        }
+    }
+    return out;
+}
+
+Letters LetterCache::at(std::size_t index, const QString& title)
+{
+    if (index >= m_entries.size())
+        m_entries.resize(index + 1);
+    Entry& entry = m_entries[index];
+    if (entry.title.data_ptr().isSharedWith(title.data_ptr()) && entry.title.constData() == title.constData()
+        && entry.title.size() == title.size())
+        return entry.letters;
+    entry.letters = letters(title);
+    // A title without an allocation of its own (a literal, raw data) is not kept: it could
+    // change under the same pointer.
+    entry.title = title.data_ptr().isMutable() ? title : QString();
+    return entry.letters;
+}
+
+void LetterCache::resize(std::size_t count)
+{
+    if (m_entries.size() > count)
+        m_entries.resize(count);
 }
 
 std::optional<FuzzyMatch> match(const QString& query, const QString& target)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,12 @@ std::optional<FuzzyMatch> tightMatch(const QString& query, const QString& target
 std::vector<QString> fold(const QString& text);
 std::vector<double> boundaryBonuses(const QString& target, int foldedCount);
 
+// The plain ASCII characters a title can hold once folded, one bit per letter, digit or group
+// of other characters: a title lacking a character of the query cannot match it. A title with a
+// character whose folding the mask cannot tell sets every bit, so it is never rejected.
+using Letters = std::uint64_t;
+Letters letters(QStringView target);
+
 // A query folded once and matched against many targets: what the result lists use on every
 // keystroke. Same results as the functions above.
 class Pattern {
@@ -37,20 +44,48 @@ public:
     // The same for a target given as UTF-8 bytes (lines read from a file or a pipe).
     std::optional<FuzzyMatch> match(QByteArrayView utf8Target) const;
     std::optional<FuzzyMatch> tightMatch(QByteArrayView utf8Target) const;
+    // Only the score of match() and tightMatch(): no positions are kept, so nothing is allocated.
+    std::optional<double> score(QStringView target) const;
+    std::optional<double> tightScore(QStringView target) const;
+
+    // False when a title with these letters cannot match, whatever else it holds.
+    bool mayMatch(Letters target) const { return (m_letters & ~target) == 0; }
 
     const QString& query() const { return m_query; }
 
 private:
+    // The score of the best match; its positions are left in the thread's working memory.
     template <typename Unit>
-    std::optional<FuzzyMatch> matchUnits(const Unit* units, qsizetype size, bool tight) const;
-    std::optional<FuzzyMatch> matchLatin(const char16_t* units, qsizetype size, bool tight) const;
-    std::optional<FuzzyMatch> matchFolding(const QString& target, bool tight) const;
+    std::optional<double> matchUnits(const Unit* units, qsizetype size, bool tight) const;
+    std::optional<double> matchLatin(const char16_t* units, qsizetype size, bool tight) const;
+    std::optional<double> matchFolding(const QString& target, bool tight) const;
+    std::optional<FuzzyMatch> withPositions(std::optional<double> score) const;
 
     QString m_query;
     int m_queryLength = 0;              // user-perceived characters of the raw query
     std::vector<char32_t> m_keys;       // folded query, one key per character
     std::vector<QString> m_clusters;    // text of the query's multi-scalar characters
     bool m_asciiKeys = true;            // every key below 0x80
+    Letters m_letters = 0;              // the query's ASCII keys
+};
+
+// The letters of each title of a list, kept from one keystroke to the next. A title is folded
+// again only when it is another string than the one last seen at its index: the cache holds a
+// shared copy of every title, so an unchanged buffer means unchanged text (a title edited in
+// place would have been detached from the copy first).
+class LetterCache {
+public:
+    // Letters of `title`, the title at `index` of its list.
+    Letters at(std::size_t index, const QString& title);
+    // Forget titles past the end of a list that became shorter.
+    void resize(std::size_t count);
+
+private:
+    struct Entry {
+        QString title;
+        Letters letters = 0;
+    };
+    std::vector<Entry> m_entries;
 };
 
 } // namespace pelko::Fuzzy

@@ -20,6 +20,7 @@ class CloudProvider;
 class FileOperations;
 class Preferences;
 class SearchDesktop;
+class Volumes;
 
 // The palette's side of the file manager and of single files: the actions panel entries of a
 // file row (rename, move, tags, ZIP, share, the kind-specific ones, cloud download, undo), one
@@ -83,6 +84,7 @@ public:
         CloudProvider* cloud = nullptr;   // absent: no file is in a cloud drive
         SearchDesktop* desktop = nullptr; // opens and reveals from the file rows built here
         FileManager* fileManager = nullptr; // absent: the selection is unavailable
+        Volumes* volumes = nullptr; // absent: no drives are listed
         // The files received through Send or Open With while the app runs.
         std::function<QStringList()> receivedItems{};
         Transforms transforms{};
@@ -119,6 +121,11 @@ public:
     void showBatchActions(const QStringList& paths);
     // That row: Return shares the files, its panel holds the batch entries.
     ResultItem batchRow(const QStringList& paths);
+
+    // The rows of the mounted-drives card, one per drive the user sees: Open shows it in a
+    // window, Eject (for drives that can be taken out) unmounts and ejects it; a refused eject
+    // becomes the status line.
+    std::vector<ConnectionRow> volumeRows();
 
     // Tags typed as one comma-separated answer: pieces trimmed (of `trim`), empty ones dropped,
     // duplicates removed, sorted by character code.

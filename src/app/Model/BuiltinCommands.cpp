@@ -153,8 +153,13 @@ void BuiltinCommands::openPage(const QString& page, bool hideFirst) const
     m_prefs.setString(QStringLiteral("settingsTab"), page);
     if (hideFirst)
         hide();
-    if (m_services.features)
+    if (has(FeatureServices::Capability::settings))
         m_services.features->openSettings();
+}
+
+bool BuiltinCommands::has(FeatureServices::Capability capability) const
+{
+    return m_services.features && m_services.features->has(capability);
 }
 
 void BuiltinCommands::openTarget(const QString& target) const
@@ -238,10 +243,11 @@ void BuiltinCommands::fixedRows(std::vector<Builtin>& out)
         });
     };
     // A row whose work belongs to a feature service: hides first when asked, and says the feature
-    // is not available while that service is missing.
-    auto feature = [this, features](const QString& title, bool hideFirst, std::function<void(FeatureServices&)> body) {
-        return run([this, features, title, hideFirst, body] {
-            if (!features) {
+    // is not available while the service or its capability is missing.
+    using C = FeatureServices::Capability;
+    auto feature = [this, features](C capability, const QString& title, bool hideFirst, std::function<void(FeatureServices&)> body) {
+        return run([this, features, capability, title, hideFirst, body] {
+            if (!features || !features->has(capability)) {
                 unavailable(title);
                 return;
             }
@@ -271,14 +277,14 @@ void BuiltinCommands::fixedRows(std::vector<Builtin>& out)
         {"1p", "passwords", "vault"}, show(PaletteMode::passwords));
     const QString createNote = Localization::string("Create Note");
     add("create-note", createNote, Localization::string("Title and details · newnote"), "square.and.pencil", {"newnote", "new note", "capture"},
-        feature(createNote, false, [](FeatureServices& f) { f.showCapture(FeatureServices::CaptureKind::note); }));
+        feature(C::capture, createNote, false, [](FeatureServices& f) { f.showCapture(FeatureServices::CaptureKind::note); }));
     const QString createReminder = Localization::string("Create Reminder");
     add("create-reminder", createReminder, Localization::string("Choose a list and due date · newreminder"), "checklist", {"newreminder", "new reminder"},
-        feature(createReminder, false, [](FeatureServices& f) { f.showCapture(FeatureServices::CaptureKind::reminder); }));
+        feature(C::capture, createReminder, false, [](FeatureServices& f) { f.showCapture(FeatureServices::CaptureKind::reminder); }));
     const QString createEvent = Localization::string("Create Calendar Event");
     add("create-event", createEvent, Localization::string("Choose a calendar, time and duration · newevent"), "calendar.badge.plus",
         {"newevent", "new event", "schedule"},
-        feature(createEvent, false, [](FeatureServices& f) { f.showCapture(FeatureServices::CaptureKind::event); }));
+        feature(C::capture, createEvent, false, [](FeatureServices& f) { f.showCapture(FeatureServices::CaptureKind::event); }));
     add("experience-presets", Localization::string("Choose a Starting Preset"), Localization::string("Preview Everyday, Writing, Study or Developer · reversible"),
         "slider.horizontal.3", {"presets", "everyday", "writing", "study", "simplify pelko"},
         run([this] { openPage("features", false); }));
@@ -287,15 +293,15 @@ void BuiltinCommands::fixedRows(std::vector<Builtin>& out)
     const QString workspace = Localization::string("Project Workspace");
     add("project-workspace", workspace, Localization::string("Choose the folder, editor and terminal for developer commands"), "folder",
         {"project workspace", "command folder", "project context", "developer preset"},
-        feature(workspace, false, [](FeatureServices& f) { f.showWindow(FeatureServices::Window::projectWorkspace); }));
+        feature(C::projectWorkspace, workspace, false, [](FeatureServices& f) { f.showWindow(FeatureServices::Window::projectWorkspace); }));
     const QString shellJobs = Localization::string("Shell Jobs");
     add("shell-jobs", shellJobs, Localization::string("Streaming output, exit status and cancellation"), "terminal",
         {"shell jobs", "running commands", "cancel command"},
-        feature(shellJobs, false, [](FeatureServices& f) { f.showWindow(FeatureServices::Window::shellJobs); }));
+        feature(C::shellJobs, shellJobs, false, [](FeatureServices& f) { f.showWindow(FeatureServices::Window::shellJobs); }));
     const QString diagnostics = Localization::string("Command Diagnostics");
     add("command-diagnostics", diagnostics, Localization::string("Inspect script outcomes and setup failures in this session"), "stethoscope",
         {"command diagnostics", "script debug", "script errors"},
-        feature(diagnostics, false, [](FeatureServices& f) { f.showWindow(FeatureServices::Window::commandDiagnostics); }));
+        feature(C::commandDiagnostics, diagnostics, false, [](FeatureServices& f) { f.showWindow(FeatureServices::Window::commandDiagnostics); }));
     add("pelko-energy", Localization::string("Pelko Energy Usage"), Localization::string("Pelko CPU activity, idle wakeups and memory · Settings › Usage"), "leaf",
         {"pelko battery", "pelko energy", "battery usage", "battery impact", "power usage", "pelko stats", "cpu usage", "wakeups"},
         run([this] { openPage("usage", true); }));
@@ -309,10 +315,10 @@ void BuiltinCommands::fixedRows(std::vector<Builtin>& out)
     const QString newCommand = Localization::string("New Script Command");
     add("new-command", newCommand, Localization::string("A template with a manifest in the commands folder, opened in your editor"),
         "plus.rectangle.on.folder", {"new command", "create command", "add command", "script", "write a command"},
-        feature(newCommand, false, [](FeatureServices& f) { f.createCommand(); }));
+        feature(C::newCommand, newCommand, false, [](FeatureServices& f) { f.createCommand(); }));
     const QString rescan = Localization::string("Rescan Apps");
     add("rescan-apps", rescan, Localization::string("Pick up an app installed a moment ago"), "arrow.clockwise.square",
-        {"rescan apps", "reindex", "refresh apps", "rescan", "index apps"}, feature(rescan, false, [this](FeatureServices& f) {
+        {"rescan apps", "reindex", "refresh apps", "rescan", "index apps"}, feature(C::appIndex, rescan, false, [this](FeatureServices& f) {
             f.rescanApps();
             if (m_services.palette)
                 m_services.palette->setStatus(Localization::string("Rescanning…"));
@@ -325,15 +331,15 @@ void BuiltinCommands::fixedRows(std::vector<Builtin>& out)
     const QString closeTabs = Localization::string("Close Other Tabs");
     add("tabs.close-others", closeTabs, Localization::string("Every tab but the current one, in the front browser window"), "xmark.rectangle",
         {"close tabs", "close other tabs", "close all tabs", "tabs"},
-        feature(closeTabs, false, [](FeatureServices& f) { f.runBrowserVerb(FeatureServices::BrowserVerb::closeOtherTabs); }));
+        feature(C::browserVerbs, closeTabs, false, [](FeatureServices& f) { f.runBrowserVerb(FeatureServices::BrowserVerb::closeOtherTabs); }));
     const QString duplicate = Localization::string("Duplicate Tab");
     add("tabs.duplicate", duplicate, Localization::string("Open the current page again in a new tab"), "plus.rectangle.on.rectangle",
         {"duplicate tab", "clone tab", "tab"},
-        feature(duplicate, false, [](FeatureServices& f) { f.runBrowserVerb(FeatureServices::BrowserVerb::duplicateTab); }));
+        feature(C::browserVerbs, duplicate, false, [](FeatureServices& f) { f.runBrowserVerb(FeatureServices::BrowserVerb::duplicateTab); }));
     const QString privateWindow = Localization::string("New Private Window");
     add("tabs.private", privateWindow, Localization::string("Incognito in Chrome and friends, Private in Firefox"), "eyeglasses",
         {"private window", "incognito", "private browsing", "new window"},
-        feature(privateWindow, false, [](FeatureServices& f) { f.runBrowserVerb(FeatureServices::BrowserVerb::newPrivateWindow); }));
+        feature(C::browserVerbs, privateWindow, false, [](FeatureServices& f) { f.runBrowserVerb(FeatureServices::BrowserVerb::newPrivateWindow); }));
     add("guide", Localization::string("Command Guide"), Localization::string("Examples and setup help · type help"), "questionmark.circle", {"help", "how", "guide"},
         run([this] {
             if (m_services.palette)
@@ -347,13 +353,15 @@ void BuiltinCommands::fixedRows(std::vector<Builtin>& out)
     add("emoji", Localization::string("Emoji"), Localization::string("Search by name, or type : and a name anywhere"), "face.smiling", {":"}, enter(PaletteMode::emoji));
     add("translate", Localization::string("Translate"), Localization::string("On-device, any language the translator on this system supports · tr"), "globe", {"tr"},
         enter(PaletteMode::translate));
-    add("shortcuts", Localization::string("Shortcuts"), Localization::string("Run anything in your Shortcuts library · sc"), "square.2.layers.3d", {"sc"},
-        enter(PaletteMode::shortcuts));
+    // The shortcuts library needs its command-line tool, which not every system has.
+    if (has(C::shortcuts))
+        add("shortcuts", Localization::string("Shortcuts"), Localization::string("Run anything in your Shortcuts library · sc"), "square.2.layers.3d", {"sc"},
+            enter(PaletteMode::shortcuts));
     add("menu", Localization::string("Search Menu Items"), Localization::string("Run any menu command of the front app · menu"), "filemenu.and.selection", {"menu"},
         enter(PaletteMode::menu));
     const QString welcome = Localization::string("Welcome Screen");
     add("welcome", welcome, Localization::string("Permissions and what needs them"), "hand.wave", {"onboarding", "accessibility"},
-        feature(welcome, true, [](FeatureServices& f) { f.showOnboarding(); }));
+        feature(C::onboarding, welcome, true, [](FeatureServices& f) { f.showOnboarding(); }));
     add("agenda", Localization::string("Agenda"), Localization::string("Calendar events for the next 7 days, with Join for meetings · cal"), "calendar",
         {"cal", "calendar", "events", "today"}, enter(PaletteMode::agenda));
     add("reminders", Localization::string("Reminders"), Localization::string("Complete or add reminders · rem"), "checklist", {"rem", "todo"}, enter(PaletteMode::reminders));
@@ -371,10 +379,10 @@ void BuiltinCommands::fixedRows(std::vector<Builtin>& out)
         contacts(ContactIntent::call));
     const QString colour = Localization::string("Pick Color from Screen");
     add("colorpick", colour, Localization::string("A loupe, then hex, RGB and HSL"), "eyedropper", {"color", "eyedropper"},
-        feature(colour, true, [](FeatureServices& f) { f.pickColor(); }));
+        feature(C::colorPicker, colour, true, [](FeatureServices& f) { f.pickColor(); }));
     const QString ocr = Localization::string("Copy Text from Screen");
     add("ocr", ocr, Localization::string("Drag a region, the text lands on your clipboard"), "text.viewfinder", {"ocr", "screenshot", "text"},
-        feature(ocr, false, [](FeatureServices& f) { f.copyTextFromScreen(); }));
+        feature(C::screenText, ocr, false, [](FeatureServices& f) { f.copyTextFromScreen(); }));
     add("install", Localization::string("Install Command from URL"), Localization::string("Drop a script into your commands folder"), "square.and.arrow.down",
         {"download"}, enter(PaletteMode::installCommand));
     add("notes", Localization::string("Notes"), Localization::string("Search your notes by title · notes"), "note.text", {"nt", "note"}, enter(PaletteMode::notes));
@@ -386,7 +394,7 @@ void BuiltinCommands::fixedRows(std::vector<Builtin>& out)
         const bool listening = features && features->dictationListening();
         add("dictate", listening ? QStringLiteral("Stop Dictation and Paste") : QStringLiteral("Dictate"),
             QStringLiteral("On-device speech to text. Hold the dictation hotkey, or run this to start and again to stop."), "mic",
-            {"voice", "speech"}, feature(QStringLiteral("Dictate"), false, [](FeatureServices& f) {
+            {"voice", "speech"}, feature(C::dictation, QStringLiteral("Dictate"), false, [](FeatureServices& f) {
                 // The listening flag is read again: it may have changed since the table was built.
                 if (f.dictationListening())
                     f.stopDictationAndPaste();
@@ -396,7 +404,7 @@ void BuiltinCommands::fixedRows(std::vector<Builtin>& out)
     }
     const QString raycast = Localization::string("Import Raycast Snippets…");
     add("import-raycast", raycast, Localization::string("From a Raycast snippet export (JSON)"), "square.and.arrow.down.on.square", {"migrate"},
-        feature(raycast, false, [](FeatureServices& f) { f.chooseRaycastExport(); }));
+        feature(C::snippetImport, raycast, false, [](FeatureServices& f) { f.chooseRaycastExport(); }));
     add("bookmarks", Localization::string("Browser Bookmarks"), Localization::string("Chrome, Brave, Edge, Vivaldi and Firefox · bm"), "bookmark",
         {"bm", "bookmark", "browser"}, enter(PaletteMode::bookmarks));
     add("timers", Localization::string("Timers and Alarms"), Localization::string("Start a timer or set an alarm that rings on top of everything · timer"), "timer",
@@ -428,12 +436,12 @@ void BuiltinCommands::fixedRows(std::vector<Builtin>& out)
         {"sys", "preferences", "system"}, enter(PaletteMode::settingsPanes));
     const QString allApps = Localization::string("All Apps");
     add("launchpad", allApps, Localization::string("A grid of every app, with pinning and filtering"), "square.grid.3x3", {"launchpad", "grid", "apps"},
-        feature(allApps, true, [](FeatureServices& f) { f.showAppGrid(); }));
+        feature(C::appGrid, allApps, true, [](FeatureServices& f) { f.showAppGrid(); }));
     {
         const bool visible = features && features->shelfVisible();
         const QString title = visible ? QStringLiteral("Hide File Shelf") : QStringLiteral("Show File Shelf");
         add("shelf-visibility", title, Localization::string("Show or hide the shelf without removing files"), visible ? "eye.slash" : "eye",
-            {"shelf", "hide shelf", "show shelf"}, feature(title, true, [this](FeatureServices& f) {
+            {"shelf", "hide shelf", "show shelf"}, feature(C::shelf, title, true, [this](FeatureServices& f) {
                 // Read at run time, not from the title: the shelf may have changed since the build.
                 m_prefs.setBool(QStringLiteral("fileShelfVisible"), !f.shelfVisible());
                 f.applyShelfVisibility();
@@ -443,13 +451,13 @@ void BuiltinCommands::fixedRows(std::vector<Builtin>& out)
         const int items = features ? features->shelfItemCount() : 0;
         const QString title = items > 0 ? QStringLiteral("File Shelf (%1)").arg(items) : QStringLiteral("File Shelf");
         add("shelf", title, Localization::string("Park files here while you find where they go"), "tray.full", {"shelf", "drop", "files"},
-            feature(QStringLiteral("File Shelf"), true, [](FeatureServices& f) { f.showShelf(); }));
+            feature(C::shelf, QStringLiteral("File Shelf"), true, [](FeatureServices& f) { f.showShelf(); }));
     }
     {
         const bool open = features && features->cameraPreviewOpen();
         add("camera", open ? QStringLiteral("Close Camera Preview") : QStringLiteral("Camera Preview"),
             Localization::string("A floating window of the webcam, for checking framing"), "camera", {"webcam", "video", "mirror"},
-            feature(QStringLiteral("Camera Preview"), true, [](FeatureServices& f) { f.toggleCameraPreview(); }));
+            feature(C::cameraPreview, QStringLiteral("Camera Preview"), true, [](FeatureServices& f) { f.toggleCameraPreview(); }));
     }
     {
         const bool on = m_prefs.boolValue(QStringLiteral("privacyMode")).value_or(false);
@@ -681,7 +689,7 @@ void BuiltinCommands::windowPositions(std::vector<Builtin>& out)
         const QString title = QString::fromLatin1(row.title);
         out.push_back({"window." + position, title, subtitle, QString::fromLatin1(row.symbol), {"window", "win"},
                        run([this, position, title] {
-                           if (!m_services.features) {
+                           if (!has(FeatureServices::Capability::windowPositions)) {
                                unavailable(title);
                                return;
                            }
@@ -700,7 +708,7 @@ void BuiltinCommands::appRows(std::vector<Builtin>& out)
     FeatureServices* features = m_services.features;
     const QString settings = Localization::string("Pelko Settings");
     out.push_back({"settings", settings, Localization::string("Hotkeys, launch at login, commands"), "gearshape", {"preferences", "prefs"}, run([this, settings] {
-                       if (!m_services.features)
+                       if (!has(FeatureServices::Capability::settings))
                            return unavailable(settings);
                        hide();
                        m_services.features->openSettings();
@@ -718,7 +726,7 @@ void BuiltinCommands::appRows(std::vector<Builtin>& out)
     const QString reload = Localization::string("Reload Commands");
     out.push_back({"reload", reload, Localization::string("Re-read the commands folder, snippets and quicklinks"), "arrow.clockwise", {"refresh"},
                    run([this, reload] {
-                       if (!m_services.features)
+                       if (!has(FeatureServices::Capability::reload))
                            return unavailable(reload);
                        m_services.features->reloadCommandsSnippetsAndQuicklinks();
                        hide();
@@ -728,7 +736,7 @@ void BuiltinCommands::appRows(std::vector<Builtin>& out)
     out.push_back({"accessibility", access,
                    trusted ? QStringLiteral("Already granted") : QStringLiteral("Needed for window management and paste"), "hand.raised",
                    {"permissions"}, run([this, access] {
-                       if (!m_services.features)
+                       if (!has(FeatureServices::Capability::accessibility))
                            return unavailable(access);
                        hide();
                        m_services.features->requestAccessibility();
@@ -737,7 +745,7 @@ void BuiltinCommands::appRows(std::vector<Builtin>& out)
 
 void BuiltinCommands::settingsPages(std::vector<Builtin>& out)
 {
-    if (!m_services.features)
+    if (!has(FeatureServices::Capability::settings))
         return;
     for (const FeatureServices::SettingsPage& page : m_services.features->settingsPages()) {
         const QString raw = page.rawValue;
@@ -758,14 +766,14 @@ void BuiltinCommands::trailingRows(std::vector<Builtin>& out)
     const QString whatsNew = Localization::string("What's New in Pelko");
     out.push_back({"whats-new", whatsNew, Localization::string("Changes in %1, with Try buttons").arg(QStringLiteral(PELKO_VERSION)),
                    "sparkles.rectangle.stack", {"what's new", "whats new", "changelog", "release notes"}, run([this, whatsNew] {
-                       if (!m_services.features)
+                       if (!has(FeatureServices::Capability::whatsNew))
                            return unavailable(whatsNew);
                        m_services.features->showWhatsNew();
                    })});
     const QString issue = Localization::string("Report an Issue");
     out.push_back({"report", issue, Localization::string("A report form with the version and system details filled in"), "ladybug",
                    {"feedback", "bug", "support", "contact", "problem", "report a problem"}, run([this, issue] {
-                       if (!m_services.features)
+                       if (!has(FeatureServices::Capability::issueReport))
                            return unavailable(issue);
                        hide();
                        m_services.features->reportIssue();
@@ -773,7 +781,7 @@ void BuiltinCommands::trailingRows(std::vector<Builtin>& out)
     const QString copyDiagnostics = Localization::string("Copy Diagnostics");
     out.push_back({"diagnostics", copyDiagnostics, Localization::string("Version, system details, permissions and the last log lines, for a bug report"),
                    "stethoscope", {"logs", "debug", "support"}, run([this, copyDiagnostics] {
-                       if (!m_services.features || !m_services.clipboard)
+                       if (!has(FeatureServices::Capability::diagnostics) || !m_services.clipboard)
                            return unavailable(copyDiagnostics);
                        m_services.clipboard->copyText(m_services.features->diagnosticsText());
                        hide();
@@ -798,20 +806,20 @@ void BuiltinCommands::trailingRows(std::vector<Builtin>& out)
                                seen.append(newest->fileName);
                                m_prefs.setStringList(QStringLiteral("crashReportsSeen"), seen);
                            }
-                           if (m_services.features)
+                           if (has(FeatureServices::Capability::crashReport))
                                m_services.features->reportCrash(newest->path);
                        })});
     }
     const QString tour = Localization::string("Welcome Tour");
     out.push_back({"welcome-tour", tour, Localization::string("Choose a habit, set your shortcut and try one action"), "figure.walk",
                    {"tour", "onboarding", "getting started"}, run([this, tour] {
-                       if (!m_services.features)
+                       if (!has(FeatureServices::Capability::onboarding))
                            return unavailable(tour);
                        hide();
                        m_services.features->showOnboarding();
                    })});
     out.push_back({"quit", Localization::string("Quit Pelko"), std::nullopt, "power", {"exit"}, run([this] {
-                       if (m_services.features)
+                       if (has(FeatureServices::Capability::quit))
                            m_services.features->quit();
                    })});
     if (features && features->updaterEnabled()) {

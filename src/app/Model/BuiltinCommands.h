@@ -111,6 +111,8 @@ private:
     void hide() const;
     void report(const QString& message) const;
     void unavailable(const QString& title) const;
+    // Whether the feature services are there and offer the capability.
+    bool has(FeatureServices::Capability capability) const;
     void openPage(const QString& page, bool hideFirst) const;
     void openTarget(const QString& target) const;
     QString abbreviated(const QString& path) const;

@@ -158,7 +158,40 @@ public:
         QString symbol;
     };
 
+    // What the fixed rows call on. A row whose capability is missing here says
+    // "<title> is not available on this system." (or, for a feature the system lacks entirely,
+    // is left out of the table).
+    enum class Capability {
+        capture,            // showCapture
+        projectWorkspace,   // showWindow(projectWorkspace)
+        shellJobs,          // showWindow(shellJobs)
+        commandDiagnostics, // showWindow(commandDiagnostics)
+        newCommand,         // createCommand
+        appIndex,           // rescanApps, appCount
+        browserVerbs,       // runBrowserVerb
+        onboarding,         // showOnboarding
+        colorPicker,        // pickColor
+        screenText,         // copyTextFromScreen
+        snippetImport,      // chooseRaycastExport
+        appGrid,            // showAppGrid
+        shelf,              // showShelf, applyShelfVisibility
+        cameraPreview,      // toggleCameraPreview
+        dictation,          // startDictation, stopDictationAndPaste
+        windowPositions,    // applyWindowPosition
+        reload,             // reloadCommandsSnippetsAndQuicklinks
+        accessibility,      // requestAccessibility
+        settings,           // openSettings
+        whatsNew,           // showWhatsNew
+        issueReport,        // reportIssue
+        diagnostics,        // diagnosticsText
+        crashReport,        // reportCrash
+        quit,               // quit
+        shortcuts,          // the user's shortcuts library (the shortcuts mode)
+    };
+
     virtual ~FeatureServices() = default;
+
+    virtual bool has(Capability capability) = 0;
 
     // The settings window's pages in their order.
     virtual std::vector<SettingsPage> settingsPages() = 0;

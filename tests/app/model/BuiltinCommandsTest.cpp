@@ -11,6 +11,8 @@
 
 #include <QSet>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace pelko {
@@ -83,6 +85,7 @@ struct FakeClipboard final : ClipboardServices {
 };
 
 struct FakeFeatures final : FeatureServices {
+    bool has(Capability capability) override { return !missing.contains(capability); }
     std::vector<SettingsPage> settingsPages() override
     {
         return {{"general", "General", "Hotkey and start-up", "gearshape"}, {"search", "Search", "What search covers", "doc.text.magnifyingglass"}};
@@ -123,6 +126,7 @@ struct FakeFeatures final : FeatureServices {
     void quit() override {}
 
     Preferences* prefs = nullptr;
+    std::set<Capability> missing;
     int tasks = 0;
     int shelfItems = 0;
     bool camera = false;
@@ -472,6 +476,27 @@ TEST(BuiltinCommands, RowsOfAMissingServiceSayTheyAreUnavailable)
     EXPECT_EQ(palette.calls, QStringList{"report Camera Preview is not available on this system."});
     EXPECT_EQ(commands.find("ask")->subtitle, "Ask AI is not available on this system.");
     EXPECT_EQ(commands.find("sys.keep-awake"), nullptr);
+    EXPECT_EQ(commands.find("shortcuts"), nullptr);
+}
+
+TEST(BuiltinCommands, RowsOfAMissingCapabilitySayTheyAreUnavailable)
+{
+    using C = FeatureServices::Capability;
+    Table t;
+    t.features.missing = {C::cameraPreview, C::dictation, C::shortcuts, C::settings};
+    t.rebuilt(true);
+    t.row("camera").action();
+    t.row("dictate").action();
+    t.row("settings").action();
+    EXPECT_EQ(t.palette.calls, (QStringList{"report Camera Preview is not available on this system.",
+                                            "report Dictate is not available on this system.",
+                                            "report Pelko Settings is not available on this system."}));
+    EXPECT_FALSE(t.features.calls.contains("start dictation"));
+    // A feature the system lacks entirely is not offered, and neither are the pages of a
+    // settings window that is not there.
+    EXPECT_EQ(t.commands->find("shortcuts"), nullptr);
+    EXPECT_EQ(t.commands->find("settings.general"), nullptr);
+    EXPECT_NE(t.commands->find("launchpad"), nullptr);
 }
 
 } // namespace pelko

@@ -1,0 +1,137 @@
+#include "app/App/AppFeatureServices.h"
+
+#include "app/App/AppEnvironment.h"
+#include "app/App/Updater.h"
+#include "app/Apps/AppIndex.h"
+#include "app/Apps/AppsSubsystem.h"
+#include "app/Apps/LaunchpadWindow.h"
+#include "app/Files/FileShelf.h"
+#include "app/Files/ProjectWorkspaceFeature.h"
+#include "app/Shortcuts/ShortcutsIndex.h"
+#include "core/tasks/TaskStore.h"
+
+namespace pelko {
+
+namespace {
+
+void call(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+} // namespace
+
+bool AppFeatureServices::has(Capability capability)
+{
+    switch (capability) {
+    case Capability::projectWorkspace: return m_parts.workspace != nullptr;
+    case Capability::appIndex: return m_parts.apps != nullptr;
+    case Capability::appGrid: return m_parts.apps && m_parts.windows;
+    case Capability::shelf: return m_shelf != nullptr;
+    case Capability::reload: return m_parts.apps || m_parts.environment;
+    case Capability::quit: return bool(m_parts.quit);
+    case Capability::shortcuts: return m_parts.apps && m_parts.apps->shortcuts().isAvailable();
+    // Subsystems this build does not have yet.
+    case Capability::capture:
+    case Capability::shellJobs:
+    case Capability::commandDiagnostics:
+    case Capability::newCommand:
+    case Capability::browserVerbs:
+    case Capability::onboarding:
+    case Capability::colorPicker:
+    case Capability::screenText:
+    case Capability::snippetImport:
+    case Capability::cameraPreview:
+    case Capability::dictation:
+    case Capability::windowPositions:
+    case Capability::accessibility:
+    case Capability::settings:
+    case Capability::whatsNew:
+    case Capability::issueReport:
+    case Capability::diagnostics:
+    case Capability::crashReport:
+        return false;
+    }
+    return false;
+}
+
+int AppFeatureServices::openTaskCount()
+{
+    return m_parts.tasks ? int(m_parts.tasks->open().size()) : 0;
+}
+
+bool AppFeatureServices::shelfVisible()
+{
+    return m_shelf && m_shelf->isVisibleSetting();
+}
+
+int AppFeatureServices::shelfItemCount()
+{
+    return m_shelf ? m_shelf->count() : 0;
+}
+
+bool AppFeatureServices::updaterEnabled()
+{
+    return m_parts.environment && m_parts.environment->updater().isEnabled();
+}
+
+int AppFeatureServices::appCount()
+{
+    return m_parts.apps ? int(m_parts.apps->index().apps().size()) : 0;
+}
+
+void AppFeatureServices::showWindow(Window window)
+{
+    if (window == Window::projectWorkspace && m_parts.workspace)
+        m_parts.workspace->showWindow();
+}
+
+void AppFeatureServices::rescanApps()
+{
+    if (m_parts.apps)
+        m_parts.apps->index().rescan();
+}
+
+void AppFeatureServices::showAppGrid()
+{
+    if (m_parts.apps && m_parts.windows)
+        m_parts.apps->grid().show();
+}
+
+void AppFeatureServices::applyShelfVisibility()
+{
+    if (m_shelf)
+        m_shelf->applySettings();
+}
+
+void AppFeatureServices::showShelf()
+{
+    if (m_shelf)
+        m_shelf->show();
+}
+
+void AppFeatureServices::reloadCommandsSnippetsAndQuicklinks()
+{
+    if (m_parts.environment) {
+        const AppEnvironment::Sources& sources = m_parts.environment->sources();
+        call(sources.reloadCommands);
+        call(sources.reloadSnippets);
+        call(sources.reloadQuicklinks);
+    }
+    if (m_parts.apps)
+        m_parts.apps->index().scan();
+}
+
+void AppFeatureServices::checkForUpdates()
+{
+    if (m_parts.environment)
+        m_parts.environment->updater().checkForUpdates();
+}
+
+void AppFeatureServices::quit()
+{
+    call(m_parts.quit);
+}
+
+} // namespace pelko

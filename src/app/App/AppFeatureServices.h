@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/Model/BuiltinServices.h"
+
+#include <functional>
+
+namespace pelko {
+
+class AppEnvironment;
+class AppsSubsystem;
+class FileShelf;
+class ProjectWorkspaceFeature;
+class TaskStore;
+
+// The feature services of the built-in command table, answered by the parts of the app that
+// exist: the app index and its grid, the project workspace's window, the task list, the file
+// shelf, the updater and quitting. The palette assembly fills the parts as it builds them (the
+// shelf comes later, from the running app); a part that is absent, and every feature whose
+// subsystem this build does not have, reads as not available, so its rows say so.
+class AppFeatureServices final : public FeatureServices {
+public:
+    struct Parts {
+        AppsSubsystem* apps = nullptr;
+        // Only where its window can be shown (not in command-line mode).
+        ProjectWorkspaceFeature* workspace = nullptr;
+        TaskStore* tasks = nullptr;
+        // The running app's environment (its reload hooks and updater); absent in command-line mode.
+        AppEnvironment* environment = nullptr;
+        // Windows can be shown: false in command-line mode, which has no app grid.
+        bool windows = false;
+        // An X11 session, which on Linux is what being trusted for posting keys and reading windows means.
+        bool x11 = false;
+        // Ends the app; empty where there is nothing to quit.
+        std::function<void()> quit;
+    };
+
+    AppFeatureServices() = default;
+    explicit AppFeatureServices(Parts parts) : m_parts(std::move(parts)) {}
+
+    Parts& parts() { return m_parts; }
+    // The running app's file shelf; null detaches it (before it goes away).
+    void setShelf(FileShelf* shelf) { m_shelf = shelf; }
+
+    bool has(Capability capability) override;
+
+    std::vector<SettingsPage> settingsPages() override { return {}; }
+
+    int openTaskCount() override;
+    bool shelfVisible() override;
+    int shelfItemCount() override;
+    bool cameraPreviewOpen() override { return false; }
+    bool dictationListening() override { return false; }
+    bool accessibilityTrusted() override { return m_parts.x11; }
+    bool updaterEnabled() override;
+    int appCount() override;
+
+    void showCapture(CaptureKind) override {}
+    void showWindow(Window window) override;
+    void createCommand() override {}
+    void rescanApps() override;
+    void runBrowserVerb(BrowserVerb) override {}
+    void showOnboarding() override {}
+    void pickColor() override {}
+    void copyTextFromScreen() override {}
+    void chooseRaycastExport() override {}
+    void showAppGrid() override;
+    void applyShelfVisibility() override;
+    void showShelf() override;
+    void toggleCameraPreview() override {}
+    void startDictation() override {}
+    void stopDictationAndPaste() override {}
+    std::optional<QString> applyWindowPosition(const QString&) override { return std::nullopt; }
+    void reloadCommandsSnippetsAndQuicklinks() override;
+    void requestAccessibility() override {}
+    void openSettings() override {}
+    void openCalendar() override {}
+    void showWhatsNew() override {}
+    void reportIssue() override {}
+    QString diagnosticsText() override { return {}; }
+    void reportCrash(const QString&) override {}
+    void checkForUpdates() override;
+    void quit() override;
+
+private:
+    Parts m_parts;
+    FileShelf* m_shelf = nullptr;
+};
+
+} // namespace pelko

@@ -4,8 +4,10 @@
 #include "app/Files/ImageConversion.h"
 #include "app/Files/OutputFile.h"
 #include "app/Files/PdfTools.h"
+#include "app/Files/ProjectLaunch.h"
 #include "app/Quick/QuickText.h"
 #include "app/Search/SearchSources.h"
+#include "core/files/ProjectWorkspace.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
 #include "core/search/SearchSettings.h"
@@ -297,10 +299,10 @@ void FileTransforms::copyPdfText(const QString& path)
 void FileTransforms::openInTerminal(const QString& folder)
 {
     m_context.desktop.hidePalette();
-    const std::optional<TerminalEmulator> terminal = terminalApp(m_context.prefs, m_context.runningApps);
-    if (!terminal)
+    const std::optional<DetachedRequest> request = terminalRequest(m_context.prefs, folder, m_context.runningApps);
+    if (!request)
         return;
-    const DetachedLaunch launch = m_context.runner.spawnDetached(terminalInFolder(*terminal, folder));
+    const DetachedLaunch launch = m_context.runner.spawnDetached(*request);
     if (!launch.ok())
         m_context.desktop.setStatus(launch.failure->description());
 }
@@ -311,11 +313,11 @@ std::optional<TerminalEmulator> FileTransforms::terminalApp(Preferences& prefs, 
     const auto has = [&](const QString& executable) {
         return installed ? installed(executable) : !QStandardPaths::findExecutable(executable).isEmpty();
     };
-    if (const std::optional<QString> preferred = prefs.stringValue(QStringLiteral("preferredTerminalPath"));
+    if (const std::optional<QString> preferred = prefs.stringValue(ProjectWorkspace::kTerminalKey);
         preferred && !preferred->isEmpty() && QFileInfo::exists(*preferred)) {
         const QFileInfo info(*preferred);
         if (info.fileName().endsWith(QLatin1String(".desktop"))) {
-            if (const TerminalEmulator* known = Terminals::byDesktopId(info.fileName()))
+            if (const TerminalEmulator* known = Terminals::byDesktopId(info.fileName()); known && has(known->executable))
                 return *known;
         } else if (info.isFile() && info.isExecutable()) {
             return TerminalEmulator{.desktopId = info.fileName(), .executable = info.absoluteFilePath(), .wmClass = {}, .commandPrefix = {QStringLiteral("-e")}};
@@ -333,6 +335,23 @@ std::optional<TerminalEmulator> FileTransforms::terminalApp(Preferences& prefs, 
         }
     }
     return Terminals::choose(QString(), installed);
+}
+
+std::optional<DetachedRequest> FileTransforms::terminalRequest(Preferences& prefs, const QString& folder,
+                                                             RunningApps* running,
+                                                             const std::function<bool(const QString&)>& installed,
+                                                             const QString& token)
+{
+    const QString preferred = prefs.stringValue(ProjectWorkspace::kTerminalKey).value_or(QString());
+    if (preferred.endsWith(QLatin1String(".desktop")) && QFileInfo::exists(preferred)
+        && Terminals::byDesktopId(QFileInfo(preferred).fileName()) == nullptr) {
+        if (std::optional<DetachedRequest> own = ProjectLaunch::desktopTerminalRequest(preferred, folder, token))
+            return own;
+    }
+    const std::optional<TerminalEmulator> terminal = terminalApp(prefs, running, installed);
+    if (!terminal)
+        return std::nullopt;
+    return terminalInFolder(*terminal, folder);
 }
 
 DetachedRequest FileTransforms::terminalInFolder(const TerminalEmulator& terminal, const QString& folder)

@@ -81,11 +81,20 @@ public:
     // file's name with "Saved %@", or the failure on the status line.
     void showOutcome(const PathOrError& outcome);
 
-    // The terminal folders open in: the one "preferredTerminalPath" names (a .desktop file, by
-    // its desktop id in the terminal table, or an executable), when it exists; else the first
-    // terminal of the table that runs now; else Terminals::choose() without a preference.
+    // The terminal folders open in: the one "preferredTerminalPath" names, when it exists (a
+    // .desktop file by its desktop id in the terminal table while that emulator is installed, or
+    // an executable); else the first terminal of the table that runs now; else
+    // Terminals::choose() without a preference.
     static std::optional<TerminalEmulator> terminalApp(Preferences& prefs, RunningApps* running = nullptr,
                                                        const std::function<bool(const QString&)>& installed = {});
+    // The start of that terminal in `folder` (its working folder; the terminal starts the user's
+    // shell there), except that a preferred desktop entry the terminal table does not know starts
+    // by its own Exec line, with `token` as its startup-notification id. None when no terminal is
+    // installed. Every terminal a folder opens in comes from here.
+    static std::optional<DetachedRequest> terminalRequest(Preferences& prefs, const QString& folder,
+                                                          RunningApps* running = nullptr,
+                                                          const std::function<bool(const QString&)>& installed = {},
+                                                          const QString& token = {});
     // The terminal started with `folder` as its working folder.
     static DetachedRequest terminalInFolder(const TerminalEmulator& terminal, const QString& folder);
     // The name a terminal is shown with: its desktop entry's Name, else its executable's name.

@@ -3,7 +3,6 @@
 #include "app/Apps/AppLauncher.h"
 #include "core/desktop/DesktopEntry.h"
 #include "core/desktop/DesktopExec.h"
-#include "platform/Terminals.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -75,36 +74,21 @@ std::optional<std::vector<DetachedRequest>> editorRequests(const QString& editor
     return requests;
 }
 
-std::optional<DetachedRequest> terminalRequest(const QString& preferredPath, const QString& folder, const QString& token,
-                                               const std::function<bool(const QString&)>& installed)
+std::optional<DetachedRequest> desktopTerminalRequest(const QString& desktopPath, const QString& folder,
+                                                      const QString& token)
 {
-    const QString directory = QFileInfo(folder).absoluteFilePath();
-    const QFileInfo preferred(preferredPath);
-    if (!preferredPath.isEmpty() && preferred.exists()) {
-        if (preferredPath.endsWith(QLatin1String(".desktop"))) {
-            // A known emulator is started by its executable so that no field code or wrapper of
-            // the entry stands between it and the folder.
-            if (Terminals::byDesktopId(preferred.fileName()) == nullptr) {
-                if (const std::optional<DesktopApp> app = desktopApp(preferred.absoluteFilePath())) {
-                    DesktopApp plain = *app;
-                    plain.details.terminal = false;
-                    plain.details.workingDirectory.clear();
-                    if (auto requests = AppLauncher::requests(plain.entry, plain.details, {}, token); requests && !requests->empty()) {
-                        DetachedRequest request = requests->front();
-                        request.directory = directory;
-                        return request;
-                    }
-                }
-            }
-        } else if (isProgram(preferred)) {
-            return DetachedRequest{.program = preferred.absoluteFilePath(), .arguments = {}, .environment = {},
-                                   .directory = directory};
-        }
-    }
-    const std::optional<TerminalEmulator> terminal = Terminals::choose(preferred.exists() ? preferred.fileName() : QString(), installed);
-    if (!terminal)
+    const std::optional<DesktopApp> app = desktopApp(QFileInfo(desktopPath).absoluteFilePath());
+    if (!app)
         return std::nullopt;
-    return DetachedRequest{.program = terminal->executable, .arguments = {}, .environment = {}, .directory = directory};
+    DesktopApp plain = *app;
+    plain.details.terminal = false;
+    plain.details.workingDirectory.clear();
+    auto requests = AppLauncher::requests(plain.entry, plain.details, {}, token);
+    if (!requests || requests->empty())
+        return std::nullopt;
+    DetachedRequest request = requests->front();
+    request.directory = QFileInfo(folder).absoluteFilePath();
+    return request;
 }
 
 } // namespace pelko::ProjectLaunch

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,12 +21,11 @@ namespace ProjectLaunch {
 std::optional<std::vector<DetachedRequest>> editorRequests(const QString& editorPath, const QString& folder,
                                                            const QString& token);
 
-// A terminal opened in `folder` (its working folder; the terminal starts the user's shell there).
-// `preferredPath` is the stored "preferredTerminalPath": a desktop file (a known emulator by its
-// desktop id, else its own Exec line) or a program; when it is empty or nothing is there, the
-// terminal table's choice (Terminals::choose). None when no terminal is installed.
-std::optional<DetachedRequest> terminalRequest(const QString& preferredPath, const QString& folder, const QString& token,
-                                               const std::function<bool(const QString& executable)>& installed = {});
+// A terminal's own desktop entry started in `folder` (its working folder) by its Exec line, with
+// no field code filled and never inside another terminal; the choice of which terminal is
+// FileTransforms::terminalRequest's. None when the entry cannot be read or starts nothing.
+std::optional<DetachedRequest> desktopTerminalRequest(const QString& desktopPath, const QString& folder,
+                                                      const QString& token);
 
 } // namespace ProjectLaunch
 

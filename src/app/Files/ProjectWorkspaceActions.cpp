@@ -1,6 +1,7 @@
 #include "app/Files/ProjectWorkspaceActions.h"
 
 #include "app/Apps/AppLauncher.h"
+#include "app/Files/FileTransforms.h"
 #include "app/Files/ProjectLaunch.h"
 #include "core/files/ProjectWorkspace.h"
 #include "core/i18n/Localization.h"
@@ -116,9 +117,8 @@ void ProjectWorkspaceActions::openTerminal(const QString& folder)
 {
     if (m_hooks.hidePalette)
         m_hooks.hidePalette();
-    const QString preferred = m_workspace.preferences().stringValue(ProjectWorkspace::kTerminalKey).value_or(QString());
-    const std::optional<DetachedRequest> request =
-        ProjectLaunch::terminalRequest(preferred, folder, nextToken(), m_hooks.installed);
+    const std::optional<DetachedRequest> request = FileTransforms::terminalRequest(
+        m_workspace.preferences(), folder, m_hooks.runningApps, m_hooks.installed, nextToken());
     if (!request) {
         qCInfo(pelkoLog, "No terminal is installed");
         return;

@@ -11,6 +11,7 @@ namespace pelko {
 
 class ProcessRunner;
 class ProjectWorkspace;
+class RunningApps;
 
 // The actions-panel entries the project workspace offers for any folder row: open it in the
 // preferred editor, make it the command folder, pin or unpin it, search its files, the git entries,
@@ -30,6 +31,8 @@ public:
         std::function<std::vector<ExtraAction>(const QString& folder)> gitActions;
         // Answers whether a terminal's executable is installed (the PATH by default).
         std::function<bool(const QString& executable)> installed;
+        // The apps running now, whose terminal is preferred; null: none is.
+        RunningApps* runningApps = nullptr;
     };
 
     ProjectWorkspaceActions(ProjectWorkspace& workspace, ProcessRunner& runner, Hooks hooks);

@@ -5,7 +5,7 @@
 namespace pelko {
 
 ProjectWorkspaceFeature::ProjectWorkspaceFeature(Preferences& prefs, ProcessRunner& runner, PaletteModel& model,
-                                                 UtilityWindows* windows, QString home)
+                                                 UtilityWindows* windows, QString home, RunningApps* running)
     : m_workspace(prefs, std::move(home)), m_windows(windows)
 {
     ProjectWorkspaceActions::Hooks hooks;
@@ -14,6 +14,7 @@ ProjectWorkspaceFeature::ProjectWorkspaceFeature(Preferences& prefs, ProcessRunn
     hooks.hidePalette = [&model] { model.hide(); };
     hooks.report = [&model](const QString& message) { model.setStatus(message); };
     hooks.showWindow = [this] { showWindow(); };
+    hooks.runningApps = running;
     hooks.gitActions = [this](const QString& folder) {
         return gitActions ? gitActions(folder) : std::vector<ExtraAction>();
     };

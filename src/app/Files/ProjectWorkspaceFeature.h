@@ -11,15 +11,17 @@ namespace pelko {
 class PaletteModel;
 class Preferences;
 class ProcessRunner;
+class RunningApps;
 class UtilityWindows;
 
 // The project workspace as the running app holds it: the one ProjectWorkspace (home folder at
 // every launch), its folder actions on the palette model, and its window among the utility
-// windows (absent in command-line mode, where the editor entry then does nothing).
+// windows (absent in command-line mode, where the editor entry then does nothing). A terminal
+// that runs in `running` is the one folders open in when none is chosen.
 class ProjectWorkspaceFeature final {
 public:
     ProjectWorkspaceFeature(Preferences& prefs, ProcessRunner& runner, PaletteModel& model, UtilityWindows* windows,
-                            QString home);
+                            QString home, RunningApps* running = nullptr);
 
     ProjectWorkspace& workspace() { return m_workspace; }
     ProjectWorkspaceActions& actions() { return *m_actions; }

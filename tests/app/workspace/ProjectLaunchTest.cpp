@@ -1,5 +1,8 @@
 #include "app/Files/ProjectLaunch.h"
 
+#include "app/Files/FileTransforms.h"
+#include "core/files/ProjectWorkspace.h"
+#include "core/prefs/Preferences.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -113,8 +116,11 @@ TEST(ProjectLaunch, TerminalsOpenInTheFolderWithoutAShellLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto installed = [&c](const QString& executable) { return c.installed.contains(executable); };
+        Preferences prefs;
+        if (!c.preferred.isEmpty())
+            prefs.setString(ProjectWorkspace::kTerminalKey, c.preferred);
         const std::optional<DetachedRequest> request =
-            ProjectLaunch::terminalRequest(c.preferred, folder, QStringLiteral("token"), installed);
+            FileTransforms::terminalRequest(prefs, folder, nullptr, installed, QStringLiteral("token"));
         if (c.command.isEmpty()) {
             EXPECT_FALSE(request.has_value());
             continue;

@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace pelko {
 namespace {
 
@@ -56,6 +58,22 @@ QString takeMessage(GError*& error, const char* fallback)
     QString message = error ? QString::fromUtf8(error->message) : QString::fromUtf8(fallback);
     g_clear_error(&error);
     return message;
+}
+
+// Items under one of the folders (a folder's URL with its closing slash, so a folder whose name
+// extends another's is not under it).
+template <class Bind>
+QString scopeFilter(const QStringList& scope, Bind&& bind)
+{
+    QStringList tests;
+    for (const QString& folder : scope)
+        tests << QStringLiteral("STRSTARTS(?url, ") + bind(folderUrlPrefix(folder)) + u')';
+    return QStringLiteral("FILTER (") + tests.join(QStringLiteral(" || ")) + u')';
+}
+
+qint64 readLimit(const IndexRequest& request)
+{
+    return qint64(std::max(1, request.cap)) * TrackerIndex::kReadFactor;
 }
 
 } // namespace
@@ -136,19 +154,50 @@ TrackerIndex::Statement TrackerIndex::statement(const IndexRequest& request)
         where << QStringLiteral("?text nie:isStoredAs ?file ; nie:plainTextContent ?content .")
               << QStringLiteral("FILTER (CONTAINS(") + folded(QStringLiteral("?content")) + QStringLiteral(", ")
                      + folded(bind(*match.content)) + QStringLiteral("))");
-    if (!request.scope.isEmpty()) {
-        QStringList tests;
-        for (const QString& folder : request.scope)
-            tests << QStringLiteral("STRSTARTS(?url, ") + bind(folderUrlPrefix(folder)) + u')';
-        where << QStringLiteral("FILTER (") + tests.join(QStringLiteral(" || ")) + u')';
-    }
-    const qint64 limit = qint64(std::max(1, request.cap)) * kReadFactor;
+    if (!request.scope.isEmpty())
+        where << scopeFilter(request.scope, bind);
     result.sparql = QStringLiteral("SELECT DISTINCT ?url ?name ?accessed WHERE {\n  ")
-                    + where.join(QStringLiteral("\n  ")) + QStringLiteral("\n} LIMIT ") + QString::number(limit);
+                    + where.join(QStringLiteral("\n  ")) + QStringLiteral("\n} LIMIT ") + QString::number(readLimit(request));
+    return result;
+}
+
+TrackerIndex::Statement TrackerIndex::recentStatement(const IndexRequest& request)
+{
+    Statement result;
+    auto bind = [&](const QString& value) {
+        const QString name = QStringLiteral("p") + QString::number(result.parameters.size());
+        result.parameters.emplace_back(name, value);
+        return u'~' + name;
+    };
+    QStringList where{QStringLiteral("?file a nfo:FileDataObject ; nie:url ?url ; nfo:fileName ?name ; "
+                                     "nfo:fileLastAccessed ?accessed .")};
+    if (!request.scope.isEmpty())
+        where << scopeFilter(request.scope, bind);
+    result.sparql = QStringLiteral("SELECT DISTINCT ?url ?name ?accessed WHERE {\n  ")
+                    + where.join(QStringLiteral("\n  ")) + QStringLiteral("\n} ORDER BY DESC(?accessed) ?url LIMIT ")
+                    + QString::number(readLimit(request));
     return result;
 }
 
 IndexAnswer TrackerIndex::query(const IndexRequest& request, const CancellationToken& token)
+{
+    return run(statement(request), request, token);
+}
+
+IndexAnswer TrackerIndex::recentItems(const IndexRequest& request, const QDateTime& since, const CancellationToken& token)
+{
+    if (!since.isValid())
+        return IndexAnswer{.status = IndexAnswer::Status::rejected, .detail = QStringLiteral("no start date")};
+    IndexAnswer answer = run(recentStatement(request), request, token, since);
+    // Tracker orders dates written with a UTC offset apart from those written in UTC, so the
+    // order is settled here.
+    std::stable_sort(answer.items.begin(), answer.items.end(),
+                     [](const IndexItem& a, const IndexItem& b) { return *a.lastUsed > *b.lastUsed; });
+    return answer;
+}
+
+IndexAnswer TrackerIndex::run(const Statement& prepared, const IndexRequest& request, const CancellationToken& token,
+                              const std::optional<QDateTime>& after)
 {
     IndexAnswer answer;
     QString failure;
@@ -159,7 +208,6 @@ IndexAnswer TrackerIndex::query(const IndexRequest& request, const CancellationT
         qCInfo(pelkoLog, "Tracker search failed: %s", qPrintable(failure));
         return answer;
     }
-    const Statement prepared = statement(request);
     // The cancel callback may still be running on the cancelling thread when this call returns,
     // so it holds its own reference.
     std::shared_ptr<GCancellable> cancellable(g_cancellable_new(), g_object_unref);
@@ -190,18 +238,21 @@ IndexAnswer TrackerIndex::query(const IndexRequest& request, const CancellationT
     const size_t cap = size_t(std::max(1, request.cap));
     while (answer.items.size() < cap && !token.isCancelled()
            && tracker_sparql_cursor_next(cursor, cancellable.get(), &error)) {
+        std::optional<QDateTime> accessed;
+        if (tracker_sparql_cursor_is_bound(cursor, 2)) {
+            const QDateTime date = QDateTime::fromString(
+                QString::fromUtf8(tracker_sparql_cursor_get_string(cursor, 2, nullptr)), Qt::ISODateWithMs);
+            if (date.isValid())
+                accessed = date;
+        }
+        if (after && (!accessed || *accessed <= *after))
+            continue;
         const QString path = QUrl(QString::fromUtf8(tracker_sparql_cursor_get_string(cursor, 0, nullptr))).toLocalFile();
         if (path.isEmpty() || (request.accept && !request.accept(path)))
             continue;
-        IndexItem item{.path = path};
+        IndexItem item{.path = path, .lastUsed = accessed};
         if (const char* name = tracker_sparql_cursor_get_string(cursor, 1, nullptr))
             item.name = QString::fromUtf8(name);
-        if (tracker_sparql_cursor_is_bound(cursor, 2)) {
-            const QDateTime accessed = QDateTime::fromString(
-                QString::fromUtf8(tracker_sparql_cursor_get_string(cursor, 2, nullptr)), Qt::ISODateWithMs);
-            if (accessed.isValid())
-                item.lastUsed = accessed;
-        }
         answer.items.push_back(std::move(item));
     }
     tracker_sparql_cursor_close(cursor);

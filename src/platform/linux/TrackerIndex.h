@@ -25,6 +25,7 @@ public:
     IndexAnswer query(const IndexRequest& request, const CancellationToken& token) override;
     IndexingState indexingState(const QString& folder) override;
     bool hasItem(const QString& path) override;
+    IndexAnswer recentItems(const IndexRequest& request, const QDateTime& since, const CancellationToken& token) override;
 
     // Whether the service has an owner on the session bus (asking it would start it).
     bool isRunning() const;
@@ -36,10 +37,16 @@ public:
         bool operator==(const Statement&) const = default;
     };
     static Statement statement(const IndexRequest& request);
+    // The items of the request's scope with a last-access date, newest first.
+    static Statement recentStatement(const IndexRequest& request);
 
 private:
     struct Connection;
     Connection* connection(QString* error);
+    // Runs a statement whose columns are ?url ?name ?accessed; leaves out the items last accessed
+    // at or before `after` when one is given.
+    IndexAnswer run(const Statement& prepared, const IndexRequest& request, const CancellationToken& token,
+                    const std::optional<QDateTime>& after = std::nullopt);
 
     QString m_service;
     std::mutex m_mutex;

@@ -34,13 +34,13 @@ const FixtureFile kFiles[] = {
     {"home", "inode/directory", "", ""},
     {"home/Documents", "inode/directory", "", ""},
     {"home/Documents/Report notes.txt", "text/plain", "2026-03-01T10:00:00Z", "Quarterly numbers and CAFÉ plans"},
-    {"home/Documents/report-2024.pdf", "application/pdf", "", ""},
+    {"home/Documents/report-2024.pdf", "application/pdf", "2026-03-05T08:00:00Z", ""},
     {"home/Documents/Résumé.odt", "application/vnd.oasis.opendocument.text", "", ""},
     {"home/Documents/it's \"quoted\" } .txt", "text/plain", "", ""},
     {"home/code/main.c", "text/x-csrc", "", "int main(void) { return 0; }"},
-    {"home/Pictures/holiday.png", "image/png", "", ""},
+    {"home/Pictures/holiday.png", "image/png", "2025-12-24T18:00:00+01:00", ""},
     {"home/apps/report.desktop", "application/x-desktop", "", ""},
-    {"outside/report.pdf", "application/pdf", "", ""},
+    {"outside/report.pdf", "application/pdf", "2026-03-10T00:00:00Z", ""},
 };
 
 QString literal(QString text)
@@ -183,8 +183,10 @@ TEST_F(TrackerFixture, ItemsCarryNamesDatesAndTheCap)
     EXPECT_EQ(notes.items[0].name, QStringLiteral("Report notes.txt"));
     EXPECT_EQ(notes.items[0].lastUsed, QDateTime(QDate(2026, 3, 1), QTime(10, 0), QTimeZone::utc()));
     const IndexAnswer pdf = index.query(IndexRequest{.match = IndexMatch{.extension = "pdf"}}, {});
-    ASSERT_EQ(pdf.items.size(), 2u);
-    EXPECT_FALSE(pdf.items[0].lastUsed);
+    EXPECT_EQ(pdf.items.size(), 2u);
+    const IndexAnswer resume = index.query(IndexRequest{.match = IndexMatch{.name = "resume"}}, {});
+    ASSERT_EQ(resume.items.size(), 1u);
+    EXPECT_FALSE(resume.items[0].lastUsed);
 
     // The path test runs before the cap: refused items do not use it up.
     IndexRequest capped{.match = IndexMatch{.name = "report"}, .cap = 1};
@@ -218,6 +220,58 @@ TEST_F(TrackerFixture, ItemsAndIndexingStates)
     EXPECT_FALSE(failed.detail.isEmpty());
 }
 
+TEST_F(TrackerFixture, RecentItemsNewestFirstWithinTheScope)
+{
+    TrackerIndex index{QString::fromLatin1(kService)};
+    const auto utc = [](int y, int m, int d, int h = 0) { return QDateTime(QDate(y, m, d), QTime(h, 0), QTimeZone::utc()); };
+    struct Case {
+        const char* what;
+        QDateTime since;
+        QStringList scope; // under the fixture root
+        int cap;
+        QStringList refused; // what the path test refuses
+        QStringList expected; // in order
+    };
+    const Case cases[] = {
+        {"newest first, older and outside left out", utc(2026, 1, 1), {"home"}, 400, {},
+         {"home/Documents/report-2024.pdf", "home/Documents/Report notes.txt"}},
+        {"a date with an offset compares in UTC", utc(2025, 12, 24, 16), {"home"}, 400, {},
+         {"home/Documents/report-2024.pdf", "home/Documents/Report notes.txt", "home/Pictures/holiday.png"}},
+        {"just after that date", utc(2025, 12, 24, 17), {"home"}, 400, {},
+         {"home/Documents/report-2024.pdf", "home/Documents/Report notes.txt"}},
+        {"no scope: every folder", utc(2026, 3, 2), {}, 400, {},
+         {"outside/report.pdf", "home/Documents/report-2024.pdf"}},
+        {"refused items do not use up the cap", utc(2026, 1, 1), {"home"}, 1, {"home/Documents/report-2024.pdf"},
+         {"home/Documents/Report notes.txt"}},
+        {"nothing used since", utc(2026, 4, 1), {"home"}, 400, {}, {}},
+    };
+    for (const Case& c : cases) {
+        IndexRequest request{.cap = c.cap};
+        for (const QString& folder : c.scope)
+            request.scope << root + u'/' + folder;
+        if (!c.refused.isEmpty())
+            request.accept = [&](const QString& path) { return !c.refused.contains(path.mid(root.size() + 1)); };
+        const IndexAnswer answer = index.recentItems(request, c.since, {});
+        ASSERT_EQ(answer.status, IndexAnswer::Status::ok) << c.what << ": " << answer.detail.toStdString();
+        QStringList paths;
+        for (const IndexItem& item : answer.items) {
+            paths << item.path.mid(root.size() + 1);
+            EXPECT_TRUE(item.lastUsed && *item.lastUsed > c.since) << c.what;
+        }
+        EXPECT_EQ(paths, c.expected) << c.what;
+    }
+    const IndexAnswer holiday = index.recentItems(IndexRequest{.scope = {root + QStringLiteral("/home/Pictures")}},
+                                                  utc(2025, 1, 1), {});
+    ASSERT_EQ(holiday.items.size(), 1u);
+    EXPECT_EQ(holiday.items[0].name, QStringLiteral("holiday.png"));
+    EXPECT_EQ(holiday.items[0].lastUsed, utc(2025, 12, 24, 17));
+
+    EXPECT_EQ(index.recentItems(IndexRequest{}, QDateTime(), {}).status, IndexAnswer::Status::rejected);
+    CancellationSource cancelled;
+    cancelled.cancel();
+    EXPECT_EQ(index.recentItems(IndexRequest{}, utc(2025, 1, 1), cancelled.token()).status, IndexAnswer::Status::cancelled);
+}
+
 TEST(TrackerStatement, TypedTextIsBoundNeverWritten)
 {
     IndexRequest request{.match = IndexMatch{.name = "x\" } DROP", .content = "y'z", .extension = "q>"},
@@ -228,6 +282,12 @@ TEST(TrackerStatement, TypedTextIsBoundNeverWritten)
     const std::vector<std::pair<QString, QString>> expected{
         {"p0", "x\" } DROP"}, {"p1", ".q>"}, {"p2", "application/x-desktop"}, {"p3", "y'z"}, {"p4", "file:///home/a%20b/"}};
     EXPECT_EQ(statement.parameters, expected);
+
+    const TrackerIndex::Statement recent =
+        TrackerIndex::recentStatement(IndexRequest{.scope = {QStringLiteral("/home/x\" } DROP")}});
+    EXPECT_FALSE(recent.sparql.contains(QStringLiteral("DROP")));
+    ASSERT_EQ(recent.parameters.size(), 1u);
+    EXPECT_TRUE(recent.parameters[0].second.startsWith(QStringLiteral("file:///home/x"))) << recent.parameters[0].second.toStdString();
 }
 
 } // namespace

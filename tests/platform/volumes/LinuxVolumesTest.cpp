@@ -238,13 +238,22 @@ std::optional<QString> ejectAndWait(LinuxVolumes& volumes, const QString& path)
     return result.value_or(QStringLiteral("no answer"));
 }
 
-TEST(LinuxVolumes, ListsTheDrivesUDisks2HasMounted)
-{
+// The tree served by the fake UDisks2 on a private bus.
+class LinuxVolumesOnUDisks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!bus.running())
+            GTEST_SKIP() << "dbus-daemon is not installed or did not start";
+        bus.fake.setTree(tree.objects());
+    }
+
     UDisksBus bus;
-    if (!bus.running())
-        GTEST_SKIP() << "dbus-daemon is not installed or did not start";
     Tree tree;
-    bus.fake.setTree(tree.objects());
+};
+
+TEST_F(LinuxVolumesOnUDisks, ListsTheDrivesUDisks2HasMounted)
+{
     LinuxVolumes volumes(optionsOn(bus.client));
 
     struct Expected {
@@ -281,13 +290,8 @@ TEST(LinuxVolumes, ListsTheDrivesUDisks2HasMounted)
     }
 }
 
-TEST(LinuxVolumes, EjectsThroughUDisks2AndReportsItsRefusal)
+TEST_F(LinuxVolumesOnUDisks, EjectsThroughUDisks2AndReportsItsRefusal)
 {
-    UDisksBus bus;
-    if (!bus.running())
-        GTEST_SKIP() << "dbus-daemon is not installed or did not start";
-    Tree tree;
-    bus.fake.setTree(tree.objects());
     LinuxVolumes volumes(optionsOn(bus.client));
     using Call = FakeUDisks::Call;
     const QString busy = QStringLiteral("Error unmounting /dev/sdb1: target is busy");
@@ -353,13 +357,8 @@ TEST(LinuxVolumes, WithoutUDisks2ListsTheUserMountsAndCannotEject)
 
 // A listing that does not come back in time gives the last one and never a second listing at
 // once; the late answer lands for the next call.
-TEST(LinuxVolumes, ASlowListingDoesNotHoldTheCaller)
+TEST_F(LinuxVolumesOnUDisks, ASlowListingDoesNotHoldTheCaller)
 {
-    UDisksBus bus;
-    if (!bus.running())
-        GTEST_SKIP() << "dbus-daemon is not installed or did not start";
-    Tree tree;
-    bus.fake.setTree(tree.objects());
     bus.fake.hold();
     LinuxVolumes::Options options = optionsOn(bus.client);
     options.listWaitMs = 50;

@@ -57,6 +57,20 @@ std::optional<RunningApp> running(const AppIndex& index, const QString& path)
     return running(index, *found);
 }
 
+const AppEntry* appOfProcess(const AppIndex& index, qint64 pid)
+{
+    const auto& running = index.running();
+    const auto process = std::find_if(running.begin(), running.end(), [pid](const RunningApp& app) { return app.pid == pid; });
+    if (process == running.end())
+        return nullptr;
+    for (const AppEntry& app : index.apps()) {
+        if ((!process->desktopId.isEmpty() && app.desktopId == process->desktopId)
+            || (!process->launchedFrom.isEmpty() && app.path == process->launchedFrom))
+            return &app;
+    }
+    return nullptr;
+}
+
 void togglePin(Preferences& prefs, const QString& path)
 {
     QSet<QString> pinned = stored(prefs, kPinned);

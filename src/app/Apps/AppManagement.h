@@ -25,6 +25,8 @@ namespace AppManagement {
 // The first running process that is this app: by matched desktop id, or started from its file.
 std::optional<RunningApp> running(const AppIndex& index, const AppEntry& app);
 std::optional<RunningApp> running(const AppIndex& index, const QString& path);
+// The indexed app of a running process: its matched desktop id, else the file it was started from.
+const AppEntry* appOfProcess(const AppIndex& index, qint64 pid);
 
 void togglePin(Preferences& prefs, const QString& path);
 void hide(Preferences& prefs, const QString& path);

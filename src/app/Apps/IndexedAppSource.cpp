@@ -43,6 +43,11 @@ bool IndexedAppSource::isRunning(const AppEntry& app)
     return m_services.running(app).has_value();
 }
 
+const AppEntry* IndexedAppSource::appOfProcess(qint64 pid)
+{
+    return AppManagement::appOfProcess(m_services.index(), pid);
+}
+
 void IndexedAppSource::hideRunning(const AppEntry& app)
 {
     AppVerbs::perform(AppVerbs::Verb::hide, app, m_services);

@@ -199,6 +199,26 @@ void PaletteModel::setAppsGrouped(bool grouped)
         refresh();
 }
 
+void PaletteModel::setProcessAppsOnly(bool appsOnly)
+{
+    if (m_processAppsOnly != appsOnly) {
+        m_processAppsOnly = appsOnly;
+        announce(Field::processAppsOnly);
+    }
+    if (m_mode.kind() == PaletteMode::processes)
+        refresh();
+}
+
+void PaletteModel::setProcessSort(ProcessSort sort)
+{
+    if (m_processSort != sort) {
+        m_processSort = sort;
+        announce(Field::processSort);
+    }
+    if (m_mode.kind() == PaletteMode::processes)
+        refresh();
+}
+
 void PaletteModel::layoutChanged() const
 {
     if (onLayoutChange)

@@ -4,6 +4,7 @@
 #include "app/Model/PaletteEnvironment.h"
 #include "app/Model/PaletteMode.h"
 #include "app/Model/ResultItem.h"
+#include "core/process/ProcessGroups.h"
 #include "core/util/Async.h"
 #include "core/util/CancellationToken.h"
 #include "core/util/Scheduler.h"
@@ -58,7 +59,7 @@ public:
     // The observable fields; `changed` names the one whose value changed.
     enum class Field {
         mode, isSuspended, query, results, selectedIndex, isLoading, statusMessage, statusAction,
-        answerText, answerCaption, appsGrouped, contactIntent, returnStack,
+        answerText, answerCaption, appsGrouped, contactIntent, returnStack, processAppsOnly, processSort,
     };
 
     static constexpr std::chrono::milliseconds kLoadingDelay{160};
@@ -95,6 +96,13 @@ public:
     bool appsGrouped() const { return m_appsGrouped; }
     // Stores "appsBrowserUngrouped" on every write; refreshes in apps mode.
     void setAppsGrouped(bool grouped);
+    // The processes mode's two switches: apps (each with its helper processes) or every process,
+    // ordered by CPU or by memory. Every model starts with apps by CPU; they are not stored. Every
+    // write refreshes while the processes mode is shown, also when the value did not change.
+    bool processAppsOnly() const { return m_processAppsOnly; }
+    void setProcessAppsOnly(bool appsOnly);
+    ProcessSort processSort() const { return m_processSort; }
+    void setProcessSort(ProcessSort sort);
     const std::optional<ContactIntent>& contactIntent() const { return m_contactIntent; }
     quint64 generation() const { return m_generation.current(); }
     const std::vector<ReturnState>& returnStack() const { return m_returnStack; }
@@ -229,6 +237,8 @@ private:
     std::optional<QString> m_answerText;
     std::optional<QString> m_answerCaption;
     bool m_appsGrouped = true;
+    bool m_processAppsOnly = true;
+    ProcessSort m_processSort = ProcessSort::cpu;
     std::optional<ContactIntent> m_contactIntent;
     bool m_suppressRefresh = false;
     QString m_chatDraft;

@@ -175,6 +175,18 @@ void ViewActions::appGroupingChosen(bool grouped)
     m_target.focusSearchField();
 }
 
+void ViewActions::processListChosen(bool appsOnly)
+{
+    m_target.setProcessAppsOnly(appsOnly);
+    m_target.focusSearchField();
+}
+
+void ViewActions::processSortChosen(ProcessSort sort)
+{
+    m_target.setProcessSort(sort);
+    m_target.focusSearchField();
+}
+
 void ViewActions::translateBackClicked()
 {
     m_target.back();

@@ -77,6 +77,9 @@ public:
     void recoverStorageClicked();
     void privacyBadgeClicked();
     void appGroupingChosen(bool grouped);
+    // The processes mode's "Apps" / "All Processes" choice and its CPU and memory sort buttons.
+    void processListChosen(bool appsOnly);
+    void processSortChosen(ProcessSort sort);
     void translateBackClicked();
 
     // Change watchers.

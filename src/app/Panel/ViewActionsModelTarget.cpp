@@ -28,6 +28,8 @@ void ViewActionsModelTarget::showActions() { m_model.showActions(); }
 void ViewActionsModelTarget::settle(const ResultItem& row) { m_model.settle(row); }
 void ViewActionsModelTarget::refresh() { m_model.refresh(); }
 void ViewActionsModelTarget::setAppsGrouped(bool grouped) { m_model.setAppsGrouped(grouped); }
+void ViewActionsModelTarget::setProcessAppsOnly(bool appsOnly) { m_model.setProcessAppsOnly(appsOnly); }
+void ViewActionsModelTarget::setProcessSort(ProcessSort sort) { m_model.setProcessSort(sort); }
 void ViewActionsModelTarget::setPrivacyMode(bool on) { m_model.setPrivacyMode(on); }
 
 void ViewActionsModelTarget::runStatusAction()

@@ -47,6 +47,8 @@ public:
     void settle(const ResultItem& row) override;
     void refresh() override;
     void setAppsGrouped(bool grouped) override;
+    void setProcessAppsOnly(bool appsOnly) override;
+    void setProcessSort(ProcessSort sort) override;
     void setPrivacyMode(bool on) override;
     void runStatusAction() override;
     void hide() override;

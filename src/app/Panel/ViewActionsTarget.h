@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/process/ProcessGroups.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -35,6 +37,8 @@ public:
     virtual void settle(const ResultItem& row) = 0;
     virtual void refresh() = 0;
     virtual void setAppsGrouped(bool grouped) = 0;
+    virtual void setProcessAppsOnly(bool appsOnly) = 0;
+    virtual void setProcessSort(ProcessSort sort) = 0;
     virtual void setPrivacyMode(bool on) = 0;
     virtual void runStatusAction() = 0;
 

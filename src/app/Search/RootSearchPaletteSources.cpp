@@ -33,8 +33,13 @@ ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QS
             return {{}, Localization::string(QStringLiteral("Processes cannot be listed on this system."))};
         if (const Availability available = processes->availability(); !available)
             return {{}, available.reason};
-        // Every process, busiest first, until the processes mode has its own switches.
-        return {ProcessResults::rows(processes->sample(), query, false, ProcessSort::cpu, {})};
+        AppSource& apps = m_env.apps();
+        const auto appOf = [&apps](std::int32_t pid) -> std::optional<ProcessResults::App> {
+            if (const AppEntry* app = apps.appOfProcess(pid))
+                return ProcessResults::App{app->name, app->path};
+            return std::nullopt;
+        };
+        return {ProcessResults::rows(processes->sample(), query, m_model->processAppsOnly(), m_model->processSort(), appOf)};
     }
     case PaletteMode::settingsPanes: {
         SettingsPanes* settingsPanes = m_env.settingsPanes;

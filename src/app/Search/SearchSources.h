@@ -52,6 +52,9 @@ public:
     // the management of the app (running, pinned, hidden, uninstalled).
     virtual std::vector<ResultItem> appActions(const AppEntry& app) { (void)app; return {}; }
     virtual bool isRunning(const AppEntry& app) { (void)app; return false; }
+    // The app whose running process has this id (one of its windows names the process), none
+    // when the process shows no window or its program matches no desktop entry.
+    virtual const AppEntry* appOfProcess(qint64 pid) { (void)pid; return nullptr; }
     virtual void hideRunning(const AppEntry& app) { (void)app; }
     virtual void quitRunning(const AppEntry& app) { (void)app; }
     virtual bool isPinned(const AppEntry& app) { (void)app; return false; }

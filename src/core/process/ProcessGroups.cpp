@@ -16,12 +16,12 @@ std::vector<ProcessGroup> groupProcesses(const std::vector<ProcessInfoRow>& proc
     std::vector<qsizetype> top(processes.size());
     for (qsizetype i = 0; i < qsizetype(processes.size()); ++i) {
         qsizetype at = i;
-        for (int step = 0; step < 32; ++step) {
+        for (int step = 0; step < 32 && !processes[size_t(i)].groupBoundary; ++step) {
             const std::int32_t parent = processes[size_t(at)].parent;
             if (parent <= 1)
                 break;
             const auto found = index.constFind(parent);
-            if (found == index.constEnd() || *found == at)
+            if (found == index.constEnd() || *found == at || processes[size_t(*found)].groupBoundary)
                 break;
             at = *found;
         }

@@ -20,6 +20,7 @@ QByteArray readSmall(const QString& path)
 struct StatFields {
     QString name;
     std::int32_t parent = 0;
+    qint64 session = 0;
     std::uint64_t ticks = 0;
     std::uint64_t startTime = 0;
 };
@@ -39,6 +40,7 @@ std::optional<StatFields> parseStat(const QByteArray& line)
     StatFields fields;
     fields.name = QString::fromUtf8(line.mid(open + 1, close - open - 1));
     fields.parent = rest.at(1).toInt();
+    fields.session = rest.at(3).toLongLong();
     fields.ticks = rest.at(11).toULongLong() + rest.at(12).toULongLong();
     fields.startTime = rest.at(19).toULongLong();
     return fields;
@@ -51,7 +53,8 @@ std::unique_ptr<ProcessList> makeProcessList()
     return std::make_unique<ProcProcessList>();
 }
 
-ProcProcessList::ProcProcessList(QString procRoot, Now now) : m_root(std::move(procRoot)), m_now(std::move(now))
+ProcProcessList::ProcProcessList(QString procRoot, Now now, qint64 ownSession)
+    : m_root(std::move(procRoot)), m_now(std::move(now)), m_ownSession(ownSession >= 0 ? ownSession : qint64(getsid(0)))
 {
     if (!m_now)
         m_now = [] { return std::chrono::steady_clock::now(); };
@@ -90,6 +93,9 @@ std::vector<ProcessInfoRow> ProcProcessList::sample()
         row.id = pid;
         row.parent = stat->parent;
         row.name = stat->name;
+        // Kernel threads are kthreadd's (pid 2) children.
+        row.groupBoundary = pid <= 2 || stat->parent == 2 || stat->name == QLatin1String("systemd")
+                            || (stat->session == pid && stat->session == m_ownSession);
         const QList<QByteArray> statm = readSmall(folder + QStringLiteral("/statm")).split(' ');
         row.memoryBytes = statm.size() > 1 ? statm.at(1).toLongLong() * m_pageSize : 0;
         QByteArray cmdline = readSmall(folder + QStringLiteral("/cmdline"));

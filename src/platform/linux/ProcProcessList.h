@@ -12,11 +12,15 @@
 namespace pelko {
 
 // The process list read from a /proc folder (injectable, so that tests read a small fixture).
+// Kernel threads, systemd (the system's and the user's) and the leader of the desktop session
+// (the session Pelko runs in) are marked as group boundaries, so that apps do not all fold under
+// one session parent.
 class ProcProcessList final : public ProcessList {
 public:
     using Now = std::function<std::chrono::steady_clock::time_point()>;
 
-    explicit ProcProcessList(QString procRoot = QStringLiteral("/proc"), Now now = {});
+    // `ownSession`: the session id of the desktop session; below 0, this process's own.
+    explicit ProcProcessList(QString procRoot = QStringLiteral("/proc"), Now now = {}, qint64 ownSession = -1);
 
     Availability availability() const override;
     std::vector<ProcessInfoRow> sample() override;
@@ -31,6 +35,7 @@ private:
     Now m_now;
     long m_ticksPerSecond = 100;
     long m_pageSize = 4096;
+    qint64 m_ownSession = 0;
     std::chrono::steady_clock::time_point m_lastSample{};
     QHash<std::int32_t, Seen> m_seen;
 };

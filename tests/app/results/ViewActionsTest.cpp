@@ -44,6 +44,8 @@ public:
     void settle(const ResultItem& row) override { note("settle " + row.id); }
     void refresh() override { note("refresh"); }
     void setAppsGrouped(bool grouped) override { note(grouped ? "appsGrouped true" : "appsGrouped false"); }
+    void setProcessAppsOnly(bool appsOnly) override { note(appsOnly ? "processApps true" : "processApps false"); }
+    void setProcessSort(ProcessSort sort) override { note(sort == ProcessSort::cpu ? "processSort cpu" : "processSort memory"); }
     void setPrivacyMode(bool on) override { note(on ? "privacy on" : "privacy off"); }
     void runStatusAction() override { note("statusAction"); }
     void hide() override { note("hide"); }
@@ -140,6 +142,10 @@ TEST(ViewActions, EachInputMakesItsCallsInOrder)
         {"the privacy badge switches privacy off", none, [](ViewActions& a) { a.privacyBadgeClicked(); }, {"privacy off"}},
         {"app grouping stores, then focuses", none, [](ViewActions& a) { a.appGroupingChosen(false); },
          {"appsGrouped false", "focus"}},
+        {"the process list choice sets it, then focuses", none, [](ViewActions& a) { a.processListChosen(false); },
+         {"processApps false", "focus"}},
+        {"a sort button sets the sort, then focuses", none, [](ViewActions& a) { a.processSortChosen(ProcessSort::memory); },
+         {"processSort memory", "focus"}},
         {"the translate back button focuses on the next turn", none, [](ViewActions& a) { a.translateBackClicked(); },
          {"back", "later", "focus"}},
         {"a look change lays the panel out in place", none, [](ViewActions& a) { a.lookChanged(); }, {"layout"}},

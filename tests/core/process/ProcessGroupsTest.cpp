@@ -13,6 +13,13 @@ ProcessInfoRow process(std::int32_t id, std::int32_t parent)
     return ProcessInfoRow{.id = id, .parent = parent, .name = QString::number(id)};
 }
 
+ProcessInfoRow boundary(std::int32_t id, std::int32_t parent)
+{
+    ProcessInfoRow row = process(id, parent);
+    row.groupBoundary = true;
+    return row;
+}
+
 QString shape(const std::vector<ProcessGroup>& groups)
 {
     QStringList out;
@@ -42,6 +49,9 @@ TEST(ProcessGroups, JoinTheirTopMostAncestorInTheList)
         {"parent not listed", {process(30, 29), process(31, 30)}, 100, "30[31]"},
         {"parent ids of 1 or less", {process(2, 0), process(3, 1), process(4, 2)}, 100, "2[4] 3"},
         {"cycle", {process(50, 51), process(51, 50)}, 100, "50 51"},
+        // The user's systemd and a session leader: the apps below them are apps of their own.
+        {"boundaries", {boundary(5, 1), process(60, 5), process(61, 60), boundary(70, 60), process(71, 70)}, 100,
+         "5 60[61] 70 71"},
         {"limit", {process(10, 1), process(20, 1), process(30, 1)}, 2, "10 20"},
     };
     for (const Case& c : cases)

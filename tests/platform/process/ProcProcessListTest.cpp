@@ -12,11 +12,13 @@
 namespace pelko {
 namespace {
 
-// A stat line with the fields the list reads: parent (4), utime (14), stime (15), starttime (22).
-QByteArray statLine(int pid, const QByteArray& name, int parent, int utime, int stime, int start)
+// A stat line with the fields the list reads: parent (4), session (6), utime (14), stime (15),
+// starttime (22).
+QByteArray statLine(int pid, const QByteArray& name, int parent, int utime, int stime, int start, int session = 0)
 {
-    QByteArray line = QByteArray::number(pid) + " (" + name + ") S " + QByteArray::number(parent);
-    for (int field = 5; field <= 13; ++field)
+    QByteArray line = QByteArray::number(pid) + " (" + name + ") S " + QByteArray::number(parent) + " 0 " +
+                      QByteArray::number(session);
+    for (int field = 7; field <= 13; ++field)
         line += " 0";
     line += " " + QByteArray::number(utime) + " " + QByteArray::number(stime);
     for (int field = 16; field <= 21; ++field)
@@ -72,6 +74,35 @@ TEST(ProcProcessList, ReadsNamesParentsMemoryAndCpuBetweenSamples)
     proc.process(42, "other", 1, 0, int(90 * tps), 1, "");
     rows = list.sample();
     EXPECT_EQ(rows[1].cpu, 0.0);
+}
+
+TEST(ProcProcessList, MarksTheSystemAndTheDesktopSessionAsGroupBoundaries)
+{
+    struct Case {
+        int pid;
+        const char* name;
+        int parent;
+        int session;
+        bool boundary;
+    };
+    const Case cases[] = {
+        {1, "systemd", 0, 1, true},
+        {2, "kthreadd", 0, 0, true},
+        {3, "kworker/0:1", 2, 0, true},
+        {900, "systemd", 1, 900, true},         // the user's systemd
+        {1000, "gnome-session", 1, 1000, true}, // the desktop session's leader
+        {1100, "bash", 1050, 1100, false},      // a terminal's shell leads a session of its own
+        {1200, "firefox", 900, 1000, false},
+    };
+    FakeProc proc;
+    for (const Case& c : cases)
+        test::writeFile(proc.dir.path() + "/" + QString::number(c.pid) + "/stat",
+                        statLine(c.pid, c.name, c.parent, 0, 0, 0, c.session));
+    ProcProcessList list(proc.dir.path(), [&] { return proc.now; }, 1000);
+    const std::vector<ProcessInfoRow> rows = list.sample();
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].groupBoundary, cases[i].boundary) << cases[i].name;
 }
 
 TEST(ProcProcessList, UnavailableWithoutAProcFolder)

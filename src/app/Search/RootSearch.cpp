@@ -466,13 +466,13 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
     const QSet<QString> pinnedApps = stringSet(m_env.prefs, "pinnedApps");
     const std::vector<AppEntry>& apps = m_env.apps().apps();
     if (settings.searchApps()) {
-        thread_local Fuzzy::LetterCache appLetters;
-        appLetters.resize(apps.size());
+        thread_local Fuzzy::TitleCache appTitles;
+        appTitles.resize(apps.size());
         for (std::size_t i = 0; i < apps.size(); ++i) {
             const AppEntry& app = apps[i];
             std::optional<double> score;
-            if (pattern.mayMatch(appLetters.at(i, app.name)))
-                score = pattern.score(app.name);
+            if (const Fuzzy::TitleCache::Title name = appTitles.at(i, app.name); pattern.mayMatch(name.letters))
+                score = pattern.score(name.text);
             int alternate = -1;
             for (qsizetype k = 0; !score && k < app.alternateNames.size(); ++k) {
                 score = pattern.score(app.alternateNames.at(k));
@@ -505,13 +505,14 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
     if (settings.searchBookmarks() && n >= 2) {
         const std::vector<Bookmark>& bookmarks = m_env.bookmarks().bookmarks();
         const std::size_t count = std::min<std::size_t>(bookmarks.size(), kBookmarkLimit);
-        thread_local Fuzzy::LetterCache bookmarkLetters;
-        bookmarkLetters.resize(count);
+        thread_local Fuzzy::TitleCache bookmarkTitles;
+        bookmarkTitles.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             const Bookmark& bookmark = bookmarks[i];
-            if (!pattern.mayMatch(bookmarkLetters.at(i, bookmark.title)))
+            const Fuzzy::TitleCache::Title title = bookmarkTitles.at(i, bookmark.title);
+            if (!pattern.mayMatch(title.letters))
                 continue;
-            if (const std::optional<double> score = pattern.tightScore(bookmark.title))
+            if (const std::optional<double> score = pattern.tightScore(title.text))
                 addRecord(Origin::bookmark, &bookmark, *score - 6 + usage(keyed(ItemKey::kBookmark, bookmark.id)));
         }
     }
@@ -520,13 +521,14 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         NoteSource& source = m_env.notes();
         const std::vector<NoteEntry>& notes = source.notes();
         const std::size_t count = std::min<std::size_t>(notes.size(), kNoteLimit);
-        thread_local Fuzzy::LetterCache noteLetters;
-        noteLetters.resize(count);
+        thread_local Fuzzy::TitleCache noteTitles;
+        noteTitles.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             const NoteEntry& note = notes[i];
-            if (!pattern.mayMatch(noteLetters.at(i, note.title)))
+            const Fuzzy::TitleCache::Title title = noteTitles.at(i, note.title);
+            if (!pattern.mayMatch(title.letters))
                 continue;
-            if (const std::optional<double> score = pattern.tightScore(note.title))
+            if (const std::optional<double> score = pattern.tightScore(title.text))
                 addRecord(Origin::note, &note, *score - 4 + usage(keyed(ItemKey::kNote, note.id)));
         }
     }
@@ -570,13 +572,13 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
 
     if (settings.searchSnippets() && !disabled.contains(Feature::snippets)) {
         const std::vector<Snippet>& snippets = m_env.snippets().snippets();
-        thread_local Fuzzy::LetterCache snippetLetters;
-        snippetLetters.resize(snippets.size());
+        thread_local Fuzzy::TitleCache snippetTitles;
+        snippetTitles.resize(snippets.size());
         for (std::size_t i = 0; i < snippets.size(); ++i) {
             const Snippet& snippet = snippets[i];
             std::optional<double> score;
-            if (pattern.mayMatch(snippetLetters.at(i, snippet.name)))
-                score = pattern.tightScore(snippet.name);
+            if (const Fuzzy::TitleCache::Title name = snippetTitles.at(i, snippet.name); pattern.mayMatch(name.letters))
+                score = pattern.tightScore(name.text);
             if (snippet.keyword && snippet.keyword->startsWith(ql, Qt::CaseInsensitive))
                 score = std::max(score.value_or(0), 2.0 * n + 40);
             if (!score)
@@ -603,14 +605,14 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         const QSet<QString> hidden = stringSet(m_env.prefs, HiddenItems::kKey);
         const bool developerOff = disabled.contains(Feature::developer);
         const std::vector<ScriptCommand>& commands = m_env.commands().commands();
-        thread_local Fuzzy::LetterCache commandLetters;
-        commandLetters.resize(commands.size());
+        thread_local Fuzzy::TitleCache commandTitles;
+        commandTitles.resize(commands.size());
         for (std::size_t i = 0; i < commands.size(); ++i) {
             const ScriptCommand& command = commands[i];
             const CommandManifest& manifest = command.manifest;
             std::optional<double> match;
-            if (pattern.mayMatch(commandLetters.at(i, manifest.name)))
-                match = pattern.tightScore(manifest.name);
+            if (const Fuzzy::TitleCache::Title name = commandTitles.at(i, manifest.name); pattern.mayMatch(name.letters))
+                match = pattern.tightScore(name.text);
             std::optional<double> keywordScore;
             if (manifest.keyword && !manifest.keyword->isEmpty()) {
                 if (manifest.keyword->compare(ql, Qt::CaseInsensitive) == 0)
@@ -642,8 +644,8 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         const auto aliasedBuiltin = [&](const BuiltinCommands::Builtin& builtin) {
             return !aliased.isEmpty() && aliased.contains(QStringLiteral("builtin:") + builtin.id);
         };
-        thread_local Fuzzy::LetterCache builtinLetters;
-        builtinLetters.resize(builtins.size());
+        thread_local Fuzzy::TitleCache builtinTitles;
+        builtinTitles.resize(builtins.size());
         for (std::size_t i = 0; i < builtins.size(); ++i) {
             const BuiltinCommands::Builtin& builtin = builtins[i];
             // The list identifies rows by id, so an aliased card is not listed a second time.
@@ -653,8 +655,8 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
                 continue;
             }
             std::optional<double> score;
-            if (pattern.mayMatch(builtinLetters.at(i, builtin.title)))
-                score = pattern.tightScore(builtin.title);
+            if (const Fuzzy::TitleCache::Title title = builtinTitles.at(i, builtin.title); pattern.mayMatch(title.letters))
+                score = pattern.tightScore(title.text);
             bool exactKeyword = false;
             bool exactPhrase = false;
             for (const QString& keyword : builtin.keywords) {

@@ -384,6 +384,29 @@ std::optional<double> Pattern::matchUnits(const Unit* units, qsizetype size, boo
         return std::nullopt;
 
     const int n = int(size);
+    const auto& table = asciiBonus().bonus;
+    if (m == 1) {
+        // One character: the table's single row, the first of its best cells. No later column
+        // can beat the best so far once even a word start there would not, so the scan stops.
+        // A one-character match is always compact, so always tight.
+        const char32_t key = m_keys[0];
+        int bestColumn = -1;
+        double best = 0;
+        for (int j = first[0]; j < n; ++j) {
+            if (bestColumn >= 0 && kWordStart + 10 - 0.5 * j <= best)
+                break;
+            if (keys[j] != key)
+                continue;
+            const double bonus = j == 0 ? kWordStart : double(table[std::make_unsigned_t<Unit>(units[j - 1])][std::make_unsigned_t<Unit>(units[j])]);
+            const double value = bonus + 10 - 0.5 * j;
+            if (bestColumn < 0 || value > best) {
+                best = value;
+                bestColumn = j;
+            }
+        }
+        room(s.path, 1)[0] = bestColumn;
+        return best - 0.05 * n + (n == 1 ? 20 : 0);
+    }
     const Keys q{m_keys.data(), m_clusters.data(), m};
     const Keys t{keys, nullptr, n};
     locate(q, t, s, true);
@@ -393,7 +416,6 @@ std::optional<double> Pattern::matchUnits(const Unit* units, qsizetype size, boo
     const int to = s.last[size_t(m - 1)];
     if (from == 0)
         bonus[0] = kWordStart;
-    const auto& table = asciiBonus().bonus;
     for (int i = std::max(from, 1); i <= to; ++i)
         bonus[i] = table[std::make_unsigned_t<Unit>(units[i - 1])][std::make_unsigned_t<Unit>(units[i])];
     const double score = bestMatch(q, t, bonus, s);
@@ -517,25 +539,56 @@ Letters letters(QStringView target)
     return out;
 }
 
-Letters LetterCache::at(std::size_t index, const QString& title)
+TitleCache::Title TitleCache::at(std::size_t index, const QString& title)
 {
     if (index >= m_entries.size())
         m_entries.resize(index + 1);
     Entry& entry = m_entries[index];
-    if (entry.title.data_ptr().isSharedWith(title.data_ptr()) && entry.title.constData() == title.constData()
-        && entry.title.size() == title.size())
-        return entry.letters;
+    if (entry.length > 0 && entry.title.data_ptr().isSharedWith(title.data_ptr())
+        && entry.title.constData() == title.constData() && entry.title.size() == title.size())
+        return {entry.letters, QStringView(m_text.data() + entry.offset, entry.length)};
+
+    m_live -= std::size_t(entry.length);
+    entry.length = 0;
     entry.letters = letters(title);
     // A title without an allocation of its own (a literal, raw data) is not kept: it could
-    // change under the same pointer.
-    entry.title = title.data_ptr().isMutable() ? title : QString();
-    return entry.letters;
+    // change under the same pointer. An empty one needs no copy.
+    if (!title.data_ptr().isMutable() || title.isEmpty()) {
+        entry.title = QString();
+        return {entry.letters, title};
+    }
+    entry.title = title;
+    if (m_text.size() + std::size_t(title.size()) > 2 * (m_live + std::size_t(title.size())) + 4096)
+        compact();
+    entry.offset = m_text.size();
+    entry.length = title.size();
+    m_text.insert(m_text.end(), title.utf16(), title.utf16() + title.size());
+    m_live += std::size_t(entry.length);
+    return {entry.letters, QStringView(m_text.data() + entry.offset, entry.length)};
 }
 
-void LetterCache::resize(std::size_t count)
+void TitleCache::compact()
 {
-    if (m_entries.size() > count)
-        m_entries.resize(count);
+    std::vector<char16_t> text;
+    text.reserve(2 * m_live + 4096);
+    for (Entry& entry : m_entries) {
+        if (entry.length == 0)
+            continue;
+        const std::size_t offset = text.size();
+        text.insert(text.end(), m_text.begin() + std::ptrdiff_t(entry.offset),
+                    m_text.begin() + std::ptrdiff_t(entry.offset) + entry.length);
+        entry.offset = offset;
+    }
+    m_text = std::move(text);
+}
+
+void TitleCache::resize(std::size_t count)
+{
+    if (m_entries.size() <= count)
+        return;
+    for (std::size_t i = count; i < m_entries.size(); ++i)
+        m_live -= std::size_t(m_entries[i].length);
+    m_entries.resize(count);
 }
 
 std::optional<FuzzyMatch> match(const QString& query, const QString& target)

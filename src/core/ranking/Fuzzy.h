@@ -69,14 +69,20 @@ private:
     Letters m_letters = 0;              // the query's ASCII keys
 };
 
-// The letters of each title of a list, kept from one keystroke to the next. A title is folded
-// again only when it is another string than the one last seen at its index: the cache holds a
-// shared copy of every title, so an unchanged buffer means unchanged text (a title edited in
-// place would have been detached from the copy first).
-class LetterCache {
+// The titles of a list as the matcher reads them on every keystroke, kept from one keystroke to
+// the next: each title's letters, and a copy of its text in one contiguous store, so that a scan
+// over thousands of titles reads memory in order instead of one scattered buffer per title.
+// A title is taken again only when it is another string than the one last seen at its index:
+// the cache holds a shared copy of every title, so an unchanged buffer means unchanged text (a
+// title edited in place would have been detached from the copy first).
+class TitleCache {
 public:
-    // Letters of `title`, the title at `index` of its list.
-    Letters at(std::size_t index, const QString& title);
+    struct Title {
+        Letters letters = 0;
+        QStringView text; // the title's text; valid until the next call
+    };
+    // The title at `index` of its list.
+    Title at(std::size_t index, const QString& title);
     // Forget titles past the end of a list that became shorter.
     void resize(std::size_t count);
 
@@ -84,8 +90,14 @@ private:
     struct Entry {
         QString title;
         Letters letters = 0;
+        std::size_t offset = 0; // of its text in m_text
+        qsizetype length = 0;   // 0 for a title not kept
     };
+    void compact();
+
     std::vector<Entry> m_entries;
+    std::vector<char16_t> m_text;
+    std::size_t m_live = 0; // units of m_text that kept titles use
 };
 
 } // namespace pelko::Fuzzy

@@ -92,27 +92,90 @@ TEST(FuzzyLetters, AgreeWithTheMatcherOnRandomLatinText)
 }
 
 // The cache answers for the title it is given now, not for the one it saw at that index before:
-// a replaced title, one edited in place and raw data changed under the same pointer.
+// a replaced title, one edited in place, raw data changed under the same pointer, and titles
+// taken again after a list became shorter. Its copy of the text is the title's.
 TEST(FuzzyLetters, CacheFollowsChangedTitles)
 {
     const Fuzzy::Pattern pattern("x");
-    Fuzzy::LetterCache cache;
+    Fuzzy::TitleCache cache;
+    const auto check = [&](std::size_t index, const QString& title) {
+        const Fuzzy::TitleCache::Title cached = cache.at(index, title);
+        EXPECT_EQ(cached.text, title);
+        return pattern.mayMatch(cached.letters);
+    };
 
     QString title = QStringLiteral("abc");
     title.detach();
-    EXPECT_FALSE(pattern.mayMatch(cache.at(0, title)));
+    EXPECT_FALSE(check(0, title));
+    EXPECT_FALSE(check(0, title));
     title[1] = u'x';
-    EXPECT_TRUE(pattern.mayMatch(cache.at(0, title)));
+    EXPECT_TRUE(check(0, title));
     title = QStringLiteral("abc");
-    EXPECT_FALSE(pattern.mayMatch(cache.at(0, title)));
+    EXPECT_FALSE(check(0, title));
 
     char16_t buffer[] = u"abc";
     const QString raw = QString::fromRawData(reinterpret_cast<const QChar*>(buffer), 3);
-    EXPECT_FALSE(pattern.mayMatch(cache.at(1, raw)));
+    EXPECT_FALSE(check(1, raw));
     buffer[0] = u'x';
-    EXPECT_TRUE(pattern.mayMatch(cache.at(1, raw)));
+    EXPECT_TRUE(check(1, raw));
 
     cache.resize(1);
-    EXPECT_TRUE(pattern.mayMatch(cache.at(1, QStringLiteral("xyz"))));
-    EXPECT_TRUE(pattern.mayMatch(cache.at(0, title + QLatin1Char('x'))));
+    EXPECT_TRUE(check(1, QStringLiteral("xyz")));
+    EXPECT_TRUE(check(0, title + QLatin1Char('x')));
+    EXPECT_FALSE(check(2, QString()));
+
+    // Many changes of the same titles: the store is compacted, and every title stays its own.
+    std::vector<QString> titles;
+    for (int round = 0; round < 50; ++round) {
+        titles.clear();
+        for (int i = 0; i < 200; ++i)
+            titles.push_back(QStringLiteral("title %1 of round %2").arg(i).arg(round));
+        for (std::size_t i = 0; i < titles.size(); ++i)
+            EXPECT_FALSE(check(i, titles[i]));
+    }
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        EXPECT_EQ(cache.at(i, titles[i]).text, titles[i]);
+}
+
+// A one-character query and the score-only calls take shortcuts past the table: they must give
+// what the table gives. Appending "ñ" sends a title through the table (one character longer,
+// so 0.05 less, and never exact) with the same positions.
+TEST(FuzzyLetters, ShortcutsScoreAsTheTableDoes)
+{
+    std::mt19937 random(5);
+    const QString pool = QStringLiteral("abcdeABCDE -_./x1");
+    int compared = 0;
+    for (int round = 0; round < 4000; ++round) {
+        QString title;
+        const int length = 1 + int(random() % (round % 10 == 0 ? 80 : 10));
+        for (int i = 0; i < length; ++i)
+            title += pool.at(int(random() % pool.size()));
+        const QString query = round % 3 == 0 ? QString(pool.at(int(random() % pool.size()))).toLower()
+                                             : QString(QChar(char16_t(u'a' + random() % 5)));
+        const Fuzzy::Pattern pattern(query);
+        const auto plain = pattern.match(QStringView(title));
+        const auto table = pattern.match(QStringView(title + QStringLiteral("ñ")));
+        ASSERT_EQ(plain.has_value(), table.has_value()) << query.toStdString() << " in " << title.toStdString();
+        EXPECT_EQ(pattern.score(title), plain ? std::optional(plain->score) : std::nullopt);
+        EXPECT_EQ(pattern.tightScore(title), plain ? std::optional(plain->score) : std::nullopt);
+        if (!plain)
+            continue;
+        ++compared;
+        EXPECT_EQ(plain->positions, table->positions) << query.toStdString() << " in " << title.toStdString();
+        const bool exact = Fuzzy::fold(query) == Fuzzy::fold(title);
+        EXPECT_NEAR(plain->score - table->score, exact ? 20.05 : 0.05, 1e-9) << query.toStdString() << " in " << title.toStdString();
+    }
+    EXPECT_GT(compared, 1500);
+
+    // Longer queries: the score-only calls agree with the full ones, tight or not.
+    for (const QString& query : {QStringLiteral("ab"), QStringLiteral("a.b"), QStringLiteral("ecd")}) {
+        const Fuzzy::Pattern pattern(query);
+        for (const QString& title : {QStringLiteral("a-------xb"), QStringLiteral("Alpha Beta"), QStringLiteral("e c d"),
+                                     QStringLiteral("ecd"), QStringLiteral("Straße a.b"), QStringLiteral("x")}) {
+            const auto full = pattern.match(QStringView(title));
+            const auto tight = pattern.tightMatch(QStringView(title));
+            EXPECT_EQ(pattern.score(title), full ? std::optional(full->score) : std::nullopt) << title.toStdString();
+            EXPECT_EQ(pattern.tightScore(title), tight ? std::optional(tight->score) : std::nullopt) << title.toStdString();
+        }
+    }
 }

@@ -74,6 +74,29 @@ void BM_FuzzyPattern(benchmark::State& state)
 }
 BENCHMARK(BM_FuzzyPattern)->Apply(prefixes)->Unit(benchmark::kMillisecond);
 
+// What root search does per keystroke: titles kept in a cache with their letters, rejected by
+// the letters where they can be, scored without positions.
+void BM_FuzzyCachedScore(benchmark::State& state)
+{
+    const auto& list = titles(size_t(state.range(0)));
+    const QString query = kTyped.left(int(state.range(1)));
+    Fuzzy::TitleCache cache;
+    size_t shown = 0;
+    for (auto _ : state) {
+        const Fuzzy::Pattern pattern(query);
+        shown = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Fuzzy::TitleCache::Title title = cache.at(i, list[i]);
+            shown += pattern.mayMatch(title.letters) && pattern.tightScore(title.text).has_value();
+        }
+        benchmark::DoNotOptimize(shown);
+    }
+    state.counters["shown"] = double(shown);
+    state.counters["titles/s"] = benchmark::Counter(double(list.size()) * double(state.iterations()),
+                                                    benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FuzzyCachedScore)->Apply(prefixes)->Unit(benchmark::kMillisecond);
+
 // The one-off call, which folds the query for every title.
 void BM_FuzzyMatch(benchmark::State& state)
 {

@@ -131,5 +131,45 @@
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
+    <message>
+        <source>Keep typing to search alongside this card</source>
+        <translation>Weiter tippen, um neben dieser Karte zu suchen</translation>
+    </message>
+    <message>
+        <source>Unknown app</source>
+        <translation>Unbekannte App</translation>
+    </message>
+    <message>
+        <source>an app</source>
+        <translation>einer App</translation>
+    </message>
+    <message>
+        <source>Clipboard entry from %1, %2</source>
+        <translation>Eintrag der Zwischenablage von %1, %2</translation>
+    </message>
+    <message>
+        <source>Text hidden in Privacy Mode</source>
+        <translation>Text im Privatmodus ausgeblendet</translation>
+    </message>
+    <message>
+        <source>Image hidden in Privacy Mode</source>
+        <translation>Bild im Privatmodus ausgeblendet</translation>
+    </message>
+    <message>
+        <source>The image is no longer available.</source>
+        <translation>Das Bild ist nicht mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>%1 characters · %2 lines</source>
+        <translation>%1 Zeichen · %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Edit Before Pasting</source>
+        <translation>Vor dem Einsetzen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy Edited</source>
+        <translation>Bearbeitetes kopieren</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,45 @@
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
+    <message>
+        <source>Keep typing to search alongside this card</source>
+        <translation>Sigue escribiendo para buscar junto a esta tarjeta</translation>
+    </message>
+    <message>
+        <source>Unknown app</source>
+        <translation>App desconocida</translation>
+    </message>
+    <message>
+        <source>an app</source>
+        <translation>una app</translation>
+    </message>
+    <message>
+        <source>Clipboard entry from %1, %2</source>
+        <translation>Entrada del portapapeles de %1, %2</translation>
+    </message>
+    <message>
+        <source>Text hidden in Privacy Mode</source>
+        <translation>Texto oculto en el modo privado</translation>
+    </message>
+    <message>
+        <source>Image hidden in Privacy Mode</source>
+        <translation>Imagen oculta en el modo privado</translation>
+    </message>
+    <message>
+        <source>The image is no longer available.</source>
+        <translation>La imagen ya no está disponible.</translation>
+    </message>
+    <message>
+        <source>%1 characters · %2 lines</source>
+        <translation>%1 caracteres · %2 líneas</translation>
+    </message>
+    <message>
+        <source>Edit Before Pasting</source>
+        <translation>Editar antes de pegar</translation>
+    </message>
+    <message>
+        <source>Copy Edited</source>
+        <translation>Copiar lo editado</translation>
+    </message>
 </context>
 </TS>

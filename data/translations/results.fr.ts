@@ -131,5 +131,45 @@
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
+    <message>
+        <source>Keep typing to search alongside this card</source>
+        <translation>Continuez à taper pour chercher à côté de cette carte</translation>
+    </message>
+    <message>
+        <source>Unknown app</source>
+        <translation>App inconnue</translation>
+    </message>
+    <message>
+        <source>an app</source>
+        <translation>une app</translation>
+    </message>
+    <message>
+        <source>Clipboard entry from %1, %2</source>
+        <translation>Entrée du presse-papiers, source : %1, %2</translation>
+    </message>
+    <message>
+        <source>Text hidden in Privacy Mode</source>
+        <translation>Texte masqué en mode privé</translation>
+    </message>
+    <message>
+        <source>Image hidden in Privacy Mode</source>
+        <translation>Image masquée en mode privé</translation>
+    </message>
+    <message>
+        <source>The image is no longer available.</source>
+        <translation>L’image n’est plus disponible.</translation>
+    </message>
+    <message>
+        <source>%1 characters · %2 lines</source>
+        <translation>%1 caractères · %2 lignes</translation>
+    </message>
+    <message>
+        <source>Edit Before Pasting</source>
+        <translation>Modifier avant de coller</translation>
+    </message>
+    <message>
+        <source>Copy Edited</source>
+        <translation>Copier la version modifiée</translation>
+    </message>
 </context>
 </TS>

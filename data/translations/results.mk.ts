@@ -131,5 +131,45 @@
         <source>Refresh</source>
         <translation>Освежи</translation>
     </message>
+    <message>
+        <source>Keep typing to search alongside this card</source>
+        <translation>Продолжете да пишувате за да пребарувате покрај оваа картичка</translation>
+    </message>
+    <message>
+        <source>Unknown app</source>
+        <translation>Непозната апликација</translation>
+    </message>
+    <message>
+        <source>an app</source>
+        <translation>апликација</translation>
+    </message>
+    <message>
+        <source>Clipboard entry from %1, %2</source>
+        <translation>Запис од таблата со исечоци од %1, %2</translation>
+    </message>
+    <message>
+        <source>Text hidden in Privacy Mode</source>
+        <translation>Текстот е скриен во приватниот режим</translation>
+    </message>
+    <message>
+        <source>Image hidden in Privacy Mode</source>
+        <translation>Сликата е скриена во приватниот режим</translation>
+    </message>
+    <message>
+        <source>The image is no longer available.</source>
+        <translation>Сликата веќе не е достапна.</translation>
+    </message>
+    <message>
+        <source>%1 characters · %2 lines</source>
+        <translation>%1 знаци · %2 реда</translation>
+    </message>
+    <message>
+        <source>Edit Before Pasting</source>
+        <translation>Уреди пред лепење</translation>
+    </message>
+    <message>
+        <source>Copy Edited</source>
+        <translation>Копирај уредено</translation>
+    </message>
 </context>
 </TS>

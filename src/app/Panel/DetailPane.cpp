@@ -1,6 +1,7 @@
 #include "app/Panel/DetailPane.h"
 
 #include "app/Model/PaletteModel.h"
+#include "app/Panel/PaneHint.h"
 #include "app/Panel/UsageDetailView.h"
 #include "core/i18n/Localization.h"
 #include "platform/IconCache.h"
@@ -90,8 +91,11 @@ void DetailPane::show(Kind kind, const QString& identity)
         return;
     m_kind = kind;
     m_identity = identity;
-    if (m_view)
+    if (m_view) {
+        m_view->hide();
         m_view->deleteLater();
+    }
+    m_view = nullptr;
     const auto factory = m_factories.find(kind);
     if (factory != m_factories.end() && factory->second)
         m_view = factory->second(this);
@@ -101,8 +105,9 @@ void DetailPane::show(Kind kind, const QString& identity)
         m_view = new UsageDetailView(*usage, appIcon(usage->bundleID), this);
     else if (kind == Kind::placeholder)
         m_view = placeholderView(identity);
-    else
-        m_view = new QWidget(this); // a kind whose part has registered no view yet
+    // A kind whose part has registered no view yet, or whose view had nothing to show.
+    if (!m_view)
+        m_view = new QWidget(this);
     layout()->addWidget(m_view);
     m_view->show();
 }
@@ -152,20 +157,7 @@ QIcon DetailPane::appIcon(const std::optional<QString>& desktopId)
 
 QWidget* DetailPane::placeholderView(const QString& text)
 {
-    auto* view = new QWidget(this);
-    auto* layout = new QVBoxLayout(view);
-    layout->setSpacing(6);
-    auto* icon = new QLabel(view);
-    icon->setPixmap(m_icons.symbol(QStringLiteral("cpu")).pixmap(28, 28));
-    icon->setAlignment(Qt::AlignCenter);
-    auto* label = new QLabel(text, view);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addStretch(1);
-    layout->addWidget(icon);
-    layout->addWidget(label);
-    layout->addStretch(1);
-    return view;
+    return new PaneHint(m_icons.symbol(QStringLiteral("cpu")), text, this);
 }
 
 } // namespace pelko

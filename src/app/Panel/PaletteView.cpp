@@ -2,6 +2,7 @@
 
 #include "app/Model/PaletteModel.h"
 #include "app/Model/PrivacyMode.h"
+#include "app/Panel/CardLayout.h"
 #include "app/Panel/PaletteStyle.h"
 #include "app/Panel/SearchField.h"
 #include "app/Panel/ViewActions.h"
@@ -70,6 +71,13 @@ void setHeight(QWidget* widget, double height)
     const int h = int(std::lround(height));
     if (widget && (widget->minimumHeight() != h || widget->maximumHeight() != h))
         widget->setFixedHeight(h);
+}
+
+void setWidth(QWidget* widget, double width)
+{
+    const int w = int(std::lround(width));
+    if (widget && (widget->minimumWidth() != w || widget->maximumWidth() != w))
+        widget->setFixedWidth(w);
 }
 
 } // namespace
@@ -443,7 +451,7 @@ void PaletteView::build()
     body->addWidget(m_detail, 1);
     m_column->addWidget(m_body);
     m_cards = slot(m_content.cardLayout, QString());
-    m_column->addWidget(m_cards);
+    m_column->addWidget(m_cards, 0, Qt::AlignLeft);
     m_cardsHidden = new QLabel(Localization::string(QStringLiteral("Card details hidden in Privacy Mode")), this);
     m_cardsHidden->setAlignment(Qt::AlignCenter);
     m_cardsHidden->setFixedHeight(120);
@@ -616,6 +624,12 @@ void PaletteView::sync()
         m_list->update();
     }
     setVisibleIfChanged(m_cards, a.body == Body::cards);
+    if (a.body == Body::cards) {
+        const double base = PanelMetrics::width(m_prefs, m_viewport);
+        setHeight(m_cards, CardLayout::height(density, m_viewport, int(m_model.results().size()),
+                                              m_model.visibleHeaderCount()));
+        setWidth(m_cards, PanelMetrics::cardTotalWidth(base, m_viewport));
+    }
     setVisibleIfChanged(m_cardsHidden, a.body == Body::cardsHidden);
     setVisibleIfChanged(m_status, a.statusRow);
     setVisibleIfChanged(m_footerSeparator, a.footer);

@@ -4,6 +4,7 @@
 #include "app/App/FrontmostTracker.h"
 #include "app/App/PaletteAssembly.h"
 #include "app/Model/PaletteModel.h"
+#include "app/Panel/ClipboardDetailView.h"
 #include "app/Panel/DashboardData.h"
 #include "app/Panel/DashboardDriver.h"
 #include "app/Panel/PalettePanel.h"
@@ -123,14 +124,17 @@ std::unique_ptr<AttachedPanel> attachPanel(AppShell& shell, PlatformServices& se
     actionHooks.pointerAtLayout = [self]() -> std::optional<QPointF> { return self->controller->pointerAtLayout(); };
     actionHooks.openSettings = [self] { self->controller->openSettings(); };
     actionHooks.focusSearchField = [self] { self->controller->fieldHandle().focus(); };
-    self->content = std::make_unique<ResultListContent>(
-        ResultListContent::Services{.model = palette.model(),
-                                    .prefs = env.preferences(),
-                                    .clock = env.clock(),
-                                    .scheduler = palette.scheduler(),
-                                    .icons = *self->icons,
-                                    .dashboard = self->dashboard.get()},
-        std::move(actionHooks), dashboardHooks(self, palette));
+    ResultListContent::Services content{.model = palette.model(),
+                                        .prefs = env.preferences(),
+                                        .clock = env.clock(),
+                                        .scheduler = palette.scheduler(),
+                                        .icons = *self->icons,
+                                        .dashboard = self->dashboard.get()};
+    content.detailViews[DetailPane::Kind::clipboard] = [&palette, self](QWidget* parent) -> QWidget* {
+        const std::optional<ClipboardEntry> entry = palette.model().inspectedClipboard();
+        return entry ? new ClipboardDetailView(*entry, palette.searchEnvironment(), *self->icons, parent) : nullptr;
+    };
+    self->content = std::make_unique<ResultListContent>(content, std::move(actionHooks), dashboardHooks(self, palette));
     self->controller = std::make_unique<PanelController>(std::move(s), self->content->content());
     // Whether the strip shows depends on the data, which changes without the model noticing.
     PaletteView* view = &self->controller->view();

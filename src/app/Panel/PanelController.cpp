@@ -292,6 +292,12 @@ void PanelController::openSettings()
     m_settings.open();
 }
 
+double PanelController::spareWidth() const
+{
+    const QSizeF viewport = m_viewport.size();
+    return viewport.width() - PanelMetrics::width(m_services.prefs, viewport);
+}
+
 void PanelController::layout(bool reposition)
 {
     const bool visible = isVisible();
@@ -336,6 +342,8 @@ void PanelController::layout(bool reposition)
     content.rows = int(model.results().size());
     content.headers = model.visibleHeaderCount();
     content.showsDetail = detail;
+    content.topicCard = model.connectionRequest() || model.systemStatusTopic();
+    content.privacy = PrivacyMode::isOn(m_services.prefs);
     content.hasStatus = model.displayStatus().has_value();
     content.showFooter = PaletteStyle::showFooter(m_services.prefs);
     content.banner = (m_services.storageFailed && m_services.storageFailed()) || PrivacyMode::isOn(m_services.prefs);

@@ -85,6 +85,8 @@ public:
     void hide() override;
     std::optional<StatusAction> fix(const QString& message) override;
     void openSettings() override;
+    // What the current viewport leaves beside the palette's base width.
+    double spareWidth() const override;
 
     // Sizes and places the panel: placed afresh on the target screen with `reposition`, else
     // resized in place with its top edge kept. Touches the window only when its frame changed.

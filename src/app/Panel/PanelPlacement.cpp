@@ -7,6 +7,10 @@
 
 namespace pelko::PanelPlacement {
 
+namespace {
+constexpr double kHiddenCardsHeight = 120;
+} // namespace
+
 std::optional<double> fixedHeight(const Content& content)
 {
     const double large = content.density == PanelMetrics::Density::large ? 8 : 0;
@@ -33,9 +37,11 @@ double height(const Content& content, QSizeF viewport)
         h += 35;
     if (content.answerHeight)
         h += *content.answerHeight + 1;
-    // Beside a detail pane the list keeps the height of eight rows.
-    const int rows = content.showsDetail ? std::max(content.rows, 8) : content.rows;
-    if (rows > 0)
+    // Beside a detail pane or a topic card the list keeps the height of eight rows.
+    const int rows = content.showsDetail || content.topicCard ? std::max(content.rows, 8) : content.rows;
+    if (content.topicCard && content.privacy)
+        h += kHiddenCardsHeight + 1;
+    else if (rows > 0)
         h += PanelMetrics::listHeight(content.density, viewport, rows, content.headers) + 1;
     if (content.hasStatus)
         h += PanelMetrics::statusHeight(content.density);

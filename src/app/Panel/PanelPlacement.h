@@ -29,6 +29,10 @@ struct Content {
     int rows = 0;
     int headers = 0;
     bool showsDetail = false;
+    // The query names a connection or system-status topic: the card layout, at least eight rows
+    // tall, takes the list's place (in privacy mode its 120-point notice).
+    bool topicCard = false;
+    bool privacy = false;
     bool hasStatus = false;
     bool showFooter = true;
     bool showsNativeForm = false;

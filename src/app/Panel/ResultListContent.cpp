@@ -3,7 +3,6 @@
 #include "app/Model/PaletteModel.h"
 #include "app/Model/PrivacyMode.h"
 #include "app/Panel/AnswerCard.h"
-#include "app/Panel/DetailPane.h"
 #include "app/Panel/PanelMetrics.h"
 #include "app/Panel/ResultList.h"
 #include "app/Panel/ViewActions.h"
@@ -53,7 +52,19 @@ PanelContent ResultListContent::content()
     content.resultList = [s, actions](QWidget* parent) -> QWidget* {
         return new ResultList(s.model, s.prefs, s.icons, *actions, parent);
     };
-    content.detailPane = [s](QWidget* parent) -> QWidget* { return new DetailPane(s.model, s.icons, parent); };
+    content.detailPane = [s](QWidget* parent) -> QWidget* {
+        auto* pane = new DetailPane(s.model, s.icons, parent);
+        for (const auto& [kind, factory] : s.detailViews)
+            pane->setViewFactory(kind, factory);
+        return pane;
+    };
+    content.showsDetail = [&model = s.model] { return model.showsDetail(); };
+    content.cardLayout = [s, actions](QWidget* parent) -> QWidget* {
+        auto* cards = new CardLayoutView(s.model, s.icons, new ResultList(s.model, s.prefs, s.icons, *actions), parent);
+        for (const auto& [card, factory] : s.cards)
+            cards->setCardFactory(card, factory);
+        return cards;
+    };
     content.answerCard = [s](QWidget* parent) -> QWidget* {
         auto* card = new AnswerCard(parent);
         bindAnswer(card, s.model, s.prefs);

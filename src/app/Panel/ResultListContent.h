@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/Panel/CardLayoutView.h"
 #include "app/Panel/DashboardStrip.h"
+#include "app/Panel/DetailPane.h"
 #include "app/Panel/HeaderControls.h"
 #include "app/Panel/PanelContent.h"
 #include "app/Panel/ViewActionsModelTarget.h"
 
+#include <map>
 #include <memory>
 
 namespace pelko {
@@ -17,8 +20,8 @@ class Preferences;
 class Scheduler;
 class ViewActions;
 
-// The result list, the detail pane, the answer card and the dashboard strip as the palette
-// view's content. The object owns the view actions the pieces share and must outlive the view.
+// The result list, the detail pane, the card layout, the answer card and the dashboard strip as
+// the palette view's content. The object owns the view actions the pieces share and must outlive the view.
 class ResultListContent final {
 public:
     struct Services {
@@ -29,6 +32,10 @@ public:
         IconCache& icons;
         DashboardData* dashboard = nullptr; // no strip without it
         HeaderControls::Features header{};
+        // The views other parts of the app supply: the detail pane's by kind (the file, usage
+        // and placeholder views are built in), the live cards beside the list by topic kind.
+        std::map<DetailPane::Kind, DetailPane::ViewFactory> detailViews{};
+        std::map<CardLayoutView::Card, CardLayoutView::CardFactory> cards{};
     };
 
     ResultListContent(Services services, ViewActionsModelTarget::Hooks actionHooks, DashboardStrip::Hooks dashboardHooks);

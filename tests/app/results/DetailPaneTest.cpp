@@ -3,8 +3,10 @@
 #include "app/Model/PaletteModel.h"
 #include "app/Panel/DetailPane.h"
 #include "app/Panel/HeaderControls.h"
+#include "app/Panel/PaneHint.h"
 #include "app/Panel/UsageDetailView.h"
 #include "app/palette/PaletteFixture.h"
+#include "core/i18n/Localization.h"
 #include "platform/IconCache.h"
 #include "platform/fake/FakeIconLookup.h"
 
@@ -51,6 +53,46 @@ TEST(DetailPane, TheModelsOfferForTheSelectedRowPicksTheView)
                 texts << label->text();
             EXPECT_TRUE(texts.contains("Select a process")) << texts.join('|').toStdString();
         }
+    }
+}
+
+TEST(DetailPane, ThePlaceholderSaysWhetherAProcessIsInspected)
+{
+    struct Case {
+        const char* name;
+        PaletteMode::Kind mode;
+        std::vector<const char*> rows;
+        const char* language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no process listed", PaletteMode::processes, {}, "en", "Select a process"},
+        {"a row that is no process", PaletteMode::processes, {"title"}, "en", "Select a process"},
+        // Nothing keeps the details of an inspected process: one that is inspected has gone.
+        {"an inspected process without details", PaletteMode::processes, {"proc:4242"}, "en", "That process has gone"},
+        {"a process row outside the processes mode", PaletteMode::root, {"proc:4242"}, "en", "Select a process"},
+        {"in German", PaletteMode::processes, {}, "de", "Prozess auswählen"},
+        {"gone, in Macedonian", PaletteMode::processes, {"proc:7"}, "mk", "Тој процес веќе не постои"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PaletteFixture palette;
+        palette.prefs.setString(QStringLiteral("pelkoLanguage"), QString::fromLatin1(c.language));
+        Localization::usePreferences(&palette.prefs);
+        for (const char* id : c.rows)
+            palette.sources.lists[int(c.mode)].push_back(test::row(QString::fromLatin1(id)));
+        PaletteModel& model = palette.make();
+        model.enter(c.mode, QString());
+        FakeIconLookup lookup;
+        IconCache icons(lookup);
+        {
+            DetailPane pane(model, icons);
+            EXPECT_EQ(pane.shownKind(), Kind::placeholder);
+            const PaneHint* hint = pane.findChild<PaneHint*>();
+            ASSERT_NE(hint, nullptr);
+            EXPECT_EQ(hint->text(), QString::fromUtf8(c.text));
+        }
+        Localization::usePreferences(nullptr);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "app/Panel/PanelMetrics.h"
 #include "app/Panel/ResultDelegateLayout.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace pelko {
@@ -131,6 +133,7 @@ TEST(CardWidths, SidePiecesTakeTheRoomBesideThePalette)
         {"wide palette caps the list at 420", 1000, 1320, false, 320, 1320, {420, 899}},
         {"places use the map width", 680, 1920, true, 0.7 * (680 + 320 - 1), 1000, {420, 579}},
         {"places on a narrow screen", 680, 700, true, 0.7 * (680 + 20 - 1), 680, {285.6, 393.4}},
+        {"viewport not known yet", 680, std::nan(""), false, 0, 680, {285.6, 393.4}},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(CardLayout::detailPaneWidth(c.places, c.palette, c.viewport), c.detail) << c.name;

@@ -4,6 +4,7 @@
 #include "app/App/Updater.h"
 #include "app/Hotkeys/Hotkeys.h"
 #include "app/Menus/TrayLabel.h"
+#include "app/Search/ItemCatalog.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
 #include "core/storage/UsageStore.h"
@@ -31,8 +32,12 @@ AppShell::AppShell(Preferences& preferences, PlatformServices& services, Process
                                                      *services.windows, QCoreApplication::applicationPid())),
       m_palette(std::make_unique<PaletteAssembly>(*m_environment, services, processRunner)),
       m_shortcuts(std::make_unique<ShortcutRegistrar>(preferences, *services.hotkeys)),
+      m_itemHotkeys(std::make_unique<ItemHotkeys>(
+          m_palette->searchEnvironment(), [this](const QString& name) { m_shortcuts->declare(name); },
+          [this](const QString& name, ItemHotkeys::Handler handler) { m_shortcuts->onKeyDown(name, std::move(handler)); })),
       m_hyperKey(preferences, *services.hyperKey)
 {
+    m_palette->useItemHotkeys(m_itemHotkeys.get());
     m_steps.bootstrap = [this] {
         const bool opened = m_environment->bootstrap();
         if (opened)
@@ -40,6 +45,13 @@ AppShell::AppShell(Preferences& preferences, PlatformServices& services, Process
         return opened;
     };
     m_steps.installHotkeys = [this] { installHotkeys(); };
+    m_steps.installItemHotkeys = [this] { m_itemHotkeys->installAll(); };
+    // The storage retry calls this before it refreshes the palette: the search rows move to the
+    // reopened stores first, so that the hotkey list is read from them.
+    m_environment->sources().installItemHotkeys = [this](AppEnvironment& environment) {
+        m_palette->useStores(environment.stores());
+        m_itemHotkeys->installAll();
+    };
     m_steps.applyHyperKey = [this] { m_hyperKey.apply(); };
     m_steps.showPalette = [this] { m_environment->showPalette(PaletteMode::root); };
     m_steps.scheduleDelayedOffer = [this](std::function<void()> offer) {
@@ -62,6 +74,7 @@ AppShell::AppShell(Preferences& preferences, PlatformServices& services, Process
 
 AppShell::~AppShell()
 {
+    m_palette->useItemHotkeys(nullptr);
     if (m_trayObserver)
         m_preferences.removeObserver(m_trayObserver);
 }

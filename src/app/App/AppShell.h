@@ -18,6 +18,7 @@
 
 namespace pelko {
 
+class ItemHotkeys;
 class Preferences;
 class ProcessRunner;
 struct PlatformServices;
@@ -41,6 +42,8 @@ public:
     AppEnvironment& environment() { return *m_environment; }
     LaunchSequence::Steps& launchSteps() { return m_steps; }
     ShortcutRegistrar& shortcuts() { return *m_shortcuts; }
+    // The global shortcuts "item." + key of the items in the user's hotkey list.
+    ItemHotkeys& itemHotkeys() { return *m_itemHotkeys; }
     HyperKey& hyperKey() { return m_hyperKey; }
     // The palette model and everything it runs on, there from construction (its stores follow
     // the environment's once bootstrap has opened them).
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<AppEnvironment> m_environment;
     std::unique_ptr<PaletteAssembly> m_palette;
     std::unique_ptr<ShortcutRegistrar> m_shortcuts;
+    std::unique_ptr<ItemHotkeys> m_itemHotkeys;
     HyperKey m_hyperKey;
     LaunchSequence::Steps m_steps;
     std::unique_ptr<LaunchSequence> m_launch;

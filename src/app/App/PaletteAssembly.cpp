@@ -137,6 +137,13 @@ public:
             out.push_back({app.path, app.name});
         return out;
     }
+    // The panel's own opening of the settings window (it hides the palette first); nothing while
+    // no panel is attached.
+    void openSettings() override
+    {
+        if (m_panel)
+            m_panel->openSettings();
+    }
     // Shows the item selected in the file manager; without one, opens the folder that holds it.
     void reveal(const QString& path) override
     {
@@ -152,6 +159,7 @@ public:
 
     PaletteModel* m_model = nullptr;
     FileManager* m_fileManager = nullptr;
+    PanelHost* m_panel = nullptr;
 
 private:
     void report(const DetachedLaunch& launch)
@@ -205,6 +213,7 @@ PaletteAssembly::PaletteAssembly(Context context)
         .commandLine = m_context.commandLine});
     m_desktop->m_model = m_model.get();
     m_desktop->m_fileManager = m_context.fileManager;
+    m_desktop->m_panel = m_panel.get();
     m_rootSources->setModel(m_model.get());
 
     ProcessRunner& runner = m_context.runner;
@@ -346,6 +355,11 @@ PanelHost* PaletteAssembly::panel() const
 void PaletteAssembly::setDashboardContent(std::function<bool()> hasContent)
 {
     m_rootSources->dashboardContent = std::move(hasContent);
+}
+
+void PaletteAssembly::useItemHotkeys(ItemHotkeys* hotkeys)
+{
+    m_searchEnv->itemHotkeys = hotkeys;
 }
 
 void PaletteAssembly::useStores(const AppStores& stores)

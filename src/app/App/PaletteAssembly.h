@@ -21,6 +21,7 @@ class Clipboard;
 class FileManager;
 class Clock;
 class IconLookup;
+class ItemHotkeys;
 class NotificationCenter;
 class PaletteModel;
 class Preferences;
@@ -88,6 +89,9 @@ public:
     // Moves the model and the search rows to other stores: after bootstrap, and after the
     // storage retry replaced the in-memory ones.
     void useStores(const AppStores& stores);
+    // Where the actions panel registers a newly assigned item hotkey; null: it waits for the
+    // next start.
+    void useItemHotkeys(ItemHotkeys* hotkeys);
 
     // Command-line mode: true once the first app scan has finished; absent without an app index.
     std::function<bool()> appScanFinished;

@@ -138,6 +138,38 @@ struct Candidate {
     const void* record = nullptr; // the AppEntry, Bookmark, NoteEntry... that `origin` names
 };
 
+// The usage keys of a source's records by index ("note:" and the note's id...), kept from one
+// keystroke to the next as the title cache keeps titles: a key is made again only when its
+// identifier is another string than last time.
+class KeyCache {
+public:
+    const QString& at(std::size_t index, const QString& identifier, const char16_t* prefix)
+    {
+        if (index >= m_entries.size())
+            m_entries.resize(index + 1);
+        Entry& entry = m_entries[index];
+        if (entry.identifier.data_ptr().isSharedWith(identifier.data_ptr())
+            && entry.identifier.constData() == identifier.constData() && entry.identifier.size() == identifier.size())
+            return entry.key;
+        entry.key = ItemKey::make(prefix, identifier);
+        // An identifier without an allocation of its own could change under the same pointer.
+        entry.identifier = identifier.data_ptr().isMutable() ? identifier : QString();
+        return entry.key;
+    }
+    void resize(std::size_t count)
+    {
+        if (m_entries.size() > count)
+            m_entries.resize(count);
+    }
+
+private:
+    struct Entry {
+        QString identifier;
+        QString key;
+    };
+    std::vector<Entry> m_entries;
+};
+
 // Compares two ids given in two parts each as the joined strings compare (by UTF-16 units).
 int compareJoined(std::pair<QStringView, QStringView> a, std::pair<QStringView, QStringView> b)
 {
@@ -388,14 +420,6 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
     const auto addRecord = [&](Origin origin, const void* record, double score) -> Candidate& {
         return candidates.emplace_back(Candidate{.score = score, .origin = origin, .record = record});
     };
-    // One buffer for the usage keys of the many-candidate sources: it keeps its capacity, so a
-    // key costs no allocation.
-    QString key;
-    const auto keyed = [&key](const char16_t* prefix, const QString& identifier) -> const QString& {
-        key.resize(0);
-        key.append(QStringView(prefix)).append(identifier);
-        return key;
-    };
 
     const std::vector<CompanionSource::Match> companions = m_env.companions().matches(q);
 
@@ -467,7 +491,9 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
     const std::vector<AppEntry>& apps = m_env.apps().apps();
     if (settings.searchApps()) {
         thread_local Fuzzy::TitleCache appTitles;
+        thread_local KeyCache appKeys;
         appTitles.resize(apps.size());
+        appKeys.resize(apps.size());
         for (std::size_t i = 0; i < apps.size(); ++i) {
             const AppEntry& app = apps[i];
             std::optional<double> score;
@@ -481,7 +507,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             if (!score || hiddenApps.contains(app.path) || (!app.desktopId.isEmpty() && companionApps.contains(app.desktopId)))
                 continue;
             // The key is made only for a match: most apps do not match and need none.
-            const QString& appKey = keyed(ItemKey::kApp, app.desktopId.isEmpty() ? app.path : app.desktopId);
+            const QString& appKey = appKeys.at(i, app.desktopId.isEmpty() ? app.path : app.desktopId, ItemKey::kApp);
             if (aliased.contains(appKey))
                 continue;
             const double pin = pinnedApps.contains(app.path) ? 40 : 0;
@@ -506,14 +532,16 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         const std::vector<Bookmark>& bookmarks = m_env.bookmarks().bookmarks();
         const std::size_t count = std::min<std::size_t>(bookmarks.size(), kBookmarkLimit);
         thread_local Fuzzy::TitleCache bookmarkTitles;
+        thread_local KeyCache bookmarkKeys;
         bookmarkTitles.resize(count);
+        bookmarkKeys.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             const Bookmark& bookmark = bookmarks[i];
             const Fuzzy::TitleCache::Title title = bookmarkTitles.at(i, bookmark.title);
             if (!pattern.mayMatch(title.letters))
                 continue;
             if (const std::optional<double> score = pattern.tightScore(title.text))
-                addRecord(Origin::bookmark, &bookmark, *score - 6 + usage(keyed(ItemKey::kBookmark, bookmark.id)));
+                addRecord(Origin::bookmark, &bookmark, *score - 6 + usage(bookmarkKeys.at(i, bookmark.id, ItemKey::kBookmark)));
         }
     }
 
@@ -522,14 +550,16 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         const std::vector<NoteEntry>& notes = source.notes();
         const std::size_t count = std::min<std::size_t>(notes.size(), kNoteLimit);
         thread_local Fuzzy::TitleCache noteTitles;
+        thread_local KeyCache noteKeys;
         noteTitles.resize(count);
+        noteKeys.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             const NoteEntry& note = notes[i];
             const Fuzzy::TitleCache::Title title = noteTitles.at(i, note.title);
             if (!pattern.mayMatch(title.letters))
                 continue;
             if (const std::optional<double> score = pattern.tightScore(title.text))
-                addRecord(Origin::note, &note, *score - 4 + usage(keyed(ItemKey::kNote, note.id)));
+                addRecord(Origin::note, &note, *score - 4 + usage(noteKeys.at(i, note.id, ItemKey::kNote)));
         }
     }
 
@@ -573,7 +603,9 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
     if (settings.searchSnippets() && !disabled.contains(Feature::snippets)) {
         const std::vector<Snippet>& snippets = m_env.snippets().snippets();
         thread_local Fuzzy::TitleCache snippetTitles;
+        thread_local KeyCache snippetKeys;
         snippetTitles.resize(snippets.size());
+        snippetKeys.resize(snippets.size());
         for (std::size_t i = 0; i < snippets.size(); ++i) {
             const Snippet& snippet = snippets[i];
             std::optional<double> score;
@@ -583,7 +615,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
                 score = std::max(score.value_or(0), 2.0 * n + 40);
             if (!score)
                 continue;
-            const QString& snippetKey = keyed(ItemKey::kSnippet, snippet.name);
+            const QString& snippetKey = snippetKeys.at(i, snippet.name, ItemKey::kSnippet);
             if (aliased.contains(snippetKey))
                 continue;
             addRecord(Origin::snippet, &snippet, *score - 3 + usage(snippetKey));
@@ -645,7 +677,9 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             return !aliased.isEmpty() && aliased.contains(QStringLiteral("builtin:") + builtin.id);
         };
         thread_local Fuzzy::TitleCache builtinTitles;
+        thread_local KeyCache builtinKeys;
         builtinTitles.resize(builtins.size());
+        builtinKeys.resize(builtins.size());
         for (std::size_t i = 0; i < builtins.size(); ++i) {
             const BuiltinCommands::Builtin& builtin = builtins[i];
             // The list identifies rows by id, so an aliased card is not listed a second time.
@@ -686,7 +720,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             }
             if (destructiveBuiltins().contains(builtin.id) && !isDeliberate(ql, builtin.title, builtin.keywords))
                 continue;
-            addRecord(Origin::builtin, &builtin, *score - 2 + usage(keyed(ItemKey::kBuiltin, builtin.id)));
+            addRecord(Origin::builtin, &builtin, *score - 2 + usage(builtinKeys.at(i, builtin.id, ItemKey::kBuiltin)));
         }
         if (std::optional<ResultItem> suggestion = answers.extensionSuggestion(q))
             addRow(std::move(*suggestion), 50);

@@ -170,6 +170,17 @@ private:
     std::vector<Entry> m_entries;
 };
 
+// What root search keeps of one source from keystroke to keystroke.
+struct SourceCache {
+    Fuzzy::TitleCache titles;
+    KeyCache keys;
+    void fit(std::size_t count)
+    {
+        titles.resize(count);
+        keys.resize(count);
+    }
+};
+
 // Compares two ids given in two parts each as the joined strings compare (by UTF-16 units).
 int compareJoined(std::pair<QStringView, QStringView> a, std::pair<QStringView, QStringView> b)
 {
@@ -490,14 +501,12 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
     const QSet<QString> pinnedApps = stringSet(m_env.prefs, "pinnedApps");
     const std::vector<AppEntry>& apps = m_env.apps().apps();
     if (settings.searchApps()) {
-        thread_local Fuzzy::TitleCache appTitles;
-        thread_local KeyCache appKeys;
-        appTitles.resize(apps.size());
-        appKeys.resize(apps.size());
+        thread_local SourceCache appCache;
+        appCache.fit(apps.size());
         for (std::size_t i = 0; i < apps.size(); ++i) {
             const AppEntry& app = apps[i];
             std::optional<double> score;
-            if (const Fuzzy::TitleCache::Title name = appTitles.at(i, app.name); pattern.mayMatch(name.letters))
+            if (const Fuzzy::TitleCache::Title name = appCache.titles.at(i, app.name); pattern.mayMatch(name.letters))
                 score = pattern.score(name.text);
             int alternate = -1;
             for (qsizetype k = 0; !score && k < app.alternateNames.size(); ++k) {
@@ -507,7 +516,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             if (!score || hiddenApps.contains(app.path) || (!app.desktopId.isEmpty() && companionApps.contains(app.desktopId)))
                 continue;
             // The key is made only for a match: most apps do not match and need none.
-            const QString& appKey = appKeys.at(i, app.desktopId.isEmpty() ? app.path : app.desktopId, ItemKey::kApp);
+            const QString& appKey = appCache.keys.at(i, app.desktopId.isEmpty() ? app.path : app.desktopId, ItemKey::kApp);
             if (aliased.contains(appKey))
                 continue;
             const double pin = pinnedApps.contains(app.path) ? 40 : 0;
@@ -531,17 +540,15 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
     if (settings.searchBookmarks() && n >= 2) {
         const std::vector<Bookmark>& bookmarks = m_env.bookmarks().bookmarks();
         const std::size_t count = std::min<std::size_t>(bookmarks.size(), kBookmarkLimit);
-        thread_local Fuzzy::TitleCache bookmarkTitles;
-        thread_local KeyCache bookmarkKeys;
-        bookmarkTitles.resize(count);
-        bookmarkKeys.resize(count);
+        thread_local SourceCache bookmarkCache;
+        bookmarkCache.fit(count);
         for (std::size_t i = 0; i < count; ++i) {
             const Bookmark& bookmark = bookmarks[i];
-            const Fuzzy::TitleCache::Title title = bookmarkTitles.at(i, bookmark.title);
+            const Fuzzy::TitleCache::Title title = bookmarkCache.titles.at(i, bookmark.title);
             if (!pattern.mayMatch(title.letters))
                 continue;
             if (const std::optional<double> score = pattern.tightScore(title.text))
-                addRecord(Origin::bookmark, &bookmark, *score - 6 + usage(bookmarkKeys.at(i, bookmark.id, ItemKey::kBookmark)));
+                addRecord(Origin::bookmark, &bookmark, *score - 6 + usage(bookmarkCache.keys.at(i, bookmark.id, ItemKey::kBookmark)));
         }
     }
 
@@ -549,17 +556,15 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         NoteSource& source = m_env.notes();
         const std::vector<NoteEntry>& notes = source.notes();
         const std::size_t count = std::min<std::size_t>(notes.size(), kNoteLimit);
-        thread_local Fuzzy::TitleCache noteTitles;
-        thread_local KeyCache noteKeys;
-        noteTitles.resize(count);
-        noteKeys.resize(count);
+        thread_local SourceCache noteCache;
+        noteCache.fit(count);
         for (std::size_t i = 0; i < count; ++i) {
             const NoteEntry& note = notes[i];
-            const Fuzzy::TitleCache::Title title = noteTitles.at(i, note.title);
+            const Fuzzy::TitleCache::Title title = noteCache.titles.at(i, note.title);
             if (!pattern.mayMatch(title.letters))
                 continue;
             if (const std::optional<double> score = pattern.tightScore(title.text))
-                addRecord(Origin::note, &note, *score - 4 + usage(noteKeys.at(i, note.id, ItemKey::kNote)));
+                addRecord(Origin::note, &note, *score - 4 + usage(noteCache.keys.at(i, note.id, ItemKey::kNote)));
         }
     }
 
@@ -602,20 +607,18 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
 
     if (settings.searchSnippets() && !disabled.contains(Feature::snippets)) {
         const std::vector<Snippet>& snippets = m_env.snippets().snippets();
-        thread_local Fuzzy::TitleCache snippetTitles;
-        thread_local KeyCache snippetKeys;
-        snippetTitles.resize(snippets.size());
-        snippetKeys.resize(snippets.size());
+        thread_local SourceCache snippetCache;
+        snippetCache.fit(snippets.size());
         for (std::size_t i = 0; i < snippets.size(); ++i) {
             const Snippet& snippet = snippets[i];
             std::optional<double> score;
-            if (const Fuzzy::TitleCache::Title name = snippetTitles.at(i, snippet.name); pattern.mayMatch(name.letters))
+            if (const Fuzzy::TitleCache::Title name = snippetCache.titles.at(i, snippet.name); pattern.mayMatch(name.letters))
                 score = pattern.tightScore(name.text);
             if (snippet.keyword && snippet.keyword->startsWith(ql, Qt::CaseInsensitive))
                 score = std::max(score.value_or(0), 2.0 * n + 40);
             if (!score)
                 continue;
-            const QString& snippetKey = snippetKeys.at(i, snippet.name, ItemKey::kSnippet);
+            const QString& snippetKey = snippetCache.keys.at(i, snippet.name, ItemKey::kSnippet);
             if (aliased.contains(snippetKey))
                 continue;
             addRecord(Origin::snippet, &snippet, *score - 3 + usage(snippetKey));
@@ -637,13 +640,13 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         const QSet<QString> hidden = stringSet(m_env.prefs, HiddenItems::kKey);
         const bool developerOff = disabled.contains(Feature::developer);
         const std::vector<ScriptCommand>& commands = m_env.commands().commands();
-        thread_local Fuzzy::TitleCache commandTitles;
-        commandTitles.resize(commands.size());
+        thread_local SourceCache commandCache;
+        commandCache.fit(commands.size());
         for (std::size_t i = 0; i < commands.size(); ++i) {
             const ScriptCommand& command = commands[i];
             const CommandManifest& manifest = command.manifest;
             std::optional<double> match;
-            if (const Fuzzy::TitleCache::Title name = commandTitles.at(i, manifest.name); pattern.mayMatch(name.letters))
+            if (const Fuzzy::TitleCache::Title name = commandCache.titles.at(i, manifest.name); pattern.mayMatch(name.letters))
                 match = pattern.tightScore(name.text);
             std::optional<double> keywordScore;
             if (manifest.keyword && !manifest.keyword->isEmpty()) {
@@ -676,10 +679,8 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         const auto aliasedBuiltin = [&](const BuiltinCommands::Builtin& builtin) {
             return !aliased.isEmpty() && aliased.contains(QStringLiteral("builtin:") + builtin.id);
         };
-        thread_local Fuzzy::TitleCache builtinTitles;
-        thread_local KeyCache builtinKeys;
-        builtinTitles.resize(builtins.size());
-        builtinKeys.resize(builtins.size());
+        thread_local SourceCache builtinCache;
+        builtinCache.fit(builtins.size());
         for (std::size_t i = 0; i < builtins.size(); ++i) {
             const BuiltinCommands::Builtin& builtin = builtins[i];
             // The list identifies rows by id, so an aliased card is not listed a second time.
@@ -689,7 +690,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
                 continue;
             }
             std::optional<double> score;
-            if (const Fuzzy::TitleCache::Title title = builtinTitles.at(i, builtin.title); pattern.mayMatch(title.letters))
+            if (const Fuzzy::TitleCache::Title title = builtinCache.titles.at(i, builtin.title); pattern.mayMatch(title.letters))
                 score = pattern.tightScore(title.text);
             bool exactKeyword = false;
             bool exactPhrase = false;
@@ -720,7 +721,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             }
             if (destructiveBuiltins().contains(builtin.id) && !isDeliberate(ql, builtin.title, builtin.keywords))
                 continue;
-            addRecord(Origin::builtin, &builtin, *score - 2 + usage(builtinKeys.at(i, builtin.id, ItemKey::kBuiltin)));
+            addRecord(Origin::builtin, &builtin, *score - 2 + usage(builtinCache.keys.at(i, builtin.id, ItemKey::kBuiltin)));
         }
         if (std::optional<ResultItem> suggestion = answers.extensionSuggestion(q))
             addRow(std::move(*suggestion), 50);

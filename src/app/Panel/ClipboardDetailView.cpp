@@ -141,10 +141,14 @@ ClipboardDetailView::ClipboardDetailView(const ClipboardEntry& entry, const Sear
     row->addLayout(lines, 1);
     m_layout->addWidget(header);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
+    auto* divider = new QWidget(this);
     divider->setFixedHeight(1);
+    divider->setAutoFillBackground(true);
+    QPalette faint = divider->palette();
+    QColor line = faint.color(QPalette::WindowText);
+    line.setAlphaF(0.10f);
+    faint.setColor(QPalette::Window, line);
+    divider->setPalette(faint);
     m_layout->addWidget(divider);
 
     m_privacy = PrivacyMode::isOn(m_env.prefs);
@@ -265,6 +269,10 @@ QWidget* ClipboardDetailView::textContents()
         body->setReadOnly(true);
         body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         body->setFrameShape(QFrame::NoFrame);
+        // Read-only text sits on the pane itself; only the editor looks like a field.
+        QPalette clear = body->palette();
+        clear.setColor(QPalette::Base, Qt::transparent);
+        body->setPalette(clear);
         auto* counted = caption(counts(m_entry.content), box);
         counted->setFont(PaletteStyle::font(PaletteStyle::Typeface::system, kSmallCaption, QFont::Normal));
         controls->addWidget(counted, 1);

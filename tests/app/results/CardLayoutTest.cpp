@@ -3,7 +3,9 @@
 #include "app/Model/PaletteModel.h"
 #include "app/Panel/CardLayout.h"
 #include "app/Panel/CardLayoutView.h"
+#include "app/Panel/PalettePanel.h"
 #include "app/Panel/PaletteView.h"
+#include "app/Panel/PanelController.h"
 #include "app/Panel/PanelPlacement.h"
 #include "app/Panel/ResultList.h"
 #include "app/Panel/ResultListContent.h"
@@ -203,6 +205,35 @@ TEST(CardLayoutView, AnotherTopicBuildsANewCardAndTheFilterKeepsIt)
     EXPECT_EQ(v.view->arrangement().body, PaletteArrangement::Body::none);
     EXPECT_FALSE(v.cards()->isVisible());
     EXPECT_EQ(v.cards()->card(), nullptr);
+}
+
+TEST(CardLayoutView, ThePanelHoldsTheWholeCardLayoutWithoutRows)
+{
+    test::PaletteFixture palette;
+    palette.sources.connection = ConnectionRequest{QStringLiteral("wifi"), QStringLiteral("Wi-Fi"), QString()};
+    palette.panel.spare = 0; // no room beside the palette on the test screen
+    PaletteModel& model = palette.make();
+    FakeIconLookup lookup;
+    IconCache icons{lookup};
+    ResultListContent content(ResultListContent::Services{.model = model, .prefs = palette.prefs, .clock = palette.clock,
+                                                          .scheduler = palette.scheduler, .icons = icons},
+                              ViewActionsModelTarget::Hooks{}, DashboardStrip::Hooks{});
+    PanelController controller(PanelController::Services{.prefs = palette.prefs, .model = model}, content.content());
+    controller.show(PaletteMode::root, QStringLiteral("wifi"));
+    QCoreApplication::processEvents();
+
+    CardLayoutView* cards = controller.view().findChild<CardLayoutView*>();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_TRUE(cards->isVisible());
+    EXPECT_TRUE(cards->showsHint());
+    const QRect panel = controller.panel().geometry();
+    const QRect placed(cards->mapTo(&controller.view(), QPoint(0, 0)), cards->size());
+    EXPECT_EQ(placed.width(), panel.width());
+    EXPECT_LE(placed.bottom(), panel.height()) << "the panel leaves room for the card layout";
+    EXPECT_EQ(cards->height(), int(CardLayout::height(Density::regular, controller.viewport().size(), 0, 0)));
+    // The palette's own width: the list column takes 0.42 of it.
+    EXPECT_EQ(cards->findChild<ResultList*>()->parentWidget()->width(), int(std::lround(0.42 * panel.width())));
+    controller.hide();
 }
 
 } // namespace

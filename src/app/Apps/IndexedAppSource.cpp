@@ -48,6 +48,12 @@ const AppEntry* IndexedAppSource::appOfProcess(qint64 pid)
     return AppManagement::appOfProcess(m_services.index(), pid);
 }
 
+Availability IndexedAppSource::runningAppsAvailability()
+{
+    RunningApps* running = m_services.runningApps();
+    return running ? running->availability() : Availability::no(needsX11SessionReason());
+}
+
 void IndexedAppSource::hideRunning(const AppEntry& app)
 {
     AppVerbs::perform(AppVerbs::Verb::hide, app, m_services);

@@ -23,6 +23,7 @@ public:
     std::vector<ResultItem> appActions(const AppEntry& app) override;
     bool isRunning(const AppEntry& app) override;
     const AppEntry* appOfProcess(qint64 pid) override;
+    Availability runningAppsAvailability() override;
     void hideRunning(const AppEntry& app) override;
     void quitRunning(const AppEntry& app) override;
     bool isPinned(const AppEntry& app) override;

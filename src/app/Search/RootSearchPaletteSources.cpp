@@ -34,6 +34,11 @@ ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QS
         if (const Availability available = processes->availability(); !available)
             return {{}, available.reason};
         AppSource& apps = m_env.apps();
+        // The apps view lists the processes of running apps: where none can be told, it says why.
+        if (m_model->processAppsOnly()) {
+            if (const Availability running = apps.runningAppsAvailability(); !running)
+                return {{}, running.reason};
+        }
         const auto appOf = [&apps](std::int32_t pid) -> std::optional<ProcessResults::App> {
             if (const AppEntry* app = apps.appOfProcess(pid))
                 return ProcessResults::App{app->name, app->path};

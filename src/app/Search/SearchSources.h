@@ -4,6 +4,7 @@
 #include "app/Model/ResultItem.h"
 #include "app/Search/SearchRecords.h"
 #include "core/commands/ScriptCommand.h"
+#include "platform/Availability.h"
 #include "platform/Trash.h"
 
 #include <QHash>
@@ -55,6 +56,8 @@ public:
     // The app whose running process has this id (one of its windows names the process), none
     // when the process shows no window or its program matches no desktop entry.
     virtual const AppEntry* appOfProcess(qint64 pid) { (void)pid; return nullptr; }
+    // Whether running apps can be told at all (their windows need an X11 session).
+    virtual Availability runningAppsAvailability() { return Availability::yes(); }
     virtual void hideRunning(const AppEntry& app) { (void)app; }
     virtual void quitRunning(const AppEntry& app) { (void)app; }
     virtual bool isPinned(const AppEntry& app) { (void)app; return false; }

@@ -49,6 +49,7 @@ public:
         std::erase_if(m_apps, [pid](const RunningApp& app) { return app.pid == pid; });
         emit changed();
     }
+    void setAvailability(Availability availability) { m_availability = std::move(availability); }
     // When set, a close request quits the app at once.
     bool closeQuits = false;
     qint64 ownPid = 4242;

@@ -137,6 +137,20 @@ TEST(ProcessMode, TheSwitchesAndTheQueryChooseTheRows)
     }
 }
 
+TEST(ProcessMode, WithoutRunningAppsTheAppsViewSaysWhy)
+{
+    ProcessWorld w;
+    w.running.setAvailability(Availability::no(needsX11SessionReason()));
+    w.model->enter(PaletteMode::processes, QString());
+    EXPECT_TRUE(w.model->results().empty());
+    EXPECT_EQ(w.model->displayStatus(), std::optional<QString>("This needs an X11 session."));
+
+    // Every process can still be listed.
+    w.model->setProcessAppsOnly(false);
+    EXPECT_EQ(w.model->results().size(), w.processes.processes.size());
+    EXPECT_EQ(w.model->displayStatus(), std::nullopt);
+}
+
 TEST(ProcessMode, TheSwitchesStayWithTheModelOutsideTheMode)
 {
     ProcessWorld w;

@@ -1,5 +1,6 @@
 #include "app/App/Application.h"
 
+#include "app/App/AppFeatureServices.h"
 #include "app/App/AppShell.h"
 #include "app/App/AppearancePalette.h"
 #include "app/App/AppearanceSync.h"
@@ -67,6 +68,7 @@ int runApplication(int argc, char** argv)
                                      },
                                      .report = [&panel](const QString& message) { panel->controller->feedback().show(message); },
                                      .pointer = {}});
+    shell.palette().features().setShelf(&shelf);
     shell.launchSteps().followScreenChanges = [&shelf] { shelf.followScreens(); };
     shell.launchSteps().installAppearanceFollower = [&] {
         appearance.install();
@@ -79,6 +81,7 @@ int runApplication(int argc, char** argv)
 
     const int code = app.exec();
     shell.palette().setPanel(nullptr);
+    shell.palette().features().setShelf(nullptr);
     preferences.flush();
     return code;
 }

@@ -1,6 +1,7 @@
 #include "app/App/Headless.h"
 
 #include "app/App/PaletteAssembly.h"
+#include "app/Model/Keywords.h"
 #include "app/Model/PaletteModel.h"
 #include "core/prefs/Preferences.h"
 #include "core/storage/AppStores.h"
@@ -177,6 +178,10 @@ void run(const Run& run, const QStringList& arguments)
                     break;
                 }
             }
+            // A mode is also known by its own name, also one whose feature this system lacks
+            // (its status line then says so).
+            if (const Keywords::Entry* entry = won ? nullptr : Keywords::entry(value))
+                won = entry->mode;
             if (won) {
                 model.enter(PaletteMode::root, QString());
                 model.enter(*won, QString());

@@ -1,6 +1,7 @@
 #include "app/App/PaletteAssembly.h"
 
 #include "app/App/AppEnvironment.h"
+#include "app/App/AppFeatureServices.h"
 #include "app/Apps/AppBrowser.h"
 #include "app/Apps/AppIndex.h"
 #include "app/Apps/AppShortcutsIndex.h"
@@ -35,6 +36,7 @@
 #include "platform/FileManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/ProcessRunner.h"
+#include "platform/SessionType.h"
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/LinuxFileOperations.h"
@@ -225,6 +227,9 @@ PaletteAssembly::PaletteAssembly(Context context)
             runner.spawnDetached(DetachedRequest{.program = arguments.first(), .arguments = arguments.mid(1), .environment = {}, .directory = {}});
     };
     builtinServices.synonyms = synonyms;
+    // Its parts are filled in as plugSources() builds them.
+    m_features = std::make_unique<AppFeatureServices>();
+    builtinServices.features = m_features.get();
     m_builtins = std::make_unique<BuiltinCommands>(m_context.prefs, *m_builtinCache, m_context.clock, m_context.paths,
                                                    builtinServices);
     m_builtinSource = std::make_unique<BuiltinTableSource>(*m_builtins);
@@ -293,7 +298,8 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .prefs = m_context.prefs, .desktop = *m_desktop, .clipboard = m_context.clipboard, .runner = m_context.runner,
         .files = fileOperations,
         .wallpaper = own<DesktopWallpaper>(m_context.runner, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
-        .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(), .activity = &fileSource.activity()});
+        .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(), .activity = &fileSource.activity(),
+        .runningApps = apps.index().runningApps()});
     fileSource.useTransforms({.extraActions = [&transforms](const QString& path) { return transforms.extraActions(path); },
                               .openInTerminal = [&transforms](const QString& folder) { transforms.openInTerminal(folder); },
                               .mergePdfs = [&transforms](const QStringList& paths, std::function<void(const PathOrError&)> done) {
@@ -301,7 +307,8 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                               }});
     auto& workspace = own<ProjectWorkspaceFeature>(
         m_context.prefs, m_context.runner, *m_model,
-        m_context.environment ? &m_context.environment->utilityWindows() : nullptr, homeFolder());
+        m_context.environment ? &m_context.environment->utilityWindows() : nullptr, homeFolder(),
+        apps.index().runningApps());
     fileSource.projectEntries = [&workspace](const QString& folder) { return workspace.actions().actions(folder); };
     sources.emoji = &own<EmojiRowSource>(*m_searchEnv);
     m_searchEnv->processes = own<std::unique_ptr<ProcessList>>(makeProcessList()).get();
@@ -317,6 +324,13 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     m_rootSources->recent = &own<RecentResults>(RecentResults::Context{
         .prefs = m_context.prefs, .clock = m_context.clock, .index = fileIndex.get(), .home = homeFolder(),
         .recentlyUsedFile = RecentlyUsedList::defaultFile(), .desktop = m_desktop.get()});
+    const bool x11 = sessionKindOf(SessionVariables{qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                                    qEnvironmentVariable("XDG_SESSION_TYPE")})
+                     == SessionKind::X11;
+    m_features->parts() = AppFeatureServices::Parts{
+        .apps = &apps, .workspace = m_context.environment ? &workspace : nullptr, .tasks = m_searchEnv->tasks,
+        .environment = m_context.environment, .windows = !m_context.commandLine, .x11 = x11,
+        .quit = m_context.environment ? std::function<void()>([] { QCoreApplication::quit(); }) : std::function<void()>()};
 }
 
 void PaletteAssembly::fillEnvironmentHooks(AppEnvironment& environment)

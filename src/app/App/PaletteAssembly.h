@@ -13,6 +13,7 @@
 namespace pelko {
 
 class AppEnvironment;
+class AppFeatureServices;
 class BuiltinCommands;
 class BuiltinCommandsCache;
 class BuiltinTableSource;
@@ -78,6 +79,8 @@ public:
     const SearchEnvironment& searchEnvironment() const { return *m_searchEnv; }
     SearchDesktop& desktop();
     const Context& context() const { return m_context; }
+    // The built-in table's feature services; the running app hands its file shelf in here.
+    AppFeatureServices& features() { return *m_features; }
 
     // The panel that shows the model, or null to run without one. The assembly keeps no
     // ownership; the panel detaches (setPanel(nullptr)) before it goes away.
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<SearchEnvironment> m_searchEnv;
     std::unique_ptr<RootSearchPaletteSources> m_rootSources;
     std::unique_ptr<PaletteModel> m_model;
+    std::unique_ptr<AppFeatureServices> m_features;
     std::unique_ptr<BuiltinCommands> m_builtins;
     std::unique_ptr<BuiltinTableSource> m_builtinSource;
 };

@@ -1,0 +1,69 @@
+// The built-in rows and modes as the command-line mode's palette serves them, where no window
+// can be shown: `pelko --mode shortcuts`, and the fixed rows of the table it builds.
+#include "app/App/Headless.h"
+#include "app/App/PaletteAssembly.h"
+#include "app/Model/BuiltinCommands.h"
+#include "app/Model/PaletteModel.h"
+#include "core/prefs/Preferences.h"
+#include "core/util/Clock.h"
+#include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakeProcessRunner.h"
+
+#include <gtest/gtest.h>
+
+namespace pelko {
+namespace {
+
+struct CommandLine {
+    Preferences prefs;
+    SystemClock clock;
+    FakeClipboard clipboard;
+    FakeProcessRunner runner;
+    PaletteAssembly palette{PaletteAssembly::Context{.prefs = prefs,
+                                                     .clock = clock,
+                                                     .paths = Paths::current(),
+                                                     .stores = AppStores::open(QStringLiteral(":memory:"), false, prefs, clock),
+                                                     .clipboard = clipboard,
+                                                     .runner = runner,
+                                                     .commandLine = true}};
+    ~CommandLine() { palette.model().suspend(); }
+
+    QString printed(const QStringList& arguments)
+    {
+        QByteArray out;
+        Headless::run(Headless::Run{palette.model(), [&](const QByteArray& line) { out += line; }, {}, {}},
+                      QStringList{QStringLiteral("pelko")} + arguments);
+        return QString::fromUtf8(out);
+    }
+};
+
+TEST(CommandLineFeatures, AModeIsKnownByItsNameAndPrintsItsStatus)
+{
+    CommandLine cli;
+    const QString shortcuts = cli.printed({QStringLiteral("--mode"), QStringLiteral("shortcuts")});
+    EXPECT_FALSE(shortcuts.contains(QStringLiteral("unknown mode"))) << shortcuts.toStdString();
+    EXPECT_TRUE(shortcuts.contains(QStringLiteral("== mode shortcuts: 0 rows\n")));
+    EXPECT_TRUE(shortcuts.contains(QStringLiteral("   status: Shortcuts are not available on this system.\n")))
+        << shortcuts.toStdString();
+    EXPECT_TRUE(cli.printed({QStringLiteral("--mode"), QStringLiteral("nonsense")}).contains(QStringLiteral("unknown mode nonsense")));
+}
+
+TEST(CommandLineFeatures, TheTableOffersWhatRunsWithoutWindows)
+{
+    CommandLine cli;
+    BuiltinCommands& table = cli.palette.builtins();
+    // No shortcuts tool on this system: no row for it.
+    EXPECT_EQ(table.find(QStringLiteral("shortcuts")), nullptr);
+    ASSERT_NE(table.find(QStringLiteral("rescan-apps")), nullptr);
+    table.find(QStringLiteral("rescan-apps"))->action();
+    EXPECT_EQ(cli.palette.model().displayStatus(), QStringLiteral("Rescanning…"));
+    table.find(QStringLiteral("launchpad"))->action();
+    EXPECT_EQ(cli.palette.model().displayStatus(), QStringLiteral("All Apps is not available on this system."));
+    table.find(QStringLiteral("project-workspace"))->action();
+    EXPECT_EQ(cli.palette.model().displayStatus(), QStringLiteral("Project Workspace is not available on this system."));
+    table.find(QStringLiteral("shelf"))->action();
+    EXPECT_EQ(cli.palette.model().displayStatus(), QStringLiteral("File Shelf is not available on this system."));
+}
+
+} // namespace
+} // namespace pelko

@@ -43,27 +43,38 @@ Options Options::current(Preferences& prefs)
                    .roots = settings.fileSearchRoots()};
 }
 
+namespace {
+
+// Runs for every component of every path an index lists, so it compares in place.
+bool matchesPattern(QStringView name, QStringView pattern)
+{
+    if (pattern.size() >= 2 && pattern.endsWith(u'*'))
+        return name.startsWith(pattern.chopped(1), Qt::CaseInsensitive);
+    if (pattern.size() >= 2 && pattern.startsWith(u'*'))
+        return name.endsWith(pattern.mid(1), Qt::CaseInsensitive);
+    return name.compare(pattern, Qt::CaseInsensitive) == 0;
+}
+
+const QString* firstMatchingPattern(QStringView name, const QStringList& patterns)
+{
+    for (const QString& pattern : patterns)
+        if (matchesPattern(name, pattern))
+            return &pattern;
+    return nullptr;
+}
+
+} // namespace
+
 std::optional<QString> matchingPattern(const QString& name, const QStringList& patterns)
 {
-    const QString lowered = name.toLower();
-    for (const QString& pattern : patterns) {
-        const QString p = pattern.toLower();
-        if (p.size() >= 2 && p.endsWith(u'*')) {
-            if (lowered.startsWith(QStringView(p).chopped(1)))
-                return pattern;
-        } else if (p.size() >= 2 && p.startsWith(u'*')) {
-            if (lowered.endsWith(QStringView(p).mid(1)))
-                return pattern;
-        } else if (lowered == p) {
-            return pattern;
-        }
-    }
+    if (const QString* pattern = firstMatchingPattern(name, patterns))
+        return *pattern;
     return std::nullopt;
 }
 
 bool matchesIgnorePattern(const QString& name, const QStringList& patterns)
 {
-    return matchingPattern(name, patterns).has_value();
+    return firstMatchingPattern(name, patterns) != nullptr;
 }
 
 std::optional<QString> coveringRoot(const QString& path, const QStringList& roots)
@@ -96,7 +107,7 @@ bool isSearchablePath(const QString& path, const QString& home, const QStringLis
     for (QStringView component : rest.split(u'/', Qt::SkipEmptyParts)) {
         if (component.startsWith(u'.'))
             return false;
-        if (matchesIgnorePattern(component.toString(), patterns))
+        if (firstMatchingPattern(component, patterns))
             return false;
     }
     return true;

@@ -103,25 +103,35 @@ IndexAnswer PlocateIndex::query(const IndexRequest& request, const CancellationT
     }
     // Bounds the output read on a huge index: paths the accept test refuses (hidden and
     // ignored folders) rarely outnumber the searchable ones tenfold.
-    arguments.prepend(QString::number(std::max(1, request.cap) * kReadFactor));
-    arguments.prepend(QStringLiteral("--limit"));
-    arguments.prepend(m_database);
-    arguments.prepend(QStringLiteral("--database"));
-    arguments.prepend(QStringLiteral("--null"));
+    const int cap = std::max(1, request.cap);
+    if (read(arguments, cap * kFirstReadFactor, request, folders, token, answer) == Read::cutShort) {
+        answer.items.clear();
+        read(arguments, cap * kReadFactor, request, folders, token, answer);
+    }
+    if (answer.status != IndexAnswer::Status::ok)
+        answer.items.clear();
+    return answer;
+}
+
+PlocateIndex::Read PlocateIndex::read(const QStringList& pattern, int limit, const IndexRequest& request, bool folders,
+                                      const CancellationToken& token, IndexAnswer& answer)
+{
     ScriptRunner::Request run;
     run.program = m_program;
-    run.arguments = arguments;
+    run.arguments = QStringList{QStringLiteral("--null"), QStringLiteral("--database"), m_database,
+                                QStringLiteral("--limit"), QString::number(limit)}
+                    + pattern;
     run.timeout = 20.0;
     const ScriptRunner::Result result = m_runner.execute(run, token);
     if (token.isCancelled()) {
         answer.status = IndexAnswer::Status::cancelled;
-        return answer;
+        return Read::complete;
     }
     if (const ScriptRunner::Failure* failure = result.failureIf()) {
         answer.status = failure->kind == ScriptRunner::Failure::Kind::cancelled ? IndexAnswer::Status::cancelled
                                                                                  : IndexAnswer::Status::failed;
         answer.detail = failure->description();
-        return answer;
+        return Read::complete;
     }
     const ScriptRunner::Output& output = result.output();
     // plocate ends with 1 when nothing matched; anything else than 0 or 1 is a failure.
@@ -129,14 +139,17 @@ IndexAnswer PlocateIndex::query(const IndexRequest& request, const CancellationT
         answer.status = IndexAnswer::Status::failed;
         answer.detail = output.standardError.trimmed();
         qCInfo(pelkoLog, "plocate failed: %s", qPrintable(answer.detail));
-        return answer;
+        return Read::complete;
     }
+    const IndexMatch& match = request.match;
+    const int cap = std::max(1, request.cap);
+    int listed = 0;
     for (QStringView line : QStringView(output.standardOutput).split(u'\0', Qt::SkipEmptyParts)) {
         if (token.isCancelled()) {
             answer.status = IndexAnswer::Status::cancelled;
-            answer.items.clear();
-            return answer;
+            return Read::complete;
         }
+        ++listed;
         const QString path = line.toString();
         if (!FileSearch::coveringRoot(path, request.scope))
             continue;
@@ -147,10 +160,10 @@ IndexAnswer PlocateIndex::query(const IndexRequest& request, const CancellationT
         if (!matchesLocally(match, path, name, isDirectory))
             continue;
         answer.items.push_back(IndexItem{.path = path, .name = name});
-        if (int(answer.items.size()) >= request.cap)
-            break;
+        if (int(answer.items.size()) >= cap)
+            return Read::complete;
     }
-    return answer;
+    return listed >= limit ? Read::cutShort : Read::complete;
 }
 
 IndexingState PlocateIndex::indexingState(const QString& folder)

@@ -14,7 +14,11 @@ public:
     static QString defaultDatabase() { return QStringLiteral("/var/lib/plocate/plocate.db"); }
     // A database older than this many days is reported as stale.
     static constexpr int kStaleDays = 2;
-    // At most this many times the request's cap of paths are read from plocate.
+    // The first read asks plocate for this many times the request's cap of paths; only when the
+    // path rules refused so many of them that the cap is not reached is it asked again for up to
+    // kReadFactor times the cap. A common name is answered by the short read alone, and the
+    // answer is the same as that of the long one: plocate lists in the same order either way.
+    static constexpr int kFirstReadFactor = 2;
     static constexpr int kReadFactor = 10;
 
     explicit PlocateIndex(ProcessRunner& runner, QString database = defaultDatabase(),
@@ -30,6 +34,12 @@ public:
     static QStringList patternArguments(const IndexMatch& match);
 
 private:
+    enum class Read { complete, cutShort };
+    // One plocate run for at most `limit` paths, adding the accepted ones to `answer`; cutShort
+    // when plocate stopped at the limit before the cap of accepted paths was reached.
+    Read read(const QStringList& pattern, int limit, const IndexRequest& request, bool folders,
+              const CancellationToken& token, IndexAnswer& answer);
+
     ProcessRunner& m_runner;
     QString m_database;
     QString m_program;

@@ -111,6 +111,25 @@ TEST_F(PlocateFixture, AcceptTestComesBeforeTheCapAndContentIsUnsupported)
     EXPECT_EQ(answer.unsupported, QStringList{"content:"});
 }
 
+TEST_F(PlocateFixture, RefusedPathsNeverHideALaterAcceptedOne)
+{
+    // With a cap of 1 the first read of plocate stops after two paths; whichever single path the
+    // test accepts, also one plocate lists late, is found.
+    const QStringList candidates{"home/.cache/report.tmp",         "home/Documents/Report notes.txt",
+                                 "home/Documents/report-2024.pdf", "home/Pictures/report-cover.jpg",
+                                 "home/Reports",                   "home/code/node_modules/report.js"};
+    for (const QString& wanted : candidates) {
+        SCOPED_TRACE(wanted.toStdString());
+        const QString path = tree.file(wanted);
+        EXPECT_EQ(found(IndexRequest{.match = IndexMatch{.name = "report"}, .scope = {home}, .cap = 1,
+                                     .accept = [&](const QString& p) { return p == path; }}),
+                  QStringList{wanted});
+    }
+    EXPECT_EQ(found(IndexRequest{.match = IndexMatch{.name = "report"}, .scope = {home}, .cap = 1,
+                                 .accept = [](const QString&) { return false; }}),
+              QStringList{});
+}
+
 TEST_F(PlocateFixture, FileSearchEndToEnd)
 {
     PlocateIndex index(runner, database);

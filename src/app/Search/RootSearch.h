@@ -18,7 +18,9 @@ namespace pelko {
 // (calculator, aliases, companion apps, apps, shortcuts, bookmarks, notes, app actions, app
 // shortcuts, snippets, emoji, script commands, built-ins, the extension suggestion), scored,
 // raised by learned choices, sorted by score then id and cut to "maximumResults"; recents for an
-// empty field. Keeps nothing between calls except the calculator's pending answer.
+// empty field. Keeps nothing between calls that could change a result except the calculator's
+// pending answer; what it reuses (its candidate lists, each source's titles and usage keys) is
+// kept per thread and checked against the sources on every call.
 class RootSearch {
 public:
     explicit RootSearch(const SearchEnvironment& env) : m_env(env) {}

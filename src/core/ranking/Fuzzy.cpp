@@ -256,6 +256,74 @@ double bestMatch(const Keys& q, const Keys& t, const double* bonus, Scratch& s)
     return score;
 }
 
+// bestMatch() for a query of two characters, in one pass over the columns with no table: the
+// same cells, offered in the same order and compared in the same way, so the same result. Row 0
+// is kept for the two columns before the current one, which is all that row 1 reads besides the
+// best gap candidate so far. Needs locate() first.
+template <typename BonusAt>
+double bestPair(const Keys& t, char32_t key0, char32_t key1, const BonusAt& bonusAt, Scratch& s)
+{
+    struct Cell {
+        bool reached = false;
+        double score = 0;
+        double run = 0;
+    };
+    const int n = t.size;
+    const int first0 = s.first[0], first1 = s.first[1];
+    const int last0 = s.last[0], last1 = s.last[1];
+    Cell twoBefore, oneBefore; // row 0 at columns j - 2 and j - 1
+    bool haveGap = false;
+    int gapColumn = 0;
+    double gapValue = 0;
+    double gapScore = 0;
+    int bestColumn = -1;
+    int bestFrom = -1;
+    double best = 0;
+    for (int j = first0; j <= last1; ++j) {
+        // Column j - 2 of row 0 becomes a gap candidate; equal values keep the earlier column.
+        if (j - 2 >= first0 && j - 2 <= last0 && twoBefore.reached) {
+            const double value = twoBefore.score + 0.5 * (j - 2);
+            if (!haveGap || value > gapValue) {
+                haveGap = true;
+                gapColumn = j - 2;
+                gapValue = value;
+                gapScore = twoBefore.score;
+            }
+        }
+        const char32_t key = t.keys[j];
+        const bool hit0 = j <= last0 && key == key0;
+        const bool hit1 = j >= first1 && key == key1;
+        const double bonus = hit0 || hit1 ? bonusAt(j) : 0.0;
+        if (hit1) {
+            const bool canRun = j - 1 >= first0 && j - 1 <= last0 && oneBefore.reached;
+            double consecutive = 0;
+            if (canRun)
+                consecutive = oneBefore.score + 10 + oneBefore.run + bonus;
+            double gap = 0;
+            if (haveGap)
+                gap = gapScore + 10 + bonus - 5 - 0.5 * (j - gapColumn - 1);
+            if (canRun || haveGap) {
+                const bool byGap = !canRun || (haveGap && consecutive < gap);
+                const double value = byGap ? gap : consecutive;
+                if (bestColumn < 0 || value > best) {
+                    best = value;
+                    bestColumn = j;
+                    bestFrom = byGap ? gapColumn : j - 1;
+                }
+            }
+        }
+        twoBefore = oneBefore;
+        oneBefore = hit0 ? Cell{true, bonus + 10 - 0.5 * j, bonus > 0 ? 8.0 : 5.0} : Cell{};
+    }
+    double score = best - 0.05 * n;
+    if (n == 2 && t.keys[0] == key0 && t.keys[1] == key1)
+        score += 20;
+    int* path = room(s.path, 2);
+    path[0] = bestFrom;
+    path[1] = bestColumn;
+    return score;
+}
+
 // Whether the path of the last match, m positions, spans little enough to be tight.
 bool compact(const Scratch& s, int m, int queryLength)
 {
@@ -410,15 +478,19 @@ std::optional<double> Pattern::matchUnits(const Unit* units, qsizetype size, boo
     const Keys q{m_keys.data(), m_clusters.data(), m};
     const Keys t{keys, nullptr, n};
     locate(q, t, s, true);
-    // The table reads bonuses only between the first possible and the last possible column.
-    double* bonus = room(s.bonus, size_t(n));
-    const int from = first[0];
-    const int to = s.last[size_t(m - 1)];
-    if (from == 0)
-        bonus[0] = kWordStart;
-    for (int i = std::max(from, 1); i <= to; ++i)
-        bonus[i] = table[std::make_unsigned_t<Unit>(units[i - 1])][std::make_unsigned_t<Unit>(units[i])];
-    const double score = bestMatch(q, t, bonus, s);
+    const auto bonusAt = [&](int i) -> double {
+        return i == 0 ? kWordStart : double(table[std::make_unsigned_t<Unit>(units[i - 1])][std::make_unsigned_t<Unit>(units[i])]);
+    };
+    double score;
+    if (m == 2) {
+        score = bestPair(t, m_keys[0], m_keys[1], bonusAt, s);
+    } else {
+        // The table reads bonuses only between the first possible and the last possible column.
+        double* bonus = room(s.bonus, size_t(n));
+        for (int i = first[0]; i <= s.last[size_t(m - 1)]; ++i)
+            bonus[i] = bonusAt(i);
+        score = bestMatch(q, t, bonus, s);
+    }
     if (tight && !compact(s, m, m_queryLength)) {
         for (int k = 0; k < m; ++k) {
             const int i = s.path[size_t(k)];

@@ -137,7 +137,7 @@ TEST(FuzzyLetters, CacheFollowsChangedTitles)
         EXPECT_EQ(cache.at(i, titles[i]).text, titles[i]);
 }
 
-// A one-character query and the score-only calls take shortcuts past the table: they must give
+// One- and two-character queries and the score-only calls take shortcuts past the table: they must give
 // what the table gives. Appending "ñ" sends a title through the table (one character longer,
 // so 0.05 less, and never exact) with the same positions.
 TEST(FuzzyLetters, ShortcutsScoreAsTheTableDoes)
@@ -145,19 +145,22 @@ TEST(FuzzyLetters, ShortcutsScoreAsTheTableDoes)
     std::mt19937 random(5);
     const QString pool = QStringLiteral("abcdeABCDE -_./x1");
     int compared = 0;
-    for (int round = 0; round < 4000; ++round) {
+    for (int round = 0; round < 8000; ++round) {
         QString title;
         const int length = 1 + int(random() % (round % 10 == 0 ? 80 : 10));
         for (int i = 0; i < length; ++i)
             title += pool.at(int(random() % pool.size()));
-        const QString query = round % 3 == 0 ? QString(pool.at(int(random() % pool.size()))).toLower()
-                                             : QString(QChar(char16_t(u'a' + random() % 5)));
+        QString query = QString(pool.at(int(random() % pool.size()))).toLower();
+        if (round % 2 == 0)
+            query += QChar(char16_t(u'a' + random() % 5));
         const Fuzzy::Pattern pattern(query);
         const auto plain = pattern.match(QStringView(title));
         const auto table = pattern.match(QStringView(title + QStringLiteral("ñ")));
         ASSERT_EQ(plain.has_value(), table.has_value()) << query.toStdString() << " in " << title.toStdString();
         EXPECT_EQ(pattern.score(title), plain ? std::optional(plain->score) : std::nullopt);
-        EXPECT_EQ(pattern.tightScore(title), plain ? std::optional(plain->score) : std::nullopt);
+        const auto tight = pattern.tightMatch(QStringView(title));
+        EXPECT_EQ(pattern.tightScore(title), tight ? std::optional(tight->score) : std::nullopt);
+        EXPECT_EQ(tight.has_value(), plain && plain->isTight(query, title)) << query.toStdString() << " in " << title.toStdString();
         if (!plain)
             continue;
         ++compared;
@@ -165,7 +168,7 @@ TEST(FuzzyLetters, ShortcutsScoreAsTheTableDoes)
         const bool exact = Fuzzy::fold(query) == Fuzzy::fold(title);
         EXPECT_NEAR(plain->score - table->score, exact ? 20.05 : 0.05, 1e-9) << query.toStdString() << " in " << title.toStdString();
     }
-    EXPECT_GT(compared, 1500);
+    EXPECT_GT(compared, 2000);
 
     // Longer queries: the score-only calls agree with the full ones, tight or not.
     for (const QString& query : {QStringLiteral("ab"), QStringLiteral("a.b"), QStringLiteral("ecd")}) {

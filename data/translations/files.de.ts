@@ -235,5 +235,13 @@
         <source>Files stay where they are.</source>
         <translation>Die Dateien bleiben, wo sie sind.</translation>
     </message>
+    <message>
+        <source>Cloud transfers</source>
+        <translation>Cloud-Übertragungen</translation>
+    </message>
+    <message>
+        <source>File search check</source>
+        <translation>Prüfung der Dateisuche</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,13 @@
         <source>Files stay where they are.</source>
         <translation>Los archivos se quedan donde están.</translation>
     </message>
+    <message>
+        <source>Cloud transfers</source>
+        <translation>Transferencias de la nube</translation>
+    </message>
+    <message>
+        <source>File search check</source>
+        <translation>Comprobación de la búsqueda de archivos</translation>
+    </message>
 </context>
 </TS>

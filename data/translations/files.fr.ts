@@ -235,5 +235,13 @@
         <source>Files stay where they are.</source>
         <translation>Les fichiers restent où ils sont.</translation>
     </message>
+    <message>
+        <source>Cloud transfers</source>
+        <translation>Transferts du cloud</translation>
+    </message>
+    <message>
+        <source>File search check</source>
+        <translation>Vérification de la recherche de fichiers</translation>
+    </message>
 </context>
 </TS>

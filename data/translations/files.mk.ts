@@ -235,5 +235,13 @@
         <source>Files stay where they are.</source>
         <translation>Датотеките остануваат каде што се.</translation>
     </message>
+    <message>
+        <source>Cloud transfers</source>
+        <translation>Пренесувања од облакот</translation>
+    </message>
+    <message>
+        <source>File search check</source>
+        <translation>Проверка на пребарувањето датотеки</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 #include "app/Apps/AppIndex.h"
 #include "app/Apps/AppShortcutsIndex.h"
 #include "app/Apps/AppsSubsystem.h"
+#include "app/Files/FileCards.h"
+#include "core/prefs/Preferences.h"
 #include "app/Files/FileManagerSource.h"
 #include "app/Files/ProjectWorkspaceFeature.h"
 #include "app/Files/FileTransforms.h"
@@ -40,12 +42,32 @@
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/LinuxFileOperations.h"
+#include "platform/linux/NoCloudDrive.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QUrl>
 
 namespace pelko {
+
+namespace {
+
+// A file card as the command-line printout lists it.
+Headless::LiveCard liveCardOf(const std::optional<FileCards::Card>& card, const QString& topic)
+{
+    if (!card)
+        return Headless::LiveCard{.title = topic, .rows = {}, .error = QStringLiteral("no card for ") + topic};
+    Headless::LiveCard out{.title = card->title, .rows = {}, .error = std::nullopt};
+    for (const ConnectionRow& row : card->rows) {
+        QStringList actions;
+        for (const ConnectionAction& action : row.actions)
+            actions << action.title;
+        out.rows.push_back({row.title, row.detail, actions});
+    }
+    return out;
+}
+
+} // namespace
 
 // The panel as the model sees it, standing in for the real one until it attaches. Every showing
 // first reloads what went stale in the shared environment.
@@ -324,6 +346,16 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     m_rootSources->recent = &own<RecentResults>(RecentResults::Context{
         .prefs = m_context.prefs, .clock = m_context.clock, .index = fileIndex.get(), .home = homeFolder(),
         .recentlyUsedFile = RecentlyUsedList::defaultFile(), .desktop = m_desktop.get()});
+    auto& fileCards = own<FileCards>(FileCards::Context{
+        .prefs = m_context.prefs, .clock = m_context.clock, .cloud = own<NoCloudDrive>(), .index = *fileIndex,
+        .home = homeFolder(), .desktop = m_desktop.get(), .activity = &fileSource.activity(),
+        .openSettings = [this](const QString& page) {
+            m_context.prefs.setString(QStringLiteral("settingsTab"), page);
+            m_panel->openSettings();
+        },
+        .choosePath = m_context.commandLine ? [] { return std::optional<QString>(); } : std::function<std::optional<QString>()>()});
+    m_rootSources->connection = [](const QString& query) { return FileCards::request(query); };
+    liveCard = [&fileCards](const QString& topic) { return liveCardOf(fileCards.cardNow(topic), topic); };
     const bool x11 = sessionKindOf(SessionVariables{qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
                                                     qEnvironmentVariable("XDG_SESSION_TYPE")})
                      == SessionKind::X11;

@@ -49,6 +49,12 @@ public:
     // The shortcuts mode's rows and status, once the user's shortcuts are plugged in.
     std::function<ModeListing(const QString& query)> shortcutModeRows;
     ModeListing modeRows(const PaletteMode& mode, const QString& query) override;
+    // The live card a root query names, once the cards are plugged in.
+    std::function<std::optional<ConnectionRequest>(const QString& query)> connection;
+    std::optional<ConnectionRequest> connectionRequest(const QString& query) override
+    {
+        return connection ? connection(query) : std::nullopt;
+    }
     // Whether the home dashboard has something to show, once the panel's dashboard exists.
     std::function<bool()> dashboardContent;
     bool dashboardHasContent() override { return dashboardContent && dashboardContent(); }

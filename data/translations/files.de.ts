@@ -243,5 +243,9 @@
         <source>File search check</source>
         <translation>Prüfung der Dateisuche</translation>
     </message>
+    <message>
+        <source>Search Settings</source>
+        <translation>Sucheinstellungen</translation>
+    </message>
 </context>
 </TS>

@@ -243,5 +243,9 @@
         <source>File search check</source>
         <translation>Comprobación de la búsqueda de archivos</translation>
     </message>
+    <message>
+        <source>Search Settings</source>
+        <translation>Ajustes de búsqueda</translation>
+    </message>
 </context>
 </TS>

@@ -243,5 +243,9 @@
         <source>File search check</source>
         <translation>Vérification de la recherche de fichiers</translation>
     </message>
+    <message>
+        <source>Search Settings</source>
+        <translation>Réglages de recherche</translation>
+    </message>
 </context>
 </TS>

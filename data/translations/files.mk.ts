@@ -243,5 +243,9 @@
         <source>File search check</source>
         <translation>Проверка на пребарувањето датотеки</translation>
     </message>
+    <message>
+        <source>Search Settings</source>
+        <translation>Поставки за пребарување</translation>
+    </message>
 </context>
 </TS>

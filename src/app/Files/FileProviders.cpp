@@ -1,6 +1,8 @@
 #include "app/Files/FileProviders.h"
 
 #include "app/Model/Features.h"
+#include "app/Search/SearchSources.h"
+#include "core/prefs/Preferences.h"
 #include "core/files/DeveloperFileSearch.h"
 #include "core/files/FileSearch.h"
 #include "core/i18n/Localization.h"
@@ -131,9 +133,17 @@ AsyncAnswer FileProviders::indexSearch(const QString& query, const CancellationT
             answer.status = outcome.error;
         else if (!outcome.unsupported.isEmpty())
             answer.status = unsupportedNote(outcome.unsupported);
-        else if (outcome.hits.empty())
+        else if (outcome.hits.empty()) {
             answer.statusWhenEmpty = Localization::string(QStringLiteral("No matching files in your search folders. Check folders, exclusions and the file "
                                "index in Settings → Search."));
+            Preferences& prefs = m_context.prefs;
+            SearchDesktop* desktop = m_context.desktop;
+            answer.actionWhenEmpty = StatusAction{Localization::string(QStringLiteral("Search Settings")), [&prefs, desktop] {
+                                                      prefs.setString(QStringLiteral("settingsTab"), QStringLiteral("search"));
+                                                      if (desktop)
+                                                          desktop->openSettings();
+                                                  }};
+        }
     }
     return answer;
 }

@@ -57,6 +57,7 @@ struct AsyncAnswer {
     bool append = false;                 // add to the rows on show instead of replacing them
     std::optional<QString> status{};     // the status line to show with the rows
     std::optional<QString> statusWhenEmpty{}; // the status line when no row is shown after the merge
+    std::optional<StatusAction> actionWhenEmpty{}; // its button
     std::optional<QString> answerText{}; // the translation's text for the answer card
     std::optional<QString> answerCaption{};
 };

@@ -533,8 +533,10 @@ void PaletteModel::deliver(AsyncSource source, AsyncAnswer answer)
     }
     if (answer.status)
         setStatusMessage(answer.status);
-    else if (answer.statusWhenEmpty && m_results.empty())
+    else if (answer.statusWhenEmpty && m_results.empty()) {
+        setStatusAction(answer.actionWhenEmpty);
         setStatusMessage(answer.statusWhenEmpty);
+    }
     layoutChanged();
 }
 

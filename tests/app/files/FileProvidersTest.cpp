@@ -126,6 +126,14 @@ TEST_F(FileProvidersTest, StatusLinesOfExplicitSearchesAndSilenceOfImplicitOnes)
         const AsyncAnswer answer = providers().search(AsyncSource::files, QString::fromUtf8(c.query), {});
         // "No matching files" stands only when the palette shows no other row.
         EXPECT_EQ(answer.status ? answer.status : answer.statusWhenEmpty, c.status);
+        // ... with the button that opens the search settings.
+        ASSERT_EQ(answer.actionWhenEmpty.has_value(), answer.statusWhenEmpty.has_value());
+        if (answer.actionWhenEmpty) {
+            EXPECT_EQ(answer.actionWhenEmpty->title, QStringLiteral("Search Settings"));
+            prefs.remove("settingsTab");
+            answer.actionWhenEmpty->run();
+            EXPECT_EQ(prefs.stringValue("settingsTab"), QStringLiteral("search"));
+        }
         EXPECT_EQ(answer.rows.size(), c.rows);
         EXPECT_TRUE(answer.append);
         if (!answer.rows.empty()) {

@@ -179,6 +179,15 @@ struct SourceCache {
         titles.resize(count);
         keys.resize(count);
     }
+    // The score of the title at `index` of its list, tight or not; titles that lack a letter of
+    // the query are rejected without matching.
+    std::optional<double> score(const Fuzzy::Pattern& pattern, std::size_t index, const QString& title, bool tight)
+    {
+        const Fuzzy::TitleCache::Title cached = titles.at(index, title);
+        if (!pattern.mayMatch(cached.letters))
+            return std::nullopt;
+        return tight ? pattern.tightScore(cached.text) : pattern.score(cached.text);
+    }
 };
 
 // Compares two ids given in two parts each as the joined strings compare (by UTF-16 units).
@@ -505,9 +514,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         appCache.fit(apps.size());
         for (std::size_t i = 0; i < apps.size(); ++i) {
             const AppEntry& app = apps[i];
-            std::optional<double> score;
-            if (const Fuzzy::TitleCache::Title name = appCache.titles.at(i, app.name); pattern.mayMatch(name.letters))
-                score = pattern.score(name.text);
+            std::optional<double> score = appCache.score(pattern, i, app.name, false);
             int alternate = -1;
             for (qsizetype k = 0; !score && k < app.alternateNames.size(); ++k) {
                 score = pattern.score(app.alternateNames.at(k));
@@ -544,10 +551,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         bookmarkCache.fit(count);
         for (std::size_t i = 0; i < count; ++i) {
             const Bookmark& bookmark = bookmarks[i];
-            const Fuzzy::TitleCache::Title title = bookmarkCache.titles.at(i, bookmark.title);
-            if (!pattern.mayMatch(title.letters))
-                continue;
-            if (const std::optional<double> score = pattern.tightScore(title.text))
+            if (const std::optional<double> score = bookmarkCache.score(pattern, i, bookmark.title, true))
                 addRecord(Origin::bookmark, &bookmark, *score - 6 + usage(bookmarkCache.keys.at(i, bookmark.id, ItemKey::kBookmark)));
         }
     }
@@ -560,10 +564,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         noteCache.fit(count);
         for (std::size_t i = 0; i < count; ++i) {
             const NoteEntry& note = notes[i];
-            const Fuzzy::TitleCache::Title title = noteCache.titles.at(i, note.title);
-            if (!pattern.mayMatch(title.letters))
-                continue;
-            if (const std::optional<double> score = pattern.tightScore(title.text))
+            if (const std::optional<double> score = noteCache.score(pattern, i, note.title, true))
                 addRecord(Origin::note, &note, *score - 4 + usage(noteCache.keys.at(i, note.id, ItemKey::kNote)));
         }
     }
@@ -611,9 +612,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         snippetCache.fit(snippets.size());
         for (std::size_t i = 0; i < snippets.size(); ++i) {
             const Snippet& snippet = snippets[i];
-            std::optional<double> score;
-            if (const Fuzzy::TitleCache::Title name = snippetCache.titles.at(i, snippet.name); pattern.mayMatch(name.letters))
-                score = pattern.tightScore(name.text);
+            std::optional<double> score = snippetCache.score(pattern, i, snippet.name, true);
             if (snippet.keyword && snippet.keyword->startsWith(ql, Qt::CaseInsensitive))
                 score = std::max(score.value_or(0), 2.0 * n + 40);
             if (!score)
@@ -645,9 +644,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         for (std::size_t i = 0; i < commands.size(); ++i) {
             const ScriptCommand& command = commands[i];
             const CommandManifest& manifest = command.manifest;
-            std::optional<double> match;
-            if (const Fuzzy::TitleCache::Title name = commandCache.titles.at(i, manifest.name); pattern.mayMatch(name.letters))
-                match = pattern.tightScore(name.text);
+            const std::optional<double> match = commandCache.score(pattern, i, manifest.name, true);
             std::optional<double> keywordScore;
             if (manifest.keyword && !manifest.keyword->isEmpty()) {
                 if (manifest.keyword->compare(ql, Qt::CaseInsensitive) == 0)
@@ -689,9 +686,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
                     addRow(builtin.item(), 200);
                 continue;
             }
-            std::optional<double> score;
-            if (const Fuzzy::TitleCache::Title title = builtinCache.titles.at(i, builtin.title); pattern.mayMatch(title.letters))
-                score = pattern.tightScore(title.text);
+            std::optional<double> score = builtinCache.score(pattern, i, builtin.title, true);
             bool exactKeyword = false;
             bool exactPhrase = false;
             for (const QString& keyword : builtin.keywords) {

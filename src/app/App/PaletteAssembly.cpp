@@ -354,6 +354,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
             m_panel->openSettings();
         },
         .choosePath = m_context.commandLine ? [] { return std::optional<QString>(); } : std::function<std::optional<QString>()>()});
+    m_fileCards = &fileCards;
     m_rootSources->connection = [](const QString& query) { return FileCards::request(query); };
     liveCard = [&fileCards](const QString& topic) { return liveCardOf(fileCards.cardNow(topic), topic); };
     const bool x11 = sessionKindOf(SessionVariables{qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),

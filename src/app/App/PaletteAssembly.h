@@ -19,6 +19,7 @@ class BuiltinCommandsCache;
 class BuiltinTableSource;
 class CalculatorMemory;
 class Clipboard;
+class FileCards;
 class FileManager;
 class Clock;
 class IconLookup;
@@ -79,6 +80,8 @@ public:
     const SearchEnvironment& searchEnvironment() const { return *m_searchEnv; }
     SearchDesktop& desktop();
     const Context& context() const { return m_context; }
+    // The live cards of the file topics (cloud transfers, file activity, the search check).
+    FileCards& fileCards() { return *m_fileCards; }
     // The built-in table's feature services; the running app hands its file shelf in here.
     AppFeatureServices& features() { return *m_features; }
 
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<PanelRelay> m_panel;
     std::unique_ptr<Desktop> m_desktop;
     std::vector<std::shared_ptr<void>> m_parts;
+    FileCards* m_fileCards = nullptr;
     std::unique_ptr<SearchEnvironment> m_searchEnv;
     std::unique_ptr<RootSearchPaletteSources> m_rootSources;
     std::unique_ptr<PaletteModel> m_model;

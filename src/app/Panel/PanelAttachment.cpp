@@ -3,6 +3,7 @@
 #include "app/App/AppShell.h"
 #include "app/App/FrontmostTracker.h"
 #include "app/App/PaletteAssembly.h"
+#include "app/Files/FileCardView.h"
 #include "app/Model/PaletteModel.h"
 #include "app/Panel/ClipboardDetailView.h"
 #include "app/Panel/DashboardData.h"
@@ -133,6 +134,10 @@ std::unique_ptr<AttachedPanel> attachPanel(AppShell& shell, PlatformServices& se
     content.detailViews[DetailPane::Kind::clipboard] = [&palette, self](QWidget* parent) -> QWidget* {
         const std::optional<ClipboardEntry> entry = palette.model().inspectedClipboard();
         return entry ? new ClipboardDetailView(*entry, palette.searchEnvironment(), *self->icons, parent) : nullptr;
+    };
+    content.cards[CardLayoutView::Card::connections] = [&palette](QWidget* parent) -> QWidget* {
+        const std::optional<ConnectionRequest> request = palette.model().connectionRequest();
+        return request ? new FileCardView(palette.fileCards(), request->topic, parent) : nullptr;
     };
     self->content = std::make_unique<ResultListContent>(content, std::move(actionHooks), dashboardHooks(self, palette));
     self->controller = std::make_unique<PanelController>(std::move(s), self->content->content());

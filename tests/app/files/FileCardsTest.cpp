@@ -1,10 +1,17 @@
 #include "app/Files/FileCards.h"
 
+#include "app/Files/FileCardView.h"
+
 #include "app/Search/SearchSources.h"
 #include "core/prefs/Preferences.h"
 #include "core/util/FakeClock.h"
 #include "platform/linux/NoCloudDrive.h"
+#include "support/EventWait.h"
 #include "support/TestEnvironment.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 
 #include <QDir>
 
@@ -116,6 +123,40 @@ TEST(FileCards, CardsOfTheTopics)
     ASSERT_TRUE(activity);
     EXPECT_TRUE(activity->rows.empty());
     EXPECT_FALSE(cards.cardNow(QStringLiteral("network")));
+}
+
+TEST(FileCards, TheCardViewShowsTheRowsAndRunsTheirButtons)
+{
+    test::TempDir dir;
+    Preferences prefs(dir.file(QStringLiteral("prefs.json")));
+    FakeClock clock;
+    NoCloudDrive cloud;
+    NoIndex index;
+    QStringList opened;
+    FileCards cards(FileCards::Context{.prefs = prefs, .clock = clock, .cloud = cloud, .index = index,
+                                       .home = QDir::homePath(),
+                                       .openSettings = [&](const QString& page) { opened << page; },
+                                       .choosePath = [] { return std::optional<QString>(); }});
+    FileCardView view(cards, QStringLiteral("fileSearch"));
+    QPushButton* settings = nullptr;
+    ASSERT_TRUE(test::processEventsUntil([&] {
+        settings = view.findChild<QPushButton*>(QStringLiteral("search.patterns/") + QStringLiteral("Settings"));
+        return settings != nullptr;
+    }, 30000));
+    // The click reads the rows again while its own button goes away.
+    const QPointer<QPushButton> clicked(settings);
+    settings->click();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("search")});
+    EXPECT_TRUE(view.errorText().isEmpty());
+    EXPECT_TRUE(test::processEventsUntil([&] {
+        return clicked.isNull() && view.findChild<QPushButton*>(QStringLiteral("search.patterns/Settings"));
+    }, 30000));
+
+    FileCardView transfers(cards, QStringLiteral("transfers"));
+    bool placeholder = false;
+    for (QLabel* label : transfers.findChildren<QLabel*>())
+        placeholder = placeholder || label->text().startsWith(QStringLiteral("No cloud drive transfers"));
+    EXPECT_TRUE(placeholder);
 }
 
 } // namespace

@@ -64,19 +64,24 @@ std::optional<QString> chooseWithDialog()
     return dialog.selectedFiles().first();
 }
 
+// Hides the palette and shows the item selected in the file manager.
+std::function<void(const QString&)> revealer(SearchDesktop* desktop)
+{
+    return [desktop](const QString& path) {
+        if (desktop) {
+            desktop->hidePalette();
+            desktop->reveal(path);
+        }
+    };
+}
+
 } // namespace
 
 FileCards::FileCards(Context context)
     : m_context(std::move(context)),
       m_transfers(std::make_unique<CloudTransfers>(m_context.cloud, m_context.clock, m_context.prefs))
 {
-    SearchDesktop* desktop = m_context.desktop;
-    m_transfers->reveal = [desktop](const QString& path) {
-        if (desktop) {
-            desktop->hidePalette();
-            desktop->reveal(path);
-        }
-    };
+    m_transfers->reveal = revealer(m_context.desktop);
 }
 
 std::optional<ConnectionRequest> FileCards::request(const QString& query)
@@ -124,12 +129,7 @@ FileSearchDiagnostics::Environment FileCards::diagnostics() const
         .cloud = m_context.cloud,
         .home = m_context.home,
         .openSettings = m_context.openSettings,
-        .reveal = [desktop](const QString& path) {
-            if (desktop) {
-                desktop->hidePalette();
-                desktop->reveal(path);
-            }
-        },
+        .reveal = revealer(desktop),
         .enterRoot = [desktop](const QString& query) {
             if (desktop)
                 desktop->enter(PaletteMode::root, query);

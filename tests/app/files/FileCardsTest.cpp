@@ -149,8 +149,12 @@ TEST(FileCards, TheCardViewShowsTheRowsAndRunsTheirButtons)
     EXPECT_EQ(opened, QStringList{QStringLiteral("search")});
     EXPECT_TRUE(view.errorText().isEmpty());
     EXPECT_TRUE(test::processEventsUntil([&] {
-        return clicked.isNull() && view.findChild<QPushButton*>(QStringLiteral("search.patterns/Settings"));
+        for (QPushButton* button : view.findChildren<QPushButton*>(QStringLiteral("search.patterns/Settings")))
+            if (button != clicked.data() && !button->parentWidget()->isHidden())
+                return true;
+        return false;
     }, 30000));
+    EXPECT_TRUE(clicked.isNull() || clicked->parentWidget()->isHidden());
 
     FileCardView transfers(cards, QStringLiteral("transfers"));
     bool placeholder = false;

@@ -273,6 +273,7 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .trash = services.trash.get(),
                               .icons = services.icons.get(),
                               .fileManager = services.fileManager.get(),
+                              .volumes = services.volumes.get(),
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);
@@ -313,7 +314,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     FileManagerSource& fileSource = own<FileManagerSource>(FileManagerSource::Context{
         .prefs = m_context.prefs, .clock = m_context.clock, .runner = m_context.runner, .trash = trash,
         .files = fileOperations, .model = *m_model, .desktop = m_desktop.get(),
-        .fileManager = m_context.fileManager, .cloud = nullptr, .home = homeFolder(),
+        .fileManager = m_context.fileManager, .volumes = m_context.volumes, .cloud = nullptr, .home = homeFolder(),
         .anchor = m_context.commandLine ? std::function<QWidget*()>() : [] { return QApplication::activeWindow(); }});
     sources.files = &fileSource;
     FileTransforms& transforms = own<FileTransforms>(FileTransforms::Context{

@@ -21,6 +21,7 @@ class CalculatorMemory;
 class Clipboard;
 class FileCards;
 class FileManager;
+class Volumes;
 class Clock;
 class IconLookup;
 class ItemHotkeys;
@@ -61,6 +62,8 @@ public:
         IconLookup* icons = nullptr;
         // The desktop's file manager, for revealing files; absent: the folder opens instead.
         FileManager* fileManager = nullptr;
+        // The mounted drives, for the drives' rows; absent in command-line mode.
+        Volumes* volumes = nullptr;
         bool commandLine = false;
     };
 

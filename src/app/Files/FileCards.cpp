@@ -29,7 +29,7 @@ const std::vector<Topic>& topics()
         {"transfers",
          {"icloud downloads", "icloud transfers", "icloud progress", "cloud downloads", "cloud transfers", "cloud progress"}},
         {"fileSearch",
-         {"file search", "missing file", "why is my file missing", "spotlight index", "file index", "file search check"}},
+         {"file search", "missing file", "why is my file missing", "file index", "file search check"}},
     };
     return table;
 }

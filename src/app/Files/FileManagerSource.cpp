@@ -34,6 +34,7 @@ FileManagerSource::FileManagerSource(Context context)
         .cloud = context.cloud,
         .desktop = context.desktop,
         .fileManager = context.fileManager,
+        .volumes = context.volumes,
     });
 }
 

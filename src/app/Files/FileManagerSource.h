@@ -30,6 +30,7 @@ public:
         PaletteModel& model;
         SearchDesktop* desktop = nullptr;
         FileManager* fileManager = nullptr;
+        Volumes* volumes = nullptr;
         CloudProvider* cloud = nullptr;
         QString home{};
         // The window the dialogs sit on; absent (the command-line mode): every question is declined.

@@ -76,6 +76,17 @@ qint64 readLimit(const IndexRequest& request)
     return qint64(std::max(1, request.cap)) * TrackerIndex::kReadFactor;
 }
 
+// Adds a value to the statement's parameters and gives the name the query text refers to it by,
+// so that no typed text is ever part of the SPARQL itself.
+auto binder(TrackerIndex::Statement& statement)
+{
+    return [&statement](const QString& value) {
+        const QString name = QStringLiteral("p") + QString::number(statement.parameters.size());
+        statement.parameters.emplace_back(name, value);
+        return u'~' + name;
+    };
+}
+
 } // namespace
 
 struct TrackerIndex::Connection {
@@ -113,11 +124,7 @@ TrackerIndex::Connection* TrackerIndex::connection(QString* error)
 TrackerIndex::Statement TrackerIndex::statement(const IndexRequest& request)
 {
     Statement result;
-    auto bind = [&](const QString& value) {
-        const QString name = QStringLiteral("p") + QString::number(result.parameters.size());
-        result.parameters.emplace_back(name, value);
-        return u'~' + name;
-    };
+    auto bind = binder(result);
     auto folded = [](const QString& term) {
         return QStringLiteral("tracker:case-fold(tracker:unaccent(") + term + QStringLiteral("))");
     };
@@ -164,11 +171,7 @@ TrackerIndex::Statement TrackerIndex::statement(const IndexRequest& request)
 TrackerIndex::Statement TrackerIndex::recentStatement(const IndexRequest& request)
 {
     Statement result;
-    auto bind = [&](const QString& value) {
-        const QString name = QStringLiteral("p") + QString::number(result.parameters.size());
-        result.parameters.emplace_back(name, value);
-        return u'~' + name;
-    };
+    auto bind = binder(result);
     QStringList where{QStringLiteral("?file a nfo:FileDataObject ; nie:url ?url ; nfo:fileName ?name ; "
                                      "nfo:fileLastAccessed ?accessed .")};
     if (!request.scope.isEmpty())

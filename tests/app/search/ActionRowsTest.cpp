@@ -43,7 +43,9 @@ struct ActionFiles : FakeFiles {
         if (!history)
             return std::nullopt;
         titles.append(title);
-        return TrashOutcome::success(TrashedItem{.originalPath = path.toUtf8()});
+        TrashedItem item;
+        item.originalPath = path.toUtf8();
+        return TrashOutcome::success(item);
     }
 };
 

@@ -151,18 +151,14 @@ TEST_F(VolumeRowsTest, OpenShowsTheDriveAndEjectReportsARefusal)
     EXPECT_TRUE(integration.volumeRows().empty());
 }
 
-TEST(VolumeRows, NoVolumesServiceListsNoDrives)
+TEST_F(VolumeRowsTest, NoVolumesServiceListsNoDrives)
 {
-    Preferences prefs;
-    FaultyFileOperations files;
-    FakeTrash trash;
-    FakeClock clock;
-    FileActivity activity{files, trash, clock};
-    RecordingPalette palette;
-    DeclinedPrompts prompts;
-    FileManagerIntegration integration{FileManagerIntegration::Context{
+    MountedVolume stick;
+    stick.path = QStringLiteral("/media/me/STICK");
+    volumes.volumes = {stick};
+    FileManagerIntegration withoutService{FileManagerIntegration::Context{
         .prefs = prefs, .activity = activity, .files = files, .palette = palette, .prompts = prompts}};
-    EXPECT_TRUE(integration.volumeRows().empty());
+    EXPECT_TRUE(withoutService.volumeRows().empty());
 }
 
 } // namespace

@@ -129,12 +129,14 @@ void dump(const Run& run, const QString& label)
 
     if (const std::optional<ConnectionRequest> request = model.connectionRequest(); request && run.liveCard) {
         const LiveCard card = run.liveCard(request->topic);
-        printLine(run, QStringLiteral("   inline: ") + card.title + QStringLiteral(" · ")
-                           + QString::number(card.rows.size()) + QStringLiteral(" items"));
+        printLine(run, QStringLiteral("   inline: ") + card.title + QStringLiteral(" · ") + QString::number(card.rows.size())
+                           + (card.rows.size() == 1 ? QStringLiteral(" item") : QStringLiteral(" items")));
         for (int i = 0; i < int(card.rows.size()) && i < kCardRowsShown; ++i) {
             const LiveCard::Row& row = card.rows[size_t(i)];
-            printLine(run, QStringLiteral("   ") + row.title + QStringLiteral(" — ") + row.detail + QStringLiteral(" [")
-                               + row.actions.join(QStringLiteral(", ")) + QLatin1Char(']'));
+            QString line = QStringLiteral("   ") + row.title + QStringLiteral(" — ") + row.detail;
+            if (!row.actions.isEmpty())
+                line += QStringLiteral(" [") + row.actions.join(QStringLiteral(", ")) + QLatin1Char(']');
+            printLine(run, line);
         }
         if (card.error)
             printLine(run, QStringLiteral("   integration error: ") + *card.error);

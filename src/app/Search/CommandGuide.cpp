@@ -12,8 +12,6 @@ namespace pelko::CommandGuide {
 
 namespace {
 
-
-
 struct Declared {
     const char* name;
     const char* example;
@@ -211,16 +209,14 @@ QString guideUrl()
     return QStringLiteral("https://pelko.app/wiki");
 }
 
-const std::vector<Entry>& entries()
+// Built on each call: the palette language can change while the app runs.
+std::vector<Entry> entries()
 {
-    static const std::vector<Entry> built = [] {
-        std::vector<Entry> out;
-        out.reserve(std::size(kDeclared));
-        for (const Declared& declared : kDeclared)
-            out.push_back({tr(declared.name), QString::fromUtf8(declared.example), tr(declared.detail)});
-        return out;
-    }();
-    return built;
+    std::vector<Entry> out;
+    out.reserve(std::size(kDeclared));
+    for (const Declared& declared : kDeclared)
+        out.push_back({tr(declared.name), QString::fromUtf8(declared.example), tr(declared.detail)});
+    return out;
 }
 
 ResultItem introRow(const SearchEnvironment& env)

@@ -22,8 +22,8 @@ struct Entry {
     QString detail;  // translated
 };
 
-// The built-in entries in declaration order, built once (in the palette language of that moment).
-const std::vector<Entry>& entries();
+// The built-in entries in declaration order, in the palette language of the call.
+std::vector<Entry> entries();
 
 // The address of the full guide on the web.
 QString guideUrl();

@@ -4,6 +4,7 @@
 #include "app/Search/SearchSources.h"
 #include "core/i18n/Localization.h"
 #include "core/ranking/Fuzzy.h"
+#include "core/search/ItemKey.h"
 #include "core/text/Trim.h"
 #include "core/storage/ScreenUsageSettings.h"
 #include "core/storage/ScreenUsageStore.h"
@@ -35,6 +36,13 @@ struct Scored {
     std::vector<int> highlights;
 };
 
+// What a bookmark's subtitle shows and its second match is on: its host, else its whole URL.
+QString hostOrUrl(const Bookmark& bookmark)
+{
+    QString host = bookmark.host();
+    return host.isEmpty() ? bookmark.url : host;
+}
+
 // Highest score first; equal scores keep their order.
 template <class T>
 void sortByScore(std::vector<Scored<T>>& scored)
@@ -56,16 +64,16 @@ std::vector<ResultItem> BookmarkResults::results(const QString& query, const Sea
 
     std::vector<Scored<Bookmark>> scored;
     for (const Bookmark& bookmark : bookmarks) {
-        const QString key = QStringLiteral("bookmark:") + bookmark.id;
+        const auto key = [&bookmark] { return ItemKey::make(ItemKey::kBookmark, bookmark.id); };
         if (text.isEmpty()) {
-            scored.push_back({&bookmark, bonus(key), {}});
+            scored.push_back({&bookmark, bonus(key()), {}});
             continue;
         }
-        const QString host = bookmark.host().isEmpty() ? bookmark.url : bookmark.host();
+        // The host is parsed only for a title that does not match.
         if (auto match = pattern.match(bookmark.title))
-            scored.push_back({&bookmark, match->score + 4 * bonus(key), std::move(match->positions)});
-        else if (auto hostMatch = pattern.match(host))
-            scored.push_back({&bookmark, 0.7 * hostMatch->score + 4 * bonus(key), {}});
+            scored.push_back({&bookmark, match->score + 4 * bonus(key()), std::move(match->positions)});
+        else if (auto hostMatch = pattern.match(hostOrUrl(bookmark)))
+            scored.push_back({&bookmark, 0.7 * hostMatch->score + 4 * bonus(key()), {}});
     }
     sortByScore(scored);
     if (scored.size() > 40)
@@ -76,7 +84,7 @@ std::vector<ResultItem> BookmarkResults::results(const QString& query, const Sea
     std::vector<ResultItem> rows;
     for (Scored<Bookmark>& entry : scored) {
         const Bookmark& bookmark = *entry.value;
-        const QString host = bookmark.host().isEmpty() ? bookmark.url : bookmark.host();
+        const QString host = hostOrUrl(bookmark);
         const QString subtitle = privacy            ? bookmark.browser
                                  : bookmark.folder ? *bookmark.folder + QStringLiteral(" · ") + host
                                                    : host;

@@ -136,6 +136,7 @@ struct Candidate {
     int alternate = -1;          // the alternate name of the app that matched, -1 for its name
     std::size_t index = 0;       // of the built row
     const void* record = nullptr; // the AppEntry, Bookmark, NoteEntry... that `origin` names
+    QString key{};               // the record's usage key, shared with the source's key cache
 };
 
 // The usage keys of a source's records by index ("note:" and the note's id...), kept from one
@@ -437,8 +438,8 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         candidates.push_back({.score = score, .index = built.size()});
         built.push_back(std::move(row));
     };
-    const auto addRecord = [&](Origin origin, const void* record, double score) -> Candidate& {
-        return candidates.emplace_back(Candidate{.score = score, .origin = origin, .record = record});
+    const auto addRecord = [&](Origin origin, const void* record, const QString& key, double score) -> Candidate& {
+        return candidates.emplace_back(Candidate{.score = score, .origin = origin, .record = record, .key = key});
     };
 
     const std::vector<CompanionSource::Match> companions = m_env.companions().matches(q);
@@ -527,7 +528,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             if (aliased.contains(appKey))
                 continue;
             const double pin = pinnedApps.contains(app.path) ? 40 : 0;
-            Candidate& candidate = addRecord(Origin::app, &app, pin + *score + usage(appKey));
+            Candidate& candidate = addRecord(Origin::app, &app, appKey, pin + *score + usage(appKey));
             candidate.alternate = alternate;
             candidate.systemSettings = isSystemSettingsApp(appKey);
         }
@@ -551,8 +552,10 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         bookmarkCache.fit(count);
         for (std::size_t i = 0; i < count; ++i) {
             const Bookmark& bookmark = bookmarks[i];
-            if (const std::optional<double> score = bookmarkCache.score(pattern, i, bookmark.title, true))
-                addRecord(Origin::bookmark, &bookmark, *score - 6 + usage(bookmarkCache.keys.at(i, bookmark.id, ItemKey::kBookmark)));
+            if (const std::optional<double> score = bookmarkCache.score(pattern, i, bookmark.title, true)) {
+                const QString& bookmarkKey = bookmarkCache.keys.at(i, bookmark.id, ItemKey::kBookmark);
+                addRecord(Origin::bookmark, &bookmark, bookmarkKey, *score - 6 + usage(bookmarkKey));
+            }
         }
     }
 
@@ -564,8 +567,10 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         noteCache.fit(count);
         for (std::size_t i = 0; i < count; ++i) {
             const NoteEntry& note = notes[i];
-            if (const std::optional<double> score = noteCache.score(pattern, i, note.title, true))
-                addRecord(Origin::note, &note, *score - 4 + usage(noteCache.keys.at(i, note.id, ItemKey::kNote)));
+            if (const std::optional<double> score = noteCache.score(pattern, i, note.title, true)) {
+                const QString& noteKey = noteCache.keys.at(i, note.id, ItemKey::kNote);
+                addRecord(Origin::note, &note, noteKey, *score - 4 + usage(noteKey));
+            }
         }
     }
 
@@ -620,7 +625,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             const QString& snippetKey = snippetCache.keys.at(i, snippet.name, ItemKey::kSnippet);
             if (aliased.contains(snippetKey))
                 continue;
-            addRecord(Origin::snippet, &snippet, *score - 3 + usage(snippetKey));
+            addRecord(Origin::snippet, &snippet, snippetKey, *score - 3 + usage(snippetKey));
         }
     }
 
@@ -666,7 +671,7 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
                 continue;
             if (isBuiltinTitle(manifest.name))
                 continue;
-            addRecord(Origin::command, &command, score + usage(commandKey));
+            addRecord(Origin::command, &command, commandKey, score + usage(commandKey));
         }
     }
 
@@ -716,14 +721,15 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             }
             if (destructiveBuiltins().contains(builtin.id) && !isDeliberate(ql, builtin.title, builtin.keywords))
                 continue;
-            addRecord(Origin::builtin, &builtin, *score - 2 + usage(builtinCache.keys.at(i, builtin.id, ItemKey::kBuiltin)));
+            const QString& builtinKey = builtinCache.keys.at(i, builtin.id, ItemKey::kBuiltin);
+            addRecord(Origin::builtin, &builtin, builtinKey, *score - 2 + usage(builtinKey));
         }
         if (std::optional<ResultItem> suggestion = answers.extensionSuggestion(q))
             addRow(std::move(*suggestion), 50);
     }
 
     // What the ranking reads of a candidate: its id (in two parts, so that none is put
-    // together), its usage key and whether it is a settings row.
+    // together) and whether it is a settings row.
     const auto idOf = [&built](const Candidate& c) -> std::pair<QStringView, QStringView> {
         switch (c.origin) {
         case Origin::row:
@@ -743,23 +749,6 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
         }
         return {};
     };
-    const auto usageKeyOf = [&](const Candidate& c) -> std::optional<QString> {
-        switch (c.origin) {
-        case Origin::row:
-            return built[c.index].usageKey;
-        case Origin::app: {
-            const auto* app = static_cast<const AppEntry*>(c.record);
-            return app->usageKey();
-        }
-        case Origin::command:
-            return static_cast<const ScriptCommand*>(c.record)->usageKey();
-        default: {
-            const auto [prefix, rest] = idOf(c);
-            return prefix.toString().append(rest);
-        }
-        }
-    };
-
     lowerOwnSettings(candidates, [&](const Candidate& c) -> SettingsRole {
         switch (c.origin) {
         case Origin::row:
@@ -781,7 +770,9 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             for (const QueryLearning::Choice& choice : choices)
                 learned.insert(choice.key);
             for (Candidate& c : candidates) {
-                const std::optional<QString> usageKey = usageKeyOf(c);
+                const QString* usageKey = &c.key;
+                if (c.origin == Origin::row)
+                    usageKey = built[c.index].usageKey ? &*built[c.index].usageKey : nullptr;
                 if (!usageKey || !learned.contains(*usageKey))
                     continue;
                 if (c.origin == Origin::row)

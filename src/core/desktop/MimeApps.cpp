@@ -2,6 +2,7 @@
 
 #include "core/desktop/DesktopEntry.h"
 #include "core/desktop/DesktopFile.h"
+#include "core/util/Paths.h"
 
 #include <QDir>
 #include <QHash>
@@ -14,10 +15,7 @@ namespace {
 
 QStringList configDirectories()
 {
-    QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QDir::isAbsolutePath(home))
-        home = QDir::homePath() + QStringLiteral("/.config");
-    QStringList out{home};
+    QStringList out{xdgHome("XDG_CONFIG_HOME", QStringLiteral(".config"))};
     QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
     if (dirs.isEmpty())
         dirs = QStringLiteral("/etc/xdg");

@@ -28,7 +28,8 @@ struct Application {
 QStringList listFiles(const QStringList& configDirectories, const QStringList& applicationDirectories,
                       const QStringList& desktops);
 
-// `mimeType` with its parent types (aliases resolved) in the order they are tried.
+// The apps for `mimeTypes`: a type with its parent types (aliases resolved), in the order they
+// are tried.
 std::vector<Application> applicationsFor(const QStringList& mimeTypes, const QStringList& listFiles,
                                          const std::vector<DesktopFileLocation>& locations, const DesktopLocale& locale);
 

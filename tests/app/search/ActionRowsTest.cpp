@@ -113,14 +113,6 @@ struct ActionWorld : SearchWorld {
     }
 };
 
-QStringList ids(const std::vector<ResultItem>& rows)
-{
-    QStringList out;
-    for (const ResultItem& row : rows)
-        out.append(row.id);
-    return out;
-}
-
 ResultItem fileRow(const QString& path)
 {
     return ResultItem{.id = "file:" + path, .title = path.section('/', -1), .usageKey = "file:" + path,

@@ -14,14 +14,7 @@ namespace pelko {
 namespace {
 
 using testing::SearchWorld;
-
-QStringList ids(const std::vector<ResultItem>& rows)
-{
-    QStringList out;
-    for (const ResultItem& row : rows)
-        out.append(row.id);
-    return out;
-}
+using testing::ids;
 
 struct BreakDesktop : testing::FakeDesktop {
     bool canBreak = true;

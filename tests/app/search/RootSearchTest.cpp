@@ -42,14 +42,6 @@ void fill(SearchWorld& w)
     w.answers.topics.insert("wifi", "wifi");
 }
 
-QStringList ids(const std::vector<ResultItem>& rows)
-{
-    QStringList out;
-    for (const ResultItem& row : rows)
-        out.append(row.id);
-    return out;
-}
-
 const ResultItem* find(const std::vector<ResultItem>& rows, const QString& id)
 {
     for (const ResultItem& row : rows) {

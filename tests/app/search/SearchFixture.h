@@ -195,6 +195,15 @@ struct FakeDesktop : SearchDesktop {
     }
 };
 
+// The ids of rows, in order.
+inline QStringList ids(const std::vector<ResultItem>& rows)
+{
+    QStringList out;
+    for (const ResultItem& row : rows)
+        out.append(row.id);
+    return out;
+}
+
 inline BuiltinCommands::Builtin builtin(const QString& id, const QString& title, QStringList keywords = {})
 {
     return BuiltinCommands::Builtin{.id = id, .title = title, .subtitle = std::nullopt, .symbol = "gear", .keywords = std::move(keywords),

@@ -4,6 +4,7 @@
 #include "core/util/Clock.h"
 #include "core/util/Paths.h"
 #include "core/util/WriteFully.h"
+#include "platform/linux/MountInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,37 +147,10 @@ QDateTime stampFrom(const QString& stamp, const QTimeZone& zone)
     return QDateTime(local.date(), local.time(), zone);
 }
 
-// The octal escapes of /proc/self/mountinfo (\040 for a space, ...).
-QByteArray unescapedMountPath(const QByteArray& field)
-{
-    QByteArray out;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int value = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out += char(value);
-                i += 3;
-                continue;
-            }
-        }
-        out += field[i];
-    }
-    return out;
-}
-
 std::vector<QByteArray> mountedVolumeTops()
 {
-    std::vector<QByteArray> tops;
     QFile file(QStringLiteral("/proc/self/mountinfo"));
-    if (!file.open(QIODevice::ReadOnly))
-        return tops;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() > 4)
-            tops.push_back(unescapedMountPath(fields[4]));
-    }
-    return tops;
+    return file.open(QIODevice::ReadOnly) ? MountInfo::mountPoints(file.readAll()) : std::vector<QByteArray>{};
 }
 
 // Reads at most `limit` bytes of a file named by its own bytes (QFile would lose names that are

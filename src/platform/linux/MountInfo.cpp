@@ -5,6 +5,8 @@
 #include <QList>
 #include <QSet>
 
+#include <optional>
+
 namespace pelko {
 
 namespace {
@@ -54,17 +56,32 @@ bool isBelow(const QString& path, const QString& folder)
     return path.size() > folder.size() + 1 && path.startsWith(folder) && path[folder.size()] == u'/';
 }
 
+// The fields of one line: id, parent, major:minor, root, mount point, options, optional
+// fields..., "-", type, source, super options. None for a line that is not of that form.
+struct LineFields {
+    QList<QByteArray> fields;
+    qsizetype separator = 0; // index of "-"
+};
+
+std::optional<LineFields> splitLine(const QByteArray& line)
+{
+    LineFields split{.fields = line.split(' ')};
+    split.separator = split.fields.indexOf(QByteArray("-"), 6);
+    if (split.fields.size() < 10 || split.separator < 0 || split.separator + 2 >= split.fields.size())
+        return std::nullopt;
+    return split;
+}
+
 } // namespace
 
 std::vector<MountInfoEntry> MountInfo::parse(const QByteArray& text)
 {
     std::vector<MountInfoEntry> entries;
     for (const QByteArray& line : text.split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        // id, parent, major:minor, root, mount point, options, optional fields..., "-", type, source, super options
-        const qsizetype separator = fields.indexOf(QByteArray("-"), 6);
-        if (fields.size() < 10 || separator < 0 || separator + 2 >= fields.size())
+        const std::optional<LineFields> split = splitLine(line);
+        if (!split)
             continue;
+        const QList<QByteArray>& fields = split->fields;
         bool idOk = false;
         bool parentOk = false;
         MountInfoEntry entry{.id = fields[0].toInt(&idOk),
@@ -72,13 +89,23 @@ std::vector<MountInfoEntry> MountInfo::parse(const QByteArray& text)
                              .device = QString::fromLatin1(fields[2]),
                              .root = pathField(fields[3]),
                              .mountPoint = pathField(fields[4]),
-                             .fsType = QString::fromUtf8(unescaped(fields[separator + 1])),
-                             .source = QString::fromUtf8(unescaped(fields[separator + 2]))};
+                             .fsType = QString::fromUtf8(unescaped(fields[split->separator + 1])),
+                             .source = QString::fromUtf8(unescaped(fields[split->separator + 2]))};
         if (!idOk || !parentOk || !entry.device.contains(u':') || !entry.mountPoint.startsWith(u'/'))
             continue;
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+std::vector<QByteArray> MountInfo::mountPoints(const QByteArray& text)
+{
+    std::vector<QByteArray> points;
+    for (const QByteArray& line : text.split('\n')) {
+        if (const std::optional<LineFields> split = splitLine(line))
+            points.push_back(unescaped(split->fields[4]));
+    }
+    return points;
 }
 
 bool MountInfo::isUserLocation(const QString& mountPoint, const QString& user)

@@ -20,11 +20,16 @@ struct MountInfoEntry {
     bool operator==(const MountInfoEntry&) const = default;
 };
 
-// Reading the kernel's mount table, for the drives the user sees where no UDisks2 runs.
+// Reading the kernel's mount table: for the drives the user sees where no UDisks2 runs, and for
+// the volumes that may hold a trash of their own.
 namespace MountInfo {
 
 // Every well-formed line, in the kernel's order (the order of mounting); malformed lines are skipped.
 std::vector<MountInfoEntry> parse(const QByteArray& text);
+
+// The mount point of every well-formed line, its escapes undone but its bytes left as they are
+// (a name that is not UTF-8 stays intact), in the kernel's order.
+std::vector<QByteArray> mountPoints(const QByteArray& text);
 
 // Whether a mount point lies where drives are mounted for the user: /mnt or below it, or below
 // /media or /run/media/<user>.

@@ -36,6 +36,19 @@ TEST(MountInfo, ParsesFieldsAndUndoesTheKernelsEscapes)
     EXPECT_TRUE(MountInfo::parse(QByteArray()).empty());
 }
 
+TEST(MountInfo, GivesMountPointsAsTheirOwnBytes)
+{
+    const QByteArray text =
+        "22 1 259:2 / / rw - ext4 /dev/nvme0n1p2 rw\n"
+        "97 22 8:17 / /media/ana/My\\040Stick rw - vfat /dev/sdb1 rw\n"
+        "98 22 8:33 / /mnt/caf\xe9 rw - ext4 /dev/sdc1 rw\n" // Latin-1, not UTF-8
+        "garbage line\n"
+        "\n";
+    const std::vector<QByteArray> expected = {"/", "/media/ana/My Stick", "/mnt/caf\xe9"};
+    EXPECT_EQ(MountInfo::mountPoints(text), expected);
+    EXPECT_TRUE(MountInfo::mountPoints(QByteArray()).empty());
+}
+
 TEST(MountInfo, KeepsTheDrivesMountedForTheUser)
 {
     struct Case {

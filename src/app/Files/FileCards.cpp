@@ -15,22 +15,38 @@
 namespace pelko {
 namespace {
 
-struct Topic {
-    const char* rawValue;
-    std::vector<const char*> aliases; // the first is the query other features enter
+struct Alias {
+    QString topic; // the topic's raw value
+    QString text;
+    int length;    // in characters
 };
 
-// The file topics in the order of the card table; "icloud" stays a search word on Linux, and
-// each of its aliases also answers without the "i".
-const std::vector<Topic>& topics()
+// The aliases of the file topics, longest first so that a longer alias wins over one it starts
+// with, and among equals in the order of the card table (the first alias of each topic is the
+// query other features enter). "icloud" stays a search word on Linux, and each of its aliases
+// also answers without the "i". Built once: it is consulted on every root query.
+const std::vector<Alias>& aliases()
 {
-    static const std::vector<Topic> table{
-        {"activity", {"file activity", "recent file changes", "undo file change", "file history"}},
-        {"transfers",
-         {"icloud downloads", "icloud transfers", "icloud progress", "cloud downloads", "cloud transfers", "cloud progress"}},
-        {"fileSearch",
-         {"file search", "missing file", "why is my file missing", "file index", "file search check"}},
-    };
+    static const std::vector<Alias> table = [] {
+        struct Topic {
+            const char* rawValue;
+            std::vector<const char*> aliases;
+        };
+        const Topic topics[] = {
+            {"activity", {"file activity", "recent file changes", "undo file change", "file history"}},
+            {"transfers",
+             {"icloud downloads", "icloud transfers", "icloud progress", "cloud downloads", "cloud transfers", "cloud progress"}},
+            {"fileSearch",
+             {"file search", "missing file", "why is my file missing", "file index", "file search check"}},
+        };
+        std::vector<Alias> all;
+        for (const Topic& topic : topics)
+            for (const char* alias : topic.aliases)
+                all.push_back({QString::fromLatin1(topic.rawValue), QString::fromLatin1(alias),
+                               Graphemes::count(QString::fromLatin1(alias))});
+        std::stable_sort(all.begin(), all.end(), [](const Alias& a, const Alias& b) { return a.length > b.length; });
+        return all;
+    }();
     return table;
 }
 
@@ -90,27 +106,16 @@ std::optional<ConnectionRequest> FileCards::request(const QString& query)
     const int length = Graphemes::count(q);
     if (length < 3)
         return std::nullopt;
-    struct Alias {
-        QString topic;
-        QString text;
-        int length;
-    };
-    std::vector<Alias> aliases;
-    for (const Topic& topic : topics())
-        for (const char* alias : topic.aliases)
-            aliases.push_back({QString::fromLatin1(topic.rawValue), QString::fromLatin1(alias),
-                               Graphemes::count(QString::fromLatin1(alias))});
-    std::stable_sort(aliases.begin(), aliases.end(), [](const Alias& a, const Alias& b) { return a.length > b.length; });
     auto answer = [](const Alias& alias, const QString& filter) {
         return ConnectionRequest{.topic = alias.topic, .title = topicTitle(alias.topic), .filter = filter};
     };
-    for (const Alias& alias : aliases)
+    for (const Alias& alias : aliases())
         if (q == alias.text)
             return answer(alias, QString());
-    for (const Alias& alias : aliases)
-        if (q.startsWith(alias.text + u' '))
+    for (const Alias& alias : aliases())
+        if (q.size() > alias.text.size() && q.startsWith(alias.text) && q.at(alias.text.size()) == u' ')
             return answer(alias, trimSpacesAndTabs(q.mid(alias.text.size() + 1)));
-    for (const Alias& alias : aliases) {
+    for (const Alias& alias : aliases()) {
         if (!alias.text.startsWith(q) || alias.text == q)
             continue;
         const qsizetype space = alias.text.indexOf(u' ');

@@ -2,6 +2,7 @@
 
 #include "app/Files/FileManagerArchive.h"
 #include "app/Files/FileResults.h"
+#include "app/Quick/QuickText.h"
 #include "core/i18n/Localization.h"
 #include "core/util/Async.h"
 #include "platform/CloudProvider.h"
@@ -18,12 +19,6 @@
 namespace pelko {
 
 namespace {
-
-QString filled(const QString& format, const QString& value)
-{
-    QString text = format;
-    return text.replace(QStringLiteral("%@"), value);
-}
 
 // The archive of an item: its whole name with ".zip" appended (Report.pdf.zip, Photos.zip).
 QString archivePathOf(const QString& path)
@@ -193,7 +188,7 @@ void FileManagerIntegration::compress(const QString& path, std::function<void(co
 {
     const QString archive = archivePathOf(path);
     if (m_context.files.exists(archive)) {
-        done(filled(Localization::string(QStringLiteral("%@ already exists. Nothing was replaced.")), nameOf(archive)));
+        done(QuickText::fill(Localization::string(QStringLiteral("%@ already exists. Nothing was replaced.")), {nameOf(archive)}));
         return;
     }
     // The archive is written in a fresh private folder and moved into place only when complete,
@@ -232,7 +227,8 @@ void FileManagerIntegration::compressAll(const QStringList& paths)
         };
         for (const QString& path : paths) {
             if (m_context.files.exists(archivePathOf(path))) {
-                finish(filled(Localization::string(QStringLiteral("%@.zip already exists. Nothing was replaced.")), nameOf(path)));
+                finish(QuickText::fill(Localization::string(QStringLiteral("%@.zip already exists. Nothing was replaced.")),
+                                       {nameOf(path)}));
                 return;
             }
         }
@@ -250,10 +246,9 @@ void FileManagerIntegration::compressNext(const QStringList& paths, int index, F
     }
     compress(paths[index], [this, paths, index, done](const std::optional<QString>& failed) {
         if (failed) {
-            QString made = Localization::string(QStringLiteral("Created %@ of %@ archives. "));
-            made.replace(made.indexOf(QStringLiteral("%@")), 2, QString::number(index));
-            made.replace(made.indexOf(QStringLiteral("%@")), 2, QString::number(paths.size()));
-            done(made + *failed);
+            done(QuickText::fill(Localization::string(QStringLiteral("Created %@ of %@ archives. ")),
+                                 {QString::number(index), QString::number(paths.size())})
+                 + *failed);
             return;
         }
         m_context.activity.step(QStringLiteral("Compressed ") + nameOf(paths[index]));

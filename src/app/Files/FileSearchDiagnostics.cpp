@@ -2,9 +2,11 @@
 
 #include "app/Files/FileResults.h"
 #include "app/Model/PrivacyMode.h"
+#include "app/Quick/QuickText.h"
 #include "core/files/FileSearch.h"
 #include "core/i18n/Localization.h"
 #include "core/search/SearchSettings.h"
+#include "core/util/Async.h"
 #include "platform/CloudProvider.h"
 
 #include <QCoreApplication>
@@ -26,7 +28,7 @@ QString tr(const char* english)
     return Localization::string(QString::fromUtf8(english));
 }
 
-// Runs `work` on a pool thread and hands its result to `done` on the main thread, or `fallback`
+// Runs `work` on Pelko's pool and hands its result to `done` on the main thread, or `fallback`
 // when it takes longer than `timeoutMs`; `done` is called exactly once.
 template <typename T>
 void runWithTimeout(std::function<T()> work, int timeoutMs, T fallback, std::function<void(T)> done)
@@ -37,7 +39,7 @@ void runWithTimeout(std::function<T()> work, int timeoutMs, T fallback, std::fun
     };
     auto pending = std::make_shared<Pending>(Pending{false, std::move(done)});
     QObject* context = QCoreApplication::instance();
-    QtConcurrent::run(std::move(work)).then(context, [pending](T value) {
+    QtConcurrent::run(&asyncThreadPool(), std::move(work)).then(context, [pending](T value) {
         if (!std::exchange(pending->delivered, true))
             pending->done(std::move(value));
     });
@@ -92,18 +94,11 @@ ConnectionAction revealButton(const Environment& environment, const QString& pat
                             }};
 }
 
-QString tildePath(const QString& path, const QString& home)
-{
-    if (!home.isEmpty() && (path == home || path.startsWith(home + u'/')))
-        return u'~' + path.mid(home.size());
-    return path;
-}
-
 ConnectionRow folderRow(const Environment& environment, const QString& root)
 {
     return ConnectionRow{.id = QStringLiteral("root:") + root,
                          .title = privacy(environment) ? QStringLiteral("Search folder")
-                                                       : tildePath(QDir::cleanPath(root), environment.home)};
+                                                       : QuickText::abbreviatedHome(QDir::cleanPath(root), environment.home)};
 }
 
 // The rows after the folder rows.

@@ -2,11 +2,10 @@
 
 #include "core/util/Log.h"
 #include "platform/SessionBus.h"
+#include "platform/linux/DBusCall.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCall>
-#include <QDBusPendingCallWatcher>
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
@@ -57,12 +56,10 @@ void LinuxFileManager::call(const QString& method, const QStringList& paths, Sho
     }
     QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
     message << fileUris(paths) << QString();
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(message, kCallTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [done, method](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        const bool shown = !w->isError();
+    callAsync(QDBusConnection::sessionBus(), message, kCallTimeoutMs, this, [done, method](const QDBusMessage& reply) {
+        const bool shown = reply.type() != QDBusMessage::ErrorMessage;
         if (!shown)
-            qCInfo(pelkoLog, "The file manager did not take %s: %s", qUtf8Printable(method), qUtf8Printable(w->error().message()));
+            qCInfo(pelkoLog, "The file manager did not take %s: %s", qUtf8Printable(method), qUtf8Printable(reply.errorMessage()));
         if (done)
             done(shown);
     });

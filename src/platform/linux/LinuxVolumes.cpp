@@ -1,13 +1,13 @@
 #include "platform/linux/LinuxVolumes.h"
 
 #include "core/util/Log.h"
+#include "platform/linux/DBusCall.h"
 #include "platform/linux/MountInfo.h"
 
 #include <QDBusArgument>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -332,10 +332,7 @@ private:
         if (withOptions)
             message << QVariantMap();
         const int timeout = withOptions ? kEjectCallTimeoutMs : kListCallTimeoutMs;
-        auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, timeout), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, method, next](QDBusPendingCallWatcher* w) {
-            w->deleteLater();
-            const QDBusMessage reply = w->reply();
+        callAsync(m_bus, message, timeout, this, [this, method, next](const QDBusMessage& reply) {
             if (reply.type() == QDBusMessage::ErrorMessage) {
                 const QDBusError error(reply);
                 qCInfo(pelkoLog, "UDisks2 refused %s: %s", qUtf8Printable(method), qUtf8Printable(messageOf(error)));

@@ -88,9 +88,7 @@ FileShelf::FileShelf(Preferences& prefs, IconCache* icons, Hooks hooks, QObject*
             return;
         if (m_panel->frameGeometry().contains(m_hooks.pointer()))
             return;
-        destroyPanel();
-        if (isVisibleSetting() && ShelfSettings::edge(m_prefs) != Edge::floating)
-            showNotch();
+        collapseTapped();
     });
 }
 

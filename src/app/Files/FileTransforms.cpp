@@ -2,11 +2,11 @@
 
 #include "app/Files/FileActivity.h"
 #include "app/Files/ImageConversion.h"
-#include "app/Files/OutputFile.h"
 #include "app/Files/PdfTools.h"
 #include "app/Files/ProjectLaunch.h"
 #include "app/Quick/QuickText.h"
 #include "app/Search/SearchSources.h"
+#include "core/desktop/DesktopEntry.h"
 #include "core/files/ProjectWorkspace.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
@@ -20,14 +20,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QObject>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QTextStream>
 
 #include <algorithm>
 
@@ -52,46 +50,18 @@ QString lastComponent(const QString& path)
     return clean == QLatin1String("/") ? clean : clean.mid(clean.lastIndexOf(u'/') + 1);
 }
 
-// The Name of a desktop entry's main group, untranslated; empty when there is none.
-QString desktopEntryName(const QString& desktopFile)
-{
-    QFile file(desktopFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QTextStream in(&file);
-    bool mainGroup = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.startsWith(u'['))
-            mainGroup = line == QLatin1String("[Desktop Entry]");
-        else if (mainGroup && line.startsWith(QLatin1String("Name=")))
-            return line.mid(5).trimmed();
-    }
-    return {};
-}
-
 } // namespace
 
 FileTransforms::FileTransforms(Context context) : m_context(std::move(context)), m_owner(std::make_unique<QObject>()) {}
 
 FileTransforms::~FileTransforms() = default;
 
-QString FileTransforms::freeName(const QString& path, const QString& extension)
-{
-    return OutputFile::freeName(path, extension);
-}
-
-bool FileTransforms::isImage(const QString& path)
-{
-    return ImageConversion::isImage(path);
-}
-
 std::vector<ExtraAction> FileTransforms::extraActions(const QString& path)
 {
     std::vector<ExtraAction> entries;
     if (QFileInfo(path).isDir())
         entries = folderActions(path);
-    if (isImage(path))
+    if (ImageConversion::isImage(path))
         for (ExtraAction& entry : imageActions(path))
             entries.push_back(std::move(entry));
     if (QFileInfo(path).suffix().toLower() == QLatin1String("pdf")) {
@@ -364,8 +334,9 @@ QString FileTransforms::displayName(const TerminalEmulator& terminal)
 {
     const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, terminal.desktopId + QStringLiteral(".desktop"));
     if (!file.isEmpty())
-        if (const QString name = desktopEntryName(file); !name.isEmpty())
-            return name;
+        // Untranslated: the default locale reads the plain Name key.
+        if (const DesktopParse<DesktopEntry> entry = loadDesktopEntry(file, DesktopLocale()); entry && !entry.value->name.isEmpty())
+            return entry.value->name;
     return QFileInfo(terminal.executable).fileName();
 }
 

@@ -100,9 +100,6 @@ public:
     // The name a terminal is shown with: its desktop entry's Name, else its executable's name.
     static QString displayName(const TerminalEmulator& terminal);
 
-    static QString freeName(const QString& path, const QString& extension);
-    static bool isImage(const QString& path);
-
 private:
     std::vector<ExtraAction> folderActions(const QString& folder);
     std::vector<ExtraAction> imageActions(const QString& path);

@@ -66,7 +66,6 @@ QString OutputFile::freeName(const QString& path, const QString& extension)
 
 PathOrError OutputFile::publish(FileOperations& files, const QString& wanted, const QString& extension)
 {
-    const QString base = withoutExtension(wanted);
     QString name = freeName(wanted, extension);
     for (;;) {
         const std::optional<QString> failed = files.move(path(), name);
@@ -76,7 +75,7 @@ PathOrError OutputFile::publish(FileOperations& files, const QString& wanted, co
         }
         if (!files.exists(name) || !files.exists(path()))
             return PathOrError::failure(*failed);
-        name = freeName(base + u'.' + extension, extension); // taken meanwhile: the next free one
+        name = freeName(wanted, extension); // taken meanwhile: the next free one
     }
 }
 

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
 
 namespace pelko {
 
@@ -86,9 +85,8 @@ std::vector<ExtraAction> ProjectWorkspaceActions::actions(const QString& folder)
 void ProjectWorkspaceActions::openInEditor(const QString& folder)
 {
     const QString editor = m_workspace.preferences().stringValue(ProjectWorkspace::kEditorKey).value_or(QString());
-    const auto requests = editor.isEmpty() || !QFileInfo::exists(editor)
-                              ? std::nullopt
-                              : ProjectLaunch::editorRequests(editor, folder, nextToken());
+    // None as well when no editor is set or it is gone.
+    const auto requests = ProjectLaunch::editorRequests(editor, folder, nextToken());
     if (!requests) {
         if (!editor.isEmpty())
             qCInfo(pelkoLog, "The preferred editor %s cannot be started; opening the project workspace", qPrintable(editor));

@@ -135,6 +135,8 @@ void ShelfView::dropEvent(QDropEvent* event)
 
 ShelfNotchView::ShelfNotchView(QWidget* parent) : ShelfView(parent)
 {
+    const SymbolIcons::Mapping symbol = SymbolIcons::lookup(QStringLiteral("tray.full.fill"));
+    m_tray = QIcon::fromTheme(symbol.themeName, QIcon(symbol.fallbackResource));
     setToolTip(QStringLiteral("File Shelf — click or drag files here"));
     setAttribute(Qt::WA_TranslucentBackground);
     setCount(0);
@@ -174,9 +176,7 @@ void ShelfNotchView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(ShelfOutline::path(QRectF(rect()), drawnEdge), QColor::fromRgbF(0.09, 0.09, 0.09, 0.96));
     const double midY = height() / 2.0;
-    const SymbolIcons::Mapping symbol = SymbolIcons::lookup(QStringLiteral("tray.full.fill"));
-    const QIcon icon = QIcon::fromTheme(symbol.themeName, QIcon(symbol.fallbackResource));
-    icon.paint(&painter, QRect(6, int(midY - 3 - 18), 18, 18));
+    m_tray.paint(&painter, QRect(6, int(midY - 3 - 18), 18, 18));
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(10);
     font.setWeight(QFont::Medium);

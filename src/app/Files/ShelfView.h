@@ -2,6 +2,7 @@
 
 #include "core/files/ShelfSettings.h"
 
+#include <QIcon>
 #include <QList>
 #include <QRegion>
 #include <QUrl>
@@ -80,6 +81,7 @@ protected:
 
 private:
     int m_count = 0;
+    QIcon m_tray; // looked up once, not on every paint
 };
 
 } // namespace pelko

@@ -95,7 +95,7 @@ void AppFeatureServices::rescanApps()
 
 void AppFeatureServices::showAppGrid()
 {
-    if (m_parts.apps && m_parts.windows)
+    if (has(Capability::appGrid))
         m_parts.apps->grid().show();
 }
 

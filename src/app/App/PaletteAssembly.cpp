@@ -289,11 +289,13 @@ PaletteAssembly::~PaletteAssembly() = default;
 void PaletteAssembly::plugSources(SearchSources& sources)
 {
     // One line per subsystem: `sources.<member> = &own<TheSource>(...);`
+    // The desktop's Trash, shared by the apps' uninstaller and the file actions.
+    Trash& trash = m_context.trash ? *m_context.trash : own<FreedesktopTrash>();
     AppsSubsystem& apps = own<AppsSubsystem>(AppsSubsystem::Context{
         .prefs = m_context.prefs, .clock = m_context.clock, .notifications = m_context.notifications,
         .runner = m_context.runner, .desktop = *m_desktop, .usage = m_context.stores.usage.get(),
         .environment = m_context.environment, .icons = m_context.icons,
-        .trash = m_context.trash});
+        .trash = &trash});
     sources.apps = &apps.source();
     sources.appShortcuts = &apps.appShortcuts();
     sources.shortcuts = &apps.shortcuts();
@@ -309,7 +311,6 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                                                       .index = *fileIndex,
                                                                       .home = homeFolder(),
                                                                       .desktop = m_desktop.get()});
-    Trash& trash = m_context.trash ? *m_context.trash : own<FreedesktopTrash>();
     LinuxFileOperations& fileOperations = own<LinuxFileOperations>();
     FileManagerSource& fileSource = own<FileManagerSource>(FileManagerSource::Context{
         .prefs = m_context.prefs, .clock = m_context.clock, .runner = m_context.runner, .trash = trash,

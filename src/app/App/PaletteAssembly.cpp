@@ -154,13 +154,19 @@ public:
             !copied)
             qCInfo(pelkoLog, "Could not copy the file: %s", qPrintable(copied.reason));
     }
+    // The open-with list asks on every keystroke; the apps for a file are read from the desktop
+    // files once per visit of the mode (a mode change forgets them).
     std::vector<Application> applicationsFor(const QString& path) override
     {
+        if (m_openWith && m_openWith->first == path)
+            return m_openWith->second;
         std::vector<Application> out;
         for (const MimeApps::Application& app : MimeApps::applicationsForFile(path))
             out.push_back({app.path, app.name});
+        m_openWith.emplace(path, out);
         return out;
     }
+    void forgetApplications() { m_openWith.reset(); }
     // The panel's own opening of the settings window (it hides the palette first); nothing while
     // no panel is attached.
     void openSettings() override
@@ -182,6 +188,7 @@ public:
     }
 
     PaletteModel* m_model = nullptr;
+    std::optional<std::pair<QString, std::vector<Application>>> m_openWith;
     FileManager* m_fileManager = nullptr;
     PanelHost* m_panel = nullptr;
 
@@ -236,6 +243,10 @@ PaletteAssembly::PaletteAssembly(Context context)
         .copyText = [&clipboard](const QString& text) { clipboard.setText(text); },
         .commandLine = m_context.commandLine});
     m_desktop->m_model = m_model.get();
+    QObject::connect(m_model.get(), &PaletteModel::changed, m_model.get(), [desktop = m_desktop.get()](PaletteModel::Field field) {
+        if (field == PaletteModel::Field::mode)
+            desktop->forgetApplications();
+    });
     m_desktop->m_fileManager = m_context.fileManager;
     m_desktop->m_panel = m_panel.get();
     m_rootSources->setModel(m_model.get());

@@ -2,6 +2,7 @@
 
 #include "support/EventWait.h"
 
+#include <QFile>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -14,7 +15,7 @@ const char* const kBusConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DT
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
+  <listen>unix:dir=@FOLDER@</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
@@ -32,7 +33,9 @@ PrivateBus::PrivateBus()
     if (daemon.isEmpty())
         return;
     const QString config = m_dir.file(QStringLiteral("bus.conf"));
-    writeFile(config, kBusConfig);
+    // The socket goes into the bus's own folder, which is removed with it: dbus-daemon leaves
+    // the socket file behind when it is stopped.
+    writeFile(config, QByteArray(kBusConfig).replace("@FOLDER@", QFile::encodeName(m_dir.path())));
     m_bus.start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                          QStringLiteral("--print-address=1")});
     if (!m_bus.waitForStarted(10000))

@@ -4,20 +4,29 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace pelko::test {
 namespace {
 
-std::unique_ptr<QTemporaryDir>& root()
+// The root's path, encoded as the file system wants it; empty before isolateEnvironment().
+QByteArray& root()
 {
-    static std::unique_ptr<QTemporaryDir> dir;
-    return dir;
+    static QByteArray path;
+    return path;
 }
 
 void setEnv(const char* name, const QString& value)
@@ -31,18 +40,11 @@ QString withSystemEntries(const char* name, const char* systemDefault)
     return current.isEmpty() ? QString::fromLatin1(systemDefault) : QString::fromLocal8Bit(current);
 }
 
-} // namespace
-
-void isolateEnvironment()
+// Makes "<base>/home" with the XDG folders below it and "<base>/run", and points the
+// environment at them.
+void useFreshHome(const QString& base)
 {
-    if (root())
-        return;
-    QString base = QString::fromLocal8Bit(qgetenv("TMPDIR"));
-    if (base.isEmpty())
-        base = QStringLiteral("/tmp");
-    root() = std::make_unique<QTemporaryDir>(base + QStringLiteral("/pelko-test-XXXXXX"));
-    const QString r = root()->path();
-    const QString home = r + QStringLiteral("/home");
+    const QString home = base + QStringLiteral("/home");
     const struct {
         const char* name;
         QString path;
@@ -52,13 +54,77 @@ void isolateEnvironment()
         {"XDG_DATA_HOME", home + QStringLiteral("/.local/share")},
         {"XDG_CACHE_HOME", home + QStringLiteral("/.cache")},
         {"XDG_STATE_HOME", home + QStringLiteral("/.local/state")},
-        {"XDG_RUNTIME_DIR", r + QStringLiteral("/run")},
+        {"XDG_RUNTIME_DIR", base + QStringLiteral("/run")},
     };
     for (const auto& f : folders) {
         QDir().mkpath(f.path);
         setEnv(f.name, f.path);
     }
-    QFile::setPermissions(r + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(base + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+std::map<QByteArray, QByteArray> environmentNow()
+{
+    std::map<QByteArray, QByteArray> variables;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const char* equals = std::strchr(*entry, '=');
+        if (equals)
+            variables.emplace(QByteArray(*entry, equals - *entry), QByteArray(equals + 1));
+    }
+    return variables;
+}
+
+// Gives each test case its own HOME and XDG folders below the root, and undoes the case's
+// changes to the environment when it ends. gtest calls OnTestStart after a suite's set-up and
+// before the fixture is made, and OnTestEnd after the fixture is gone.
+class PerCaseIsolation final : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        m_before = environmentNow();
+        m_caseFolder = QFile::decodeName(root()) + QStringLiteral("/case-%1").arg(++m_cases);
+        useFreshHome(m_caseFolder);
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        const std::map<QByteArray, QByteArray> now = environmentNow();
+        for (const auto& [name, value] : now) {
+            if (!m_before.contains(name))
+                ::unsetenv(name.constData());
+        }
+        for (const auto& [name, value] : m_before) {
+            const auto it = now.find(name);
+            if (it == now.end() || it->second != value)
+                ::setenv(name.constData(), value.constData(), 1);
+        }
+        removeTree(QFile::encodeName(m_caseFolder));
+    }
+
+private:
+    std::map<QByteArray, QByteArray> m_before;
+    QString m_caseFolder;
+    int m_cases = 0;
+};
+
+} // namespace
+
+void isolateEnvironment()
+{
+    if (!root().isEmpty())
+        return;
+    QByteArray base = qgetenv("TMPDIR");
+    if (base.isEmpty())
+        base = "/tmp";
+    QByteArray pattern = base + "/pelko-test-XXXXXX";
+    if (!::mkdtemp(pattern.data())) {
+        std::perror("cannot make the tests' temporary root");
+        std::abort();
+    }
+    root() = pattern;
+    std::atexit(removeIsolatedRoot);
+    // Code that runs before the first case (statics, the test main) sees a home of its own too.
+    useFreshHome(QFile::decodeName(root()));
     // Fixture folders are put in front by the tests that need them; the system's stay behind.
     setEnv("XDG_DATA_DIRS", withSystemEntries("XDG_DATA_DIRS", "/usr/local/share:/usr/share"));
     setEnv("XDG_CONFIG_DIRS", withSystemEntries("XDG_CONFIG_DIRS", "/etc/xdg"));
@@ -71,25 +137,57 @@ void isolateEnvironment()
     setEnv("LANG", QStringLiteral("C.UTF-8"));
     ::unsetenv("LANGUAGE");
     ::unsetenv("LC_ALL");
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PerCaseIsolation);
+}
+
+void removeIsolatedRoot()
+{
+    static std::mutex once;
+    std::lock_guard lock(once);
+    if (root().isEmpty())
+        return;
+    removeTree(root());
+    root().clear();
 }
 
 QString isolatedRoot()
 {
-    return root() ? root()->path() : QString();
+    return QFile::decodeName(root());
+}
+
+void removeTree(const QByteArray& path)
+{
+    struct stat status;
+    if (::lstat(path.constData(), &status) != 0)
+        return;
+    if (!S_ISDIR(status.st_mode)) {
+        ::unlink(path.constData());
+        return;
+    }
+    // A test may leave a folder it locked to check a refusal.
+    ::chmod(path.constData(), 0700);
+    if (DIR* folder = ::opendir(path.constData())) {
+        while (const dirent* entry = ::readdir(folder)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                removeTree(path + '/' + entry->d_name);
+        }
+        ::closedir(folder);
+    }
+    ::rmdir(path.constData());
 }
 
 TempDir::TempDir()
 {
-    static int counter = 0;
+    static std::atomic<int> counter = 0;
     const QString base = isolatedRoot().isEmpty() ? QDir::tempPath() : isolatedRoot();
     m_path = base + QStringLiteral("/tmp-%1").arg(++counter);
-    QDir(m_path).removeRecursively();
+    removeTree(QFile::encodeName(m_path));
     QDir().mkpath(m_path);
 }
 
 TempDir::~TempDir()
 {
-    QDir(m_path).removeRecursively();
+    removeTree(QFile::encodeName(m_path));
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -18,7 +18,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();
     // Leave without joining background workers that a failed or timed-out test left waiting on
-    // its fixture: the results are already reported.
+    // its fixture: the results are already reported. _Exit runs no clean-up, so the temporary
+    // folders go first.
+    pelko::test::removeIsolatedRoot();
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(result);

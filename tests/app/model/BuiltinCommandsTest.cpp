@@ -8,6 +8,9 @@
 #include "core/search/SearchSettings.h"
 #include "core/util/FakeClock.h"
 #include "platform/SymbolIcons.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
 
 #include <QSet>
 
@@ -150,6 +153,7 @@ struct Table {
     SlowInputsCache slowCache{[this] { return slow; }};
     QStringList opened;
     QStringList spawned;
+    QString preferred;
     std::unique_ptr<BuiltinCommands> commands;
 
     Table()
@@ -165,6 +169,7 @@ struct Table {
         services.slowInputs = &slowCache;
         services.open = [this](const QString& target) { opened << target; };
         services.spawnDetached = [this](const QStringList& args) { spawned << args.join(' '); };
+        services.preferredTerminal = [this] { return preferred; };
         commands = std::make_unique<BuiltinCommands>(prefs, cache, clock, paths, services);
     }
     const std::vector<BuiltinCommands::Builtin>& rebuilt(bool gatherSlow = false)
@@ -439,11 +444,6 @@ TEST(BuiltinCommands, ActionsCallTheirServices)
                                             "show ask ", "ask ok summarize fresh"}));
     EXPECT_EQ(t.clipboard.pasted, QStringList{"OK"});
 
-    // SSH opens the terminal with ["ssh", host], never a shell line.
-    t.row("ssh.box").action();
-    ASSERT_EQ(t.spawned.size(), 1);
-    EXPECT_TRUE(t.spawned.first().endsWith(" ssh box")) << t.spawned.first().toStdString();
-
     // Dictation toggles on the state at run time.
     t.features.listening = true;
     t.row("dictate").action();
@@ -459,6 +459,41 @@ TEST(BuiltinCommands, ActionsCallTheirServices)
     t.row("crash").action();
     EXPECT_EQ(t.prefs.stringListValue("crashReportsSeen"), QStringList{"pelko-1.crash"});
     EXPECT_TRUE(t.features.calls.contains("crash /s/pelko-1.crash"));
+}
+
+// SSH rows open ["ssh", host] in a terminal found on PATH, never a shell line. PATH holds only
+// the fixture's terminals, so what this machine has installed plays no part.
+TEST(BuiltinCommands, SshRowsOpenTheHostInTheTerminalOnPath)
+{
+    struct Case {
+        const char* what;
+        QStringList installed;
+        QString preferred;
+        QStringList spawned;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"the system's alternative", {"x-terminal-emulator", "xterm"}, "", {"x-terminal-emulator -e ssh box"}, {"hide"}},
+        {"the preferred one", {"x-terminal-emulator", "kitty"}, "kitty.desktop", {"kitty -- ssh box"}, {"hide"}},
+        {"the first known one", {"konsole"}, "", {"konsole -e ssh box"}, {"hide"}},
+        {"none at all", {}, "", {}, {"hide", "report No terminal emulator was found."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir bin;
+        for (const QString& name : c.installed) {
+            test::writeFile(bin.file(name), "#!/bin/sh\nexit 0\n");
+            QFile::setPermissions(bin.file(name), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        ::setenv("PATH", QFile::encodeName(bin.path()).constData(), 1);
+        Table t;
+        t.preferred = c.preferred;
+        t.slow.sshHosts = {{"box", std::nullopt, std::nullopt}};
+        t.rebuilt(true);
+        t.row("ssh.box").action();
+        EXPECT_EQ(t.spawned, c.spawned);
+        EXPECT_EQ(t.palette.calls, c.calls);
+    }
 }
 
 TEST(BuiltinCommands, RowsOfAMissingServiceSayTheyAreUnavailable)

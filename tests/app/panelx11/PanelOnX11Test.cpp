@@ -16,6 +16,7 @@
 
 #include "app/palette/PaletteFixture.h"
 #include "support/EventWait.h"
+#include "support/Requirements.h"
 #include "support/XServer.h"
 
 #include <QDir>
@@ -44,8 +45,7 @@ bool waitFor(const std::function<bool()>& done, int milliseconds = 8000)
 void runChild(const char* scenario)
 {
     test::XServer x(test::XServer::Options{.windowManager = true});
-    if (!x.isRunning())
-        GTEST_SKIP() << x.problem().toStdString();
+    PELKO_REQUIRE(x.isRunning(), x.problem());
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -55,7 +55,8 @@ void runChild(const char* scenario)
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=PanelOnX11Child.") + QString::fromLatin1(scenario), QStringLiteral("-display"),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=PanelOnX11Child.DISABLED_") + QString::fromLatin1(scenario), QStringLiteral("-display"),
                  x.display()});
     ASSERT_TRUE(child.waitForStarted(10000));
     const bool finished = child.waitForFinished(180000);
@@ -187,7 +188,7 @@ std::vector<QByteArray> windowStates(XcbConnection& connection, xcb_window_t win
     qputenv("DISPLAY", qgetenv(kChildVariable));                                                                        \
     qputenv("XDG_SESSION_TYPE", "x11");
 
-TEST(PanelOnX11Child, FocusRoundTrip)
+TEST(PanelOnX11Child, DISABLED_FocusRoundTrip)
 {
     CHILD_ONLY();
     RealPalette palette;
@@ -219,7 +220,7 @@ TEST(PanelOnX11Child, FocusRoundTrip)
     EXPECT_TRUE(waitFor([&] { return palette.focus.isFocused(editor.app()); })) << "the focus did not go back";
 }
 
-TEST(PanelOnX11Child, Paste)
+TEST(PanelOnX11Child, DISABLED_Paste)
 {
     CHILD_ONLY();
     RealPalette palette;
@@ -249,7 +250,7 @@ TEST(PanelOnX11Child, Paste)
     EXPECT_EQ(editor.keyCount(), editorKeys);
 }
 
-TEST(PanelOnX11Child, Screenshots)
+TEST(PanelOnX11Child, DISABLED_Screenshots)
 {
     CHILD_ONLY();
     RealPalette palette;

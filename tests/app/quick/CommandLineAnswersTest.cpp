@@ -1,4 +1,6 @@
 // The real binary's command-line mode puts the quick answers above root search.
+#include "support/Requirements.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -46,6 +48,8 @@ TEST(CommandLineAnswers, AnswerRowsComeFirst)
     };
     if (QFile::exists(QStringLiteral("/usr/share/dictd/gcide.index")))
         cases.push_back({"define apple", "^apple — Apple .*fruit"});
+    else
+        EXPECT_FALSE(pelko::test::underCi()) << pelko::test::missingMessage(QStringLiteral("dict-gcide is not installed"));
     for (const Case& c : cases) {
         const QStringList rows = searchRows(c.query);
         ASSERT_FALSE(rows.isEmpty()) << c.query.toStdString();

@@ -7,6 +7,7 @@
 #include "app/Quick/QuickCapture.h"
 #include "app/Quick/RecentAnswers.h"
 #include "core/calc/EmojiIndex.h"
+#include "support/FilePermissions.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +47,10 @@ TEST(Inbox, AnUnwritableFileIsLeftAsItWas)
     const QString path = dir.file("inbox.md");
     test::writeFile(path, "keep me\n");
     QFile::setPermissions(path, QFileDevice::ReadOwner);
-    const std::optional<QString> failure = QuickCapture::append(path, "x", kNow, QTimeZone::utc());
+    std::optional<QString> failure;
+    test::whereFileModesBind([&] { failure = QuickCapture::append(path, "x", kNow, QTimeZone::utc()); });
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!failure)
-        GTEST_SKIP() << "running with rights that ignore file permissions";
+    ASSERT_TRUE(failure) << "the append reported success";
     EXPECT_FALSE(failure->isEmpty());
     EXPECT_EQ(test::readFile(path), "keep me\n");
 }

@@ -1,6 +1,7 @@
 // QR images checked by reading them back with zbar's image scanner.
 #include "app/Quick/QRCode.h"
 
+#include "support/Requirements.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,7 @@ bool zbarPresent()
 
 TEST(QRCodeImage, ReadsBackAsTheText)
 {
-    if (!zbarPresent())
-        GTEST_SKIP() << "zbarimg (zbar-tools) is not installed";
+    PELKO_REQUIRE(zbarPresent(), QStringLiteral("zbarimg (zbar-tools) is not installed"));
     const QString nonAscii = QString::fromUtf8("Grüße aus Skopje — Здраво 👋");
     for (const QString& text : {QStringLiteral("hello"), QStringLiteral("https://pelko.io/a?b=c&d=e"), nonAscii,
                                 QString(2000, u'x')}) {

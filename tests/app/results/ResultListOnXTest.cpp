@@ -7,6 +7,7 @@
 #include "app/palette/PaletteFixture.h"
 #include "platform/IconCache.h"
 #include "platform/linux/ThemeIconLookup.h"
+#include "support/Requirements.h"
 #include "support/XServer.h"
 
 #include <QDir>
@@ -29,8 +30,7 @@ const QString kArtefacts = QStringLiteral(PELKO_BINARY_DIR "/artefacts/results")
 TEST(ResultListOnX, DrawsAndScrollsInsideXvfb)
 {
     test::XServer x(test::XServer::Options{false, 1024, 768});
-    if (!x.isRunning())
-        GTEST_SKIP() << x.problem().toStdString();
+    PELKO_REQUIRE(x.isRunning(), x.problem());
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -40,7 +40,8 @@ TEST(ResultListOnX, DrawsAndScrollsInsideXvfb)
     // The test environment clears DISPLAY in every test process, so the display goes as Qt's own
     // command-line option.
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ResultListDrawn.*"), QStringLiteral("-display"), x.display()});
+                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=ResultListDrawn.*"),
+                 QStringLiteral("-display"), x.display()});
     ASSERT_TRUE(child.waitForStarted(10000));
     const bool finished = child.waitForFinished(240000);
     const QByteArray output = child.readAll();
@@ -145,7 +146,7 @@ struct DrawnPalette {
     }
 };
 
-TEST(ResultListDrawn, FiveHundredRowsScrollByKeyboardWithoutLosingTheSelection)
+TEST(ResultListDrawn, DISABLED_FiveHundredRowsScrollByKeyboardWithoutLosingTheSelection)
 {
     if (!drawnOnX())
         GTEST_SKIP() << "runs inside the X session of ResultListOnX";
@@ -183,7 +184,7 @@ TEST(ResultListDrawn, FiveHundredRowsScrollByKeyboardWithoutLosingTheSelection)
     EXPECT_TRUE(varied);
 }
 
-TEST(ResultListDrawn, EachSelectionStyleDrawsItsOwnHighlight)
+TEST(ResultListDrawn, DISABLED_EachSelectionStyleDrawsItsOwnHighlight)
 {
     if (!drawnOnX())
         GTEST_SKIP() << "runs inside the X session of ResultListOnX";

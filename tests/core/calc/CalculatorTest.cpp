@@ -1,5 +1,7 @@
 #include "core/calc/Calculator.h"
 
+#include "support/Requirements.h"
+
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -174,7 +176,9 @@ TEST(Calculator, HostileInputReturnsPromptly)
     EXPECT_FALSE(Calculator::evaluate(QStringLiteral("1 plus ").repeated(15000) + QStringLiteral("%")));
     EXPECT_FALSE(Calculator::evaluate(QString(100000, u'9') + QStringLiteral("+1"))); // overflows a double
     EXPECT_FALSE(Calculator::isDivisionByZero(QStringLiteral("1/0 ").repeated(25000) + QStringLiteral("x")));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // Far above the milliseconds this takes, even on a busy machine: it catches a blow-up that
+    // would hang the palette, not a slowdown (the benchmarks watch speed).
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 }
 
 // Random expressions over the operators both sides share, computed here and by Python.
@@ -184,8 +188,7 @@ TEST(Calculator, AgreesWithAnIndependentEvaluator)
     QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
     if (python.isEmpty())
         python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        GTEST_SKIP() << "python3 is not installed";
+    PELKO_REQUIRE(!python.isEmpty(), QStringLiteral("python3 is not installed"));
     QRandomGenerator random(20261215);
     QStringList ours;
     QStringList theirs;

@@ -1,5 +1,7 @@
 #include "core/calc/DateMath.h"
 
+#include "support/Requirements.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -204,8 +206,7 @@ TEST(DateMath, ReadsOffsetsAndUnits)
 TEST(DateMath, AgreesWithGnuDateAcrossLeapDaysAndClockChanges)
 {
     const QString date = QStandardPaths::findExecutable(QStringLiteral("date"));
-    if (date.isEmpty())
-        GTEST_SKIP() << "GNU date is not installed";
+    PELKO_REQUIRE(!date.isEmpty(), QStringLiteral("GNU date is not installed"));
     struct Case {
         const char* zone;
         QDateTime now; // in that zone

@@ -1,5 +1,7 @@
 #include "core/calc/UnitConverter.h"
 
+#include "support/Requirements.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -197,8 +199,7 @@ TEST(UnitTable, FindsUnitsByForgivingNames)
 TEST(UnitTable, AgreesWithGnuUnits)
 {
     const QString units = QStandardPaths::findExecutable(QStringLiteral("units"));
-    if (units.isEmpty())
-        GTEST_SKIP() << "GNU units is not installed";
+    PELKO_REQUIRE(!units.isEmpty(), QStringLiteral("GNU units is not installed"));
     // How GNU units names each of our units (by our symbol). Temperatures are affine and use
     // its functions; the fuel pair is reciprocal and is checked as such below.
     const std::map<QString, QString> names{

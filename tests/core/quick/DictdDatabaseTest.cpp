@@ -2,6 +2,7 @@
 // here with zlib in small chunks, so that entries straddle chunk boundaries.
 #include "core/quick/DictdDatabase.h"
 
+#include "support/Requirements.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -165,8 +166,7 @@ TEST(DictdDatabase, LibraryWithoutDatabasesIsEmpty)
 
 TEST(DictdDatabase, ReadsTheInstalledCollaborativeDictionary)
 {
-    if (!QFile::exists("/usr/share/dictd/gcide.index"))
-        GTEST_SKIP() << "dict-gcide is not installed";
+    PELKO_REQUIRE(QFile::exists("/usr/share/dictd/gcide.index"), QStringLiteral("dict-gcide is not installed"));
     DictdLibrary library;
     const std::optional<QString> apple = library.definition("apple");
     ASSERT_TRUE(apple);

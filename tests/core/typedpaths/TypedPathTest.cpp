@@ -1,5 +1,6 @@
 #include "core/files/TypedPath.h"
 
+#include "support/FilePermissions.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -164,14 +165,16 @@ TEST_F(TypedPathTree, KeepsTheFirstEntriesUpToTheLimit)
 
 TEST_F(TypedPathTree, AFolderThatCannotBeReadListsItselfAndSaysSo)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
     const QString locked = home.file(QStringLiteral("locked"));
     QDir().mkpath(locked);
     writeFile(locked + QStringLiteral("/inside.txt"), "x");
     ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
-    const TypedPath::Listing listing = TypedPath::entries(QStringLiteral("~/locked"), 10, home.path(), false);
-    const TypedPath::Listing prefixed = TypedPath::entries(QStringLiteral("~/locked/ins"), 10, home.path(), false);
+    TypedPath::Listing listing;
+    TypedPath::Listing prefixed;
+    test::whereFileModesBind([&] {
+        listing = TypedPath::entries(QStringLiteral("~/locked"), 10, home.path(), false);
+        prefixed = TypedPath::entries(QStringLiteral("~/locked/ins"), 10, home.path(), false);
+    });
     ::chmod(QFile::encodeName(locked).constData(), 0700);
     EXPECT_EQ(names(listing), std::vector<QString>{QStringLiteral("locked")});
     EXPECT_TRUE(listing.unreadable);

@@ -1,5 +1,6 @@
 #include "core/util/DebugLog.h"
 
+#include "support/FilePermissions.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -66,14 +67,13 @@ TEST_F(DebugLogTest, AnExistingLogThatCannotBeOpenedIsLeftAsItIs)
     EXPECT_TRUE(QFileInfo(blocked).isDir());
     EXPECT_EQ(test::readFile(blocked + QStringLiteral("/kept")), QByteArray("old"));
 
-    // A read-only log keeps its content (meaningful when not running as root).
+    // A read-only log keeps its content.
     const QString readOnly = dir.file(QStringLiteral("readonly.log"));
     test::writeFile(readOnly, "earlier line\n");
     QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
     DebugLog::setPath(readOnly);
-    DebugLog::write(QStringLiteral("maybe"));
-    const QByteArray content = test::readFile(readOnly);
-    EXPECT_TRUE(content.startsWith("earlier line\n")) << content.constData();
+    test::whereFileModesBind([] { DebugLog::write(QStringLiteral("dropped")); });
+    EXPECT_EQ(test::readFile(readOnly), QByteArray("earlier line\n"));
 }
 
 TEST_F(DebugLogTest, LinesFromManyThreadsStayWholeAndNoneIsLost)

@@ -5,6 +5,7 @@
 
 #include "support/EventWait.h"
 #include "support/PrivateBus.h"
+#include "support/Requirements.h"
 #include "support/TestEnvironment.h"
 
 #include <QDBusConnection>
@@ -63,8 +64,7 @@ QByteArray pathOf(const QString& uri)
 TEST(LinuxFileManager, ShowsItemsAndFoldersThroughFileManager1)
 {
     test::PrivateBus bus;
-    if (bus.address.isEmpty())
-        GTEST_SKIP() << "dbus-daemon is not installed or did not start";
+    PELKO_REQUIRE(!bus.address.isEmpty(), QStringLiteral("dbus-daemon is not installed or did not start"));
     LinuxSessionBus sessionBus;
     ASSERT_TRUE(sessionBus.availability());
     LinuxFileManager manager(sessionBus);

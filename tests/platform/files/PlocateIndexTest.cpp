@@ -3,6 +3,7 @@
 #include "core/files/FileSearch.h"
 #include "core/search/SearchSettings.h"
 #include "platform/linux/LinuxProcessRunner.h"
+#include "support/Requirements.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -24,8 +25,8 @@ class PlocateFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable("updatedb").isEmpty() || QStandardPaths::findExecutable("plocate").isEmpty())
-            GTEST_SKIP() << "plocate is not installed";
+        PELKO_REQUIRE_TOOL("updatedb");
+        PELKO_REQUIRE_TOOL("plocate");
         for (const char* file : {"home/Documents/report-2024.pdf", "home/Documents/Report notes.txt",
                                  "home/Documents/a*b.txt", "home/Documents/axb.txt", "home/Pictures/holiday.png",
                                  "home/Pictures/report-cover.jpg", "home/.cache/report.tmp",

@@ -11,6 +11,7 @@
 #include "platform/linux/XcbHyperKey.h"
 
 #include "support/EventWait.h"
+#include "support/Requirements.h"
 #include "support/XServer.h"
 
 #include <QCoreApplication>
@@ -54,8 +55,7 @@ class GlobalHotkeysX11 : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            GTEST_SKIP() << "xdotool is not installed";
+        PELKO_REQUIRE_TOOL("xdotool");
         server = std::make_unique<test::XServer>(test::XServer::Options{true, 1280, 800});
         if (!server->isRunning())
             GTEST_SKIP() << server->problem().toStdString();

@@ -3,13 +3,14 @@
 #include "app/App/OpenRequest.h"
 #include "platform/linux/DBusSingleInstance.h"
 
+#include "support/PrivateBus.h"
+#include "support/Requirements.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -23,43 +24,6 @@ const char* const kChildArguments = "PELKO_SECOND_INSTANCE_ARGUMENTS";
 // The test main clears the session bus address of every test process; the child gets it here.
 const char* const kChildBus = "PELKO_SECOND_INSTANCE_BUS";
 
-// A session bus of its own for one test, stopped with the test.
-class PrivateBus {
-public:
-    PrivateBus()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
-            m_problem = QStringLiteral("dbus-daemon is not installed");
-            return;
-        }
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (!m_daemon.waitForStarted(5000)) {
-            m_problem = QStringLiteral("dbus-daemon did not start");
-            return;
-        }
-        QElapsedTimer timer;
-        timer.start();
-        while (!m_daemon.canReadLine() && timer.elapsed() < 5000)
-            m_daemon.waitForReadyRead(200);
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        if (m_address.isEmpty())
-            m_problem = QStringLiteral("dbus-daemon printed no address");
-    }
-    ~PrivateBus()
-    {
-        m_daemon.kill();
-        m_daemon.waitForFinished(5000);
-    }
-    const QString& address() const { return m_address; }
-    const QString& problem() const { return m_problem; }
-
-private:
-    QProcess m_daemon;
-    QString m_address;
-    QString m_problem;
-};
-
 // This test binary run again as the second `pelko`: only this test, with the arguments in the
 // environment.
 struct SecondRun {
@@ -67,19 +31,19 @@ struct SecondRun {
     QString errors;
 };
 
-SecondRun runSecond(const PrivateBus& bus, const QStringList& arguments, const std::function<bool()>& firstAnswered)
+SecondRun runSecond(const test::PrivateBus& bus, const QStringList& arguments, const std::function<bool()>& firstAnswered)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildBus), bus.address());
+    environment.insert(QString::fromLatin1(kChildBus), QString::fromUtf8(bus.address));
     environment.insert(QString::fromLatin1(kChildArguments), arguments.join(u'\n'));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=SecondInstance.HandsOverAndExits")});
+                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=SecondInstance.DISABLED_HandsOverAndExits")});
     QElapsedTimer timer;
     timer.start();
     // The first instance answers on this thread's event loop while the child waits for it.
-    while (child.state() != QProcess::NotRunning && timer.elapsed() < 15000) {
+    while (child.state() != QProcess::NotRunning && timer.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         child.waitForFinished(10);
     }
@@ -91,18 +55,17 @@ SecondRun runSecond(const PrivateBus& bus, const QStringList& arguments, const s
     // Deliver what arrived just before the child ended.
     QElapsedTimer settle;
     settle.start();
-    while (!firstAnswered() && settle.elapsed() < 2000)
+    while (!firstAnswered() && settle.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return {child.exitCode(), QString::fromUtf8(child.readAllStandardError())};
 }
 
 TEST(SingleInstance, ASecondProcessHandsOverAndEnds)
 {
-    PrivateBus bus;
-    if (!bus.problem().isEmpty())
-        GTEST_SKIP() << bus.problem().toStdString();
+    test::PrivateBus bus;
+    PELKO_REQUIRE(!bus.address.isEmpty(), QStringLiteral("dbus-daemon is not installed or did not start"));
     auto connection = std::make_unique<QDBusConnection>(
-        QDBusConnection::connectToBus(bus.address(), QStringLiteral("pelko-first-instance")));
+        QDBusConnection::connectToBus(QString::fromUtf8(bus.address), QStringLiteral("pelko-first-instance")));
     ASSERT_TRUE(connection->isConnected());
     DBusSingleInstance first(std::move(connection));
     ASSERT_EQ(first.claim({}), SingleInstance::Claim::Primary);
@@ -141,7 +104,7 @@ TEST(SingleInstance, WithoutASessionBusEachProcessRunsAlone)
 }
 
 // The second `pelko`, run by the test above in a child process.
-TEST(SecondInstance, HandsOverAndExits)
+TEST(SecondInstance, DISABLED_HandsOverAndExits)
 {
     if (!qEnvironmentVariableIsSet(kChildArguments))
         GTEST_SKIP() << "runs only as the second instance of SingleInstance tests";
@@ -151,6 +114,7 @@ TEST(SecondInstance, HandsOverAndExits)
     const std::optional<int> exitCode =
         claimOrHandOver(instance, OpenRequest::fromArguments(arguments, QStringLiteral("/")), stderr);
     std::fflush(stderr);
+    test::removeIsolatedRoot();
     std::_Exit(exitCode.value_or(3));
 }
 

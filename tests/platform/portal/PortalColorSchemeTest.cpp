@@ -4,6 +4,7 @@
 #include "platform/linux/PortalColorScheme.h"
 
 #include "support/PrivateBus.h"
+#include "support/Requirements.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -54,8 +55,7 @@ public:
 TEST(PortalColorScheme, ReadsAndFollowsTheDesktopPortal)
 {
     test::PrivateBus bus;
-    if (bus.address.isEmpty())
-        GTEST_SKIP() << "dbus-daemon is not installed or did not start";
+    PELKO_REQUIRE(!bus.address.isEmpty(), QStringLiteral("dbus-daemon is not installed or did not start"));
     const QByteArray address = bus.address;
 
     LinuxSessionBus sessionBus;

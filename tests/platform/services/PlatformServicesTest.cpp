@@ -7,6 +7,7 @@
 #include "platform/linux/LinuxSessionBus.h"
 #include "platform/linux/LinuxSessionType.h"
 
+#include "support/Requirements.h"
 #include "support/XServer.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +55,7 @@ TEST(SessionType, ReadsTheSessionOfAPrivateXServer)
     EXPECT_EQ(LinuxSessionType().kind(), SessionKind::None); // the test environment has no display
     {
         test::XServer x({.windowManager = true});
-        if (!x.isRunning())
-            GTEST_SKIP() << x.problem().toStdString();
+        PELKO_REQUIRE(x.isRunning(), x.problem());
         EXPECT_EQ(qEnvironmentVariable("DISPLAY"), x.display());
         EXPECT_EQ(qEnvironmentVariable("XDG_SESSION_TYPE"), QStringLiteral("x11"));
         EXPECT_EQ(LinuxSessionType().kind(), SessionKind::X11);

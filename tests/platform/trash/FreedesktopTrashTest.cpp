@@ -1,6 +1,7 @@
 #include "platform/linux/FreedesktopTrash.h"
 
 #include "core/util/FakeClock.h"
+#include "support/FilePermissions.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -11,8 +12,6 @@
 #include <algorithm>
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,39 +54,6 @@ std::vector<TrashedItem> byTrashedPath(std::vector<TrashedItem> items)
 {
     std::sort(items.begin(), items.end(), [](const TrashedItem& a, const TrashedItem& b) { return a.trashedPath < b.trashedPath; });
     return items;
-}
-
-// A folder that even the superuser cannot change: the immutable attribute where the file system
-// and the process allow it, else plain mode 0555 (which binds ordinary users). False when
-// neither would stop this process from writing.
-bool makeReadOnly(const QByteArray& folder)
-{
-    ::chmod(folder.constData(), 0555);
-    if (::geteuid() != 0)
-        return true;
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags |= FS_IMMUTABLE_FL;
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
-}
-
-void makeWritable(const QByteArray& folder)
-{
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_IMMUTABLE_FL)) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        ::close(fd);
-    }
-    ::chmod(folder.constData(), 0755);
 }
 
 // A home trash in a temporary folder, items in another, and a clock in a fixed zone.
@@ -284,10 +250,10 @@ TEST_F(TrashFixture, AnItemInAReadOnlyFolderStaysAndLeavesNoRecord)
     const QByteArray folder = work + "/locked";
     ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
     writeBytes(folder + "/kept.txt", "kept");
-    if (!makeReadOnly(folder))
-        GTEST_SKIP() << "this process can write to any folder here";
-    const TrashOutcome outcome = trash.moveToTrash(folder + "/kept.txt");
-    makeWritable(folder);
+    ASSERT_EQ(::chmod(folder.constData(), 0555), 0);
+    TrashOutcome outcome;
+    test::whereFileModesBind([&] { outcome = trash.moveToTrash(folder + "/kept.txt"); });
+    ::chmod(folder.constData(), 0755);
     EXPECT_FALSE(outcome.ok());
     EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("kept.txt could not be moved to the trash: "))) << outcome.error.toStdString();
     EXPECT_EQ(readBytes(folder + "/kept.txt"), "kept");

@@ -5,6 +5,7 @@
 
 #include "support/EventWait.h"
 #include "support/PrivateBus.h"
+#include "support/Requirements.h"
 #include "support/TestEnvironment.h"
 
 #include <QDBusConnection>
@@ -243,8 +244,7 @@ class LinuxVolumesOnUDisks : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!bus.running())
-            GTEST_SKIP() << "dbus-daemon is not installed or did not start";
+        PELKO_REQUIRE(bus.running(), QStringLiteral("dbus-daemon is not installed or did not start"));
         bus.fake.setTree(tree.objects());
     }
 
@@ -343,8 +343,7 @@ TEST(LinuxVolumes, WithoutUDisks2ListsTheUserMountsAndCannotEject)
     };
     {
         UDisksBus bus(false); // a bus on which nobody owns the name
-        if (!bus.running())
-            GTEST_SKIP() << "dbus-daemon is not installed or did not start";
+        PELKO_REQUIRE(bus.running(), QStringLiteral("dbus-daemon is not installed or did not start"));
         LinuxVolumes volumes(optionsOn(bus.client, mountInfo));
         EXPECT_EQ(volumes.mounted(), expected);
         EXPECT_EQ(ejectAndWait(volumes, expected.front().path), ejectUnavailableReason());

@@ -6,6 +6,7 @@
 #include "platform/linux/XcbConnection.h"
 
 #include "support/EventWait.h"
+#include "support/Requirements.h"
 #include "support/XServer.h"
 
 #include <QCoreApplication>
@@ -73,8 +74,7 @@ bool activateUntil(const ClientWindow& window, const std::function<bool()>& done
 
 TEST(ActiveWindows, TheFrontAppFollowsActivationsButNeverBecomesPelko)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        GTEST_SKIP() << "xdotool is not installed";
+    PELKO_REQUIRE_TOOL("xdotool");
     test::XServer server(test::XServer::Options{true, 1024, 768});
     if (!server.isRunning())
         GTEST_SKIP() << server.problem().toStdString();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <future>
 #include <set>
 
 namespace pelko {
@@ -102,14 +103,17 @@ TEST(UsageStore, AFileLockedByAnotherWriterNeverStallsRecording)
 
     test::ChildProcess locker(QStringLiteral("lock"), {path, QStringLiteral("immediate")});
     ASSERT_EQ(locker.readLine(), QByteArray("locked"));
-    const auto started = std::chrono::steady_clock::now();
-    stores.usage->record(QStringLiteral("app:x"), clock.now());
-    // Two statements, each giving up after the busy time-out; generous so that a loaded machine
-    // passes, far below what a stalled writer would take.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
-    EXPECT_EQ(stores.usage->usage(QStringLiteral("app:x"))->count, 2);
+    // The locker holds the lock until it is killed, so a writer that waited for the lock would
+    // never come back; one that gives up after the busy time-out comes back while it is held.
+    std::future<void> recorded = std::async(std::launch::async, [&] { stores.usage->record(QStringLiteral("app:x"), clock.now()); });
+    const bool cameBack = recorded.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    EXPECT_TRUE(cameBack) << "recording waited for the lock";
+    if (cameBack) {
+        EXPECT_EQ(stores.usage->usage(QStringLiteral("app:x"))->count, 2);
+    }
 
     locker.kill(SIGKILL);
+    recorded.wait();
     locker.wait();
     // The next run makes the lost write good.
     stores.usage->record(QStringLiteral("app:x"), clock.now());

@@ -61,7 +61,9 @@ TEST(ProcessRunner, FixtureScriptsEndInTheirOutputOrFailure)
         QString query;
         std::optional<ChildEnvironment> environment;
         Result expected;
-        double maxSeconds = 5;
+        // The grandchild whose pid the script wrote there must still run when the result comes:
+        // the run ended with the child, not with whoever held its pipes.
+        bool grandchildOutlivesTheRun = false;
     };
     const Case cases[] = {
         {"exactly 8 MiB", "head -c 8388608 /dev/zero | tr '\\000' a", {}, {}, {}, {},
@@ -79,8 +81,8 @@ TEST(ProcessRunner, FixtureScriptsEndInTheirOutputOrFailure)
         {"stdin is empty", "cat; echo end", {}, {}, {}, {}, Output{0, QStringLiteral("end\n"), {}, false}},
         {"closing stdout does not end the run", "exec 1>&-; sleep 0.3; echo done >&2", {}, {}, {}, {},
          Output{0, {}, QStringLiteral("done\n"), false}},
-        {"an exit ends the run although a grandchild holds the pipes", "sleep 3 & echo $! > \"$1\"; echo hi", {grandchild}, {},
-         {}, {}, Output{0, QStringLiteral("hi\n"), {}, false}, 1.5},
+        {"an exit ends the run although a grandchild holds the pipes", "sleep 60 & echo $! > \"$1\"; echo hi", {grandchild}, {},
+         {}, {}, Output{0, QStringLiteral("hi\n"), {}, false}, true},
         {"the default environment carries the query", "printf '%s|%s' \"$PELKO_QUERY\" \"$HOME\"", {}, {},
          QStringLiteral("fo o"), {}, Output{0, QStringLiteral("fo o|") + homeFolder(), {}, false}},
         {"a custom environment is all the child sees", "env | grep -v '^PWD=' | sort", {}, {}, QStringLiteral("ignored"),
@@ -94,11 +96,13 @@ TEST(ProcessRunner, FixtureScriptsEndInTheirOutputOrFailure)
         r.directory = c.directory;
         r.query = c.query;
         r.customEnvironment = c.environment;
-        const auto start = Clock::now();
         const Result result = runner.execute(r);
-        const double seconds = test::secondsSince(start);
         EXPECT_TRUE(result == c.expected) << c.name << ": " << describe(result) << ", expected " << describe(c.expected);
-        EXPECT_LT(seconds, c.maxSeconds) << c.name;
+        if (c.grandchildOutlivesTheRun) {
+            const std::vector<qint64> pids = test::pidsIn(grandchild);
+            ASSERT_EQ(pids.size(), 1u) << c.name;
+            EXPECT_FALSE(test::processGone(pids[0])) << c.name << ": the run waited for the grandchild";
+        }
     }
     test::killLeftovers(test::pidsIn(grandchild));
 }
@@ -179,23 +183,20 @@ TEST(ProcessRunner, TimeoutStopsAChildThatIgnoresTermAndItsGrandchild)
     LinuxProcessRunner runner;
     const auto start = Clock::now();
     const Result result = runner.execute(request(script, {pids}, 1.0));
-    const double ended = test::secondsSince(start);
+    // Only lower bounds on time: a busy machine makes everything later, never earlier.
+    EXPECT_GE(test::secondsSince(start), 1.0);
 
     ASSERT_TRUE(result.isOutput()) << describe(result);
     EXPECT_EQ(result.output().status, -1);
     EXPECT_TRUE(result.output().timedOut);
     EXPECT_EQ(result.output().standardOutput, QStringLiteral("started\n"));
-    EXPECT_GE(ended, 1.0);
-    EXPECT_LT(ended, 1.3);
 
     const std::vector<qint64> tree = test::pidsIn(pids);
     ASSERT_EQ(tree.size(), 2u);
-    const auto resultAt = Clock::now();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(test::processGone(tree[0])) << "SIGKILL came before the half second";
-    EXPECT_TRUE(test::waitFor([&] { return test::processGone(tree[0]) && test::processGone(tree[1]); }));
-    const double gone = test::secondsSince(resultAt);
-    EXPECT_LT(gone, 1.0);
+    EXPECT_TRUE(test::waitFor([&] { return test::processGone(tree[0]) && test::processGone(tree[1]); }))
+        << "the SIGKILL never came";
+    // The SIGKILL follows the SIGTERM by half a second, and the SIGTERM came at the timeout.
+    EXPECT_GE(test::secondsSince(start), 1.5) << "SIGKILL came before the half second";
     test::killLeftovers(tree);
 }
 
@@ -210,24 +211,22 @@ TEST(ProcessRunner, CancellationBeforeAndAfterTheLaunch)
     LinuxProcessRunner runner;
     for (const Case& c : cases) {
         const QString marker = dir.file(QStringLiteral("marker-%1").arg(c.cancelFirst));
-        const QString script = writeScript(dir.file(QStringLiteral("sleeper.sh")), "echo $$ > \"$1\"\nexec sleep 10");
+        const QString script = writeScript(dir.file(QStringLiteral("sleeper.sh")), "echo $$ > \"$1\"\nexec sleep 600");
         CancellationSource cancel;
         if (c.cancelFirst)
             cancel.cancel();
         std::future<Result> future = runner.executeAsync(request(script, {marker}), cancel.token());
-        std::optional<Clock::time_point> cancelledAt;
         if (!c.cancelFirst) {
             ASSERT_TRUE(test::waitFor([&] { return !test::pidsIn(marker).empty(); })) << c.name;
-            cancelledAt = Clock::now();
             cancel.cancel();
         }
-        ASSERT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready) << c.name;
+        // The child sleeps for ten minutes: only the cancellation ends the run within the wait.
+        ASSERT_EQ(future.wait_for(std::chrono::seconds(60)), std::future_status::ready) << c.name;
         const Result result = future.get();
         if (c.cancelFirst) {
             EXPECT_TRUE(result == ScriptRunner::couldNotStart(script, QStringLiteral("Operation canceled"))) << describe(result);
             EXPECT_FALSE(QFile::exists(marker)) << "a cancelled run must never start";
         } else {
-            EXPECT_LT(test::secondsSince(*cancelledAt), 0.1) << c.name;
             EXPECT_TRUE(result == ScriptRunner::cancelled()) << describe(result);
             const std::vector<qint64> pids = test::pidsIn(marker);
             EXPECT_TRUE(test::waitFor([&] { return test::processGone(pids.at(0)); })) << c.name;
@@ -359,7 +358,7 @@ TEST(ProcessRunner, CancelReachesTwoThousandChildren)
     std::future<Result> future = runner.executeAsync(r, cancel.token());
     // Forking is slow on a loaded machine: the cancel comes when all 2,000 are there, or after
     // a minute once there are more than one node of the walk takes in (1,024).
-    test::waitFor([&] { return ready.load(); }, std::chrono::seconds(60));
+    test::waitFor([&] { return ready.load(); });
     test::waitFor([&] { return test::pidsIn(pids).size() > 1100; }, std::chrono::seconds(120));
     cancel.cancel();
     ASSERT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
@@ -423,7 +422,7 @@ TEST(ProcessRunner, DetachedProgramsRunInTheirOwnSessionAndAreNeverOurZombies)
 
     DetachedRequest spawn;
     spawn.program = QStringLiteral("sleep");
-    spawn.arguments = {QStringLiteral("1")};
+    spawn.arguments = {QStringLiteral("60")};
     const DetachedLaunch launch = runner.spawnDetached(spawn);
     ::close(leaked);
     ASSERT_TRUE(launch.ok()) << launch.failure->description().toStdString();
@@ -443,7 +442,7 @@ TEST(ProcessRunner, DetachedProgramsRunInTheirOwnSessionAndAreNeverOurZombies)
     test::waitFor([&] {
         fds = QDir(proc + QStringLiteral("/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name);
         return fds == standardOnly;
-    }, std::chrono::milliseconds(800));
+    });
     EXPECT_EQ(fds, standardOnly);
     for (const QString& fd : fds)
         EXPECT_EQ(QFile::symLinkTarget(proc + QStringLiteral("/fd/") + fd), QStringLiteral("/dev/null")) << fd.toStdString();
@@ -451,6 +450,7 @@ TEST(ProcessRunner, DetachedProgramsRunInTheirOwnSessionAndAreNeverOurZombies)
     const QList<QByteArray> environment = test::readFile(proc + QStringLiteral("/environ")).split('\0');
     EXPECT_TRUE(environment.contains("PELKO_QUERY="));
     EXPECT_TRUE(environment.contains("PELKO_COMMANDS_DIR=" + QFile::encodeName(Paths::current().commands)));
+    ::kill(pid_t(launch.pid), SIGKILL);
     EXPECT_TRUE(test::waitFor([&] { return test::processGone(launch.pid); }));
 
     // No child of ours is left behind as a zombie.

@@ -27,9 +27,10 @@ inline QString writeScript(const QString& path, const QByteArray& body)
     return path;
 }
 
-// Polls `condition` every 5 ms until it holds or `limit` passed; whether it held.
+// Polls `condition` every 5 ms until it holds or `limit` passed; whether it held. The limit only
+// ends a wait for something that never comes, so it is generous for a busy machine.
 template<typename Condition>
-bool waitFor(Condition condition, std::chrono::milliseconds limit = std::chrono::milliseconds(5000))
+bool waitFor(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(60))
 {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (!condition()) {

@@ -52,6 +52,7 @@ TEST(ResultListOnX, DrawsAndScrollsInsideXvfb)
     ASSERT_TRUE(finished) << output.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_FALSE(output.contains("[  SKIPPED ]")) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 2 tests.")) << output.toStdString();
 }
 
 // Only inside the X session the test above starts.

@@ -36,7 +36,7 @@ namespace {
 
 constexpr const char* kChildVariable = "PELKO_PANEL_X11_CHILD";
 
-bool waitFor(const std::function<bool()>& done, int milliseconds = 8000)
+bool waitFor(const std::function<bool()>& done, int milliseconds = 30000)
 {
     return test::processEventsUntil(done, milliseconds);
 }

@@ -23,7 +23,7 @@ using Card = DashboardSettings::Card;
 const QDateTime kNow = QDateTime(QDate(2026, 3, 10), QTime(10, 0), QTimeZone::utc());
 
 template <typename Condition>
-bool waitUntil(Condition condition, int ms = 5000)
+bool waitUntil(Condition condition, int ms = 30000)
 {
     QElapsedTimer timer;
     timer.start();

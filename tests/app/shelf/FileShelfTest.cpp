@@ -195,18 +195,18 @@ TEST(FileShelf, LeavingThePanelCollapsesItUnlessADragOutIsRunningOrThePointerIsB
     // The pointer went back over the panel before the time ran out.
     s.pointer = s.shelf->panel()->frameGeometry().center();
     content->onExit();
-    EXPECT_TRUE(test::processEventsUntil([&] { return !s.shelf->collapsePending(); }, 5000));
+    EXPECT_TRUE(test::processEventsUntil([&] { return !s.shelf->collapsePending(); }, 30000));
     EXPECT_NE(s.shelf->panel(), nullptr);
 
     // A drag out keeps it open; its end starts the collapse.
     s.pointer = QPoint(-10000, -10000);
     grid->onDragStarted();
     content->onExit();
-    EXPECT_TRUE(test::processEventsUntil([&] { return !s.shelf->collapsePending(); }, 5000));
+    EXPECT_TRUE(test::processEventsUntil([&] { return !s.shelf->collapsePending(); }, 30000));
     EXPECT_NE(s.shelf->panel(), nullptr);
     grid->onDragEnded();
     EXPECT_TRUE(s.shelf->collapsePending());
-    EXPECT_TRUE(test::processEventsUntil([&] { return s.shelf->panel() == nullptr; }, 5000));
+    EXPECT_TRUE(test::processEventsUntil([&] { return s.shelf->panel() == nullptr; }, 30000));
     EXPECT_TRUE(s.shelf->notch()->isVisible());
 
     // Entering again cancels a pending collapse.

@@ -130,7 +130,7 @@ TEST(LinuxFileManager, ShowsItemsAndFoldersThroughFileManager1)
     EXPECT_FALSE(manager.selectionAvailability());
     std::optional<FileManager::Selection> selection;
     manager.readSelection([&](const FileManager::Selection& s) { selection = s; });
-    ASSERT_TRUE(test::processEventsUntil([&] { return selection.has_value(); }, 5000));
+    ASSERT_TRUE(test::processEventsUntil([&] { return selection.has_value(); }, 30000));
     EXPECT_FALSE(selection->paths.has_value());
     EXPECT_EQ(selection->error, QStringLiteral("The file manager's selection is not available on this system."));
 

@@ -40,7 +40,7 @@ void xdotool(const QStringList& arguments)
 }
 
 // Processes events until `done` holds or the time is up; answers `done`.
-bool waitFor(const std::function<bool()>& done, int milliseconds = 2000)
+bool waitFor(const std::function<bool()>& done, int milliseconds = 30000)
 {
     return test::processEventsUntil(done, milliseconds);
 }

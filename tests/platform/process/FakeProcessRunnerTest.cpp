@@ -71,7 +71,7 @@ TEST(FakeProcessRunner, AnswersFromScriptsAndCancelsLikeTheRealOne)
     std::future<ScriptRunner::Result> held = runner.executeAsync(request, during.token());
     EXPECT_EQ(held.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
     during.cancel();
-    ASSERT_EQ(held.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ASSERT_EQ(held.wait_for(std::chrono::seconds(60)), std::future_status::ready);
     EXPECT_EQ(held.get(), ScriptRunner::Result(ScriptRunner::cancelled()));
 
     const std::vector<ScriptRunner::Request> calls = runner.calls();

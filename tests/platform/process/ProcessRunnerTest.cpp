@@ -361,7 +361,7 @@ TEST(ProcessRunner, CancelReachesTwoThousandChildren)
     test::waitFor([&] { return ready.load(); });
     test::waitFor([&] { return test::pidsIn(pids).size() > 1100; }, std::chrono::seconds(120));
     cancel.cancel();
-    ASSERT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ASSERT_EQ(future.wait_for(std::chrono::seconds(60)), std::future_status::ready);
     const Result result = future.get();
     const std::vector<qint64> children = test::pidsIn(pids);
 

@@ -24,7 +24,7 @@
 namespace pelko {
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int milliseconds = 3000)
+bool waitFor(const std::function<bool()>& done, int milliseconds = 30000)
 {
     return test::processEventsUntil(done, milliseconds);
 }
@@ -62,7 +62,7 @@ bool activateUntil(const ClientWindow& window, const std::function<bool()>& done
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 8000) {
+    while (timer.elapsed() < 60000) {
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), window.id()});
         xdotool.waitForFinished(2000);

@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -151,16 +152,38 @@ TEST(AppLaunch, OneStartPerTargetForSingleTargetCodes)
     EXPECT_FALSE(AppLauncher::requests(app, AppDetails{.exec = "tool \"open"}, {}, "t"));
 }
 
+// PATH holds only the fixture's terminals, so what this machine has installed plays no part.
 TEST(AppLaunch, TerminalEntriesRunInATerminalInTheirFolder)
 {
+    struct Case {
+        const char* what;
+        QStringList installed;
+        QString program;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"a known emulator", {"konsole"}, "konsole", {"-e", "top-like", "--tree"}},
+        {"the system's alternative first", {"kitty", "x-terminal-emulator"}, "x-terminal-emulator", {"-e", "top-like", "--tree"}},
+        // Its start then fails and is reported like any other failed start.
+        {"none: the system's alternative", {}, "x-terminal-emulator", {"-e", "top-like", "--tree"}},
+    };
     AppEntry app{.name = "Top", .path = "/a/top.desktop", .desktopId = "top"};
-    AppDetails details{.exec = "top-like --tree", .workingDirectory = "/tmp", .terminal = true};
-    const auto requests = AppLauncher::requests(app, details, {}, "t");
-    ASSERT_TRUE(requests);
-    const DetachedRequest& r = requests->front();
-    EXPECT_NE(r.program, "top-like");
-    EXPECT_EQ(r.arguments.mid(r.arguments.size() - 2), (QStringList{"top-like", "--tree"}));
-    EXPECT_EQ(r.directory, std::optional<QString>("/tmp"));
+    AppDetails details{.exec = "top-like --tree", .workingDirectory = "/srv/top", .terminal = true};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir bin;
+        for (const QString& name : c.installed) {
+            test::writeFile(bin.file(name), "#!/bin/sh\nexit 0\n");
+            QFile::setPermissions(bin.file(name), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        ::setenv("PATH", QFile::encodeName(bin.path()).constData(), 1);
+        const auto requests = AppLauncher::requests(app, details, {}, "t");
+        ASSERT_TRUE(requests);
+        ASSERT_EQ(requests->size(), 1u);
+        EXPECT_EQ(requests->front().program, c.program);
+        EXPECT_EQ(requests->front().arguments, c.arguments);
+        EXPECT_EQ(requests->front().directory, std::optional<QString>("/srv/top"));
+    }
 }
 
 TEST(AppLaunch, AFailedStartIsReportedInThePalette)

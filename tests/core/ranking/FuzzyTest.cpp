@@ -182,7 +182,14 @@ TEST(Fuzzy, ShowsOnlyCompactOrWordAlignedMatches)
         EXPECT_EQ(Fuzzy::tightMatch(c.query, c.target).has_value(), c.tight) << c.query.toStdString();
     }
     EXPECT_FALSE(FuzzyMatch{}.isTight("a", "a"));
-    EXPECT_FALSE((FuzzyMatch{1, {5}}.isTight("ab", "ab")) && (FuzzyMatch{1, {0, 9}}.isTight("ab", "ab")));
+    // Positions that do not lie in the title are never tight, whether compact or wide.
+    EXPECT_FALSE((FuzzyMatch{1, {5}}.isTight("ab", "ab")));
+    EXPECT_FALSE((FuzzyMatch{1, {-1, 0}}.isTight("ab", "ab")));
+    EXPECT_FALSE((FuzzyMatch{1, {0, 9}}.isTight("ab", "ab")));
+    // A compact match at the folded title's last character is inside it, though the raw title is
+    // one character shorter.
+    EXPECT_TRUE((FuzzyMatch{1, {6, 8}}.isTight("eb", "Straße-b")));
+    EXPECT_TRUE(Fuzzy::tightMatch("eb", "Straße-b"));
 }
 
 // The prepared query, the UTF-8 entry and the one-off functions agree for every kind of target,

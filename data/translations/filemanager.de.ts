@@ -128,6 +128,14 @@
         <translation>PDFs zu einem zusammenführen</translation>
     </message>
     <message>
+        <source>In this order, as Merged.pdf beside the first</source>
+        <translation>In dieser Reihenfolge, als Merged.pdf neben der ersten</translation>
+    </message>
+    <message>
+        <source>Select only PDF files</source>
+        <translation>Nur PDF-Dateien auswählen</translation>
+    </message>
+    <message>
         <source>Open Folder in the Terminal</source>
         <translation>Ordner im Terminal öffnen</translation>
     </message>

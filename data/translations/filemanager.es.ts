@@ -128,6 +128,14 @@
         <translation>Combinar los PDF en uno</translation>
     </message>
     <message>
+        <source>In this order, as Merged.pdf beside the first</source>
+        <translation>En este orden, como Merged.pdf junto al primero</translation>
+    </message>
+    <message>
+        <source>Select only PDF files</source>
+        <translation>Selecciona solo archivos PDF</translation>
+    </message>
+    <message>
         <source>Open Folder in the Terminal</source>
         <translation>Abrir la carpeta en el terminal</translation>
     </message>

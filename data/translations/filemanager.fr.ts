@@ -128,6 +128,14 @@
         <translation>Fusionner les PDF en un seul</translation>
     </message>
     <message>
+        <source>In this order, as Merged.pdf beside the first</source>
+        <translation>Dans cet ordre, en tant que Merged.pdf à côté du premier</translation>
+    </message>
+    <message>
+        <source>Select only PDF files</source>
+        <translation>Sélectionnez uniquement des fichiers PDF</translation>
+    </message>
+    <message>
         <source>Open Folder in the Terminal</source>
         <translation>Ouvrir le dossier dans le terminal</translation>
     </message>

@@ -128,6 +128,14 @@
         <translation>Спој ги PDF-датотеките во една</translation>
     </message>
     <message>
+        <source>In this order, as Merged.pdf beside the first</source>
+        <translation>Во овој редослед, како Merged.pdf покрај првата</translation>
+    </message>
+    <message>
+        <source>Select only PDF files</source>
+        <translation>Изберете само PDF-датотеки</translation>
+    </message>
+    <message>
         <source>Open Folder in the Terminal</source>
         <translation>Отвори ја папката во терминалот</translation>
     </message>

@@ -52,21 +52,21 @@ std::vector<ExtraAction> FileManagerIntegration::batchEntries(const QStringList&
         entries.push_back(ExtraAction{.id = QString::fromLatin1(id), .title = title, .subtitle = subtitle,
                                       .symbol = QString::fromLatin1(symbol), .action = std::move(action)});
     };
-    const auto text = [](const char* english) { return Localization::string(QString::fromUtf8(english)); };
     const bool allPdf = std::all_of(paths.begin(), paths.end(), isPdf);
 
-    add("batch.move", text(Localization::translatable("Move All to Folder…")), text(Localization::translatable("Checks every destination before moving")), "folder",
+    add("batch.move", Localization::string(QStringLiteral("Move All to Folder…")), Localization::string(QStringLiteral("Checks every destination before moving")), "folder",
         [this, paths] { moveAll(paths); });
-    add("batch.rename", text(Localization::translatable("Add Prefix to All Names…")), text(Localization::translatable("Preserves original names and extensions")), "pencil",
+    add("batch.rename", Localization::string(QStringLiteral("Add Prefix to All Names…")), Localization::string(QStringLiteral("Preserves original names and extensions")), "pencil",
         [this, paths] { addPrefix(paths); });
-    add("batch.tags", text(Localization::translatable("Set Tags on All…")), text(Localization::translatable("Replaces tags; previous tags can be restored with Undo")), "tag",
+    add("batch.tags", Localization::string(QStringLiteral("Set Tags on All…")), Localization::string(QStringLiteral("Replaces tags; previous tags can be restored with Undo")), "tag",
         [this, paths] { setTags(paths); });
-    add("batch.zip", text(Localization::translatable("Compress Each to ZIP")), text(Localization::translatable("One archive beside each selected file")), "doc.zipper",
+    add("batch.zip", Localization::string(QStringLiteral("Compress Each to ZIP")), Localization::string(QStringLiteral("One archive beside each selected file")), "doc.zipper",
         [this, paths] { compressAll(paths); });
-    add("batch.pdf", text(Localization::translatable("Merge PDFs into One")),
-        allPdf ? QStringLiteral("In this order, as Merged.pdf beside the first") : QStringLiteral("Select only PDF files"),
+    add("batch.pdf", Localization::string(QStringLiteral("Merge PDFs into One")),
+        allPdf ? Localization::string(QStringLiteral("In this order, as Merged.pdf beside the first"))
+               : Localization::string(QStringLiteral("Select only PDF files")),
         "doc.on.doc", [this, paths] { mergePdfs(paths); });
-    add("batch.terminal", text(Localization::translatable("Open Folder in the Terminal")), text(Localization::translatable("The folder holding the first selected item")), "terminal",
+    add("batch.terminal", Localization::string(QStringLiteral("Open Folder in the Terminal")), Localization::string(QStringLiteral("The folder holding the first selected item")), "terminal",
         [this, paths] {
             if (!paths.isEmpty() && m_context.transforms.openInTerminal) {
                 const QString first = QDir::cleanPath(paths.first());
@@ -75,9 +75,9 @@ std::vector<ExtraAction> FileManagerIntegration::batchEntries(const QStringList&
         });
     // Offered only where a cloud drive exists at all.
     if (m_context.cloud && m_context.cloud->folder())
-        add("batch.download", text(Localization::translatable("Download Cloud Drive Items")), text(Localization::translatable("Show live transfer progress in search")),
+        add("batch.download", Localization::string(QStringLiteral("Download Cloud Drive Items")), Localization::string(QStringLiteral("Show live transfer progress in search")),
             "icloud.and.arrow.down", [this, paths] { downloadAll(paths); });
-    add("batch.trash", text(Localization::translatable("Move All to Trash")), text(Localization::translatable("Reversible with Undo during this session")), "trash",
+    add("batch.trash", Localization::string(QStringLiteral("Move All to Trash")), Localization::string(QStringLiteral("Reversible with Undo during this session")), "trash",
         [this, paths] { trashAll(paths); });
     return entries;
 }

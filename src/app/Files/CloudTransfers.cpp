@@ -30,11 +30,6 @@ QString lastComponent(const QString& path)
     return path.section(u'/', -1);
 }
 
-QString tr(const char* english)
-{
-    return Localization::string(QString::fromUtf8(english));
-}
-
 } // namespace
 
 CloudTransfers::CloudTransfers(CloudProvider& cloud, const Clock& clock, Preferences& prefs)
@@ -94,20 +89,20 @@ CloudTransfers::Error CloudTransfers::download(const QString& path)
 {
     const QString file = standardized(path);
     if (!m_cloud.folder())
-        return tr("There is no cloud drive on this computer.");
+        return Localization::string(QStringLiteral("There is no cloud drive on this computer."));
     QString error;
     const std::optional<CloudProvider::Status> values = m_cloud.status(file, &error);
     if (!values)
         return error;
     if (!values->isCloudItem)
-        return tr("%@ is not stored in the cloud drive.").replace(QStringLiteral("%@"), lastComponent(file));
+        return Localization::string(QStringLiteral("%@ is not stored in the cloud drive.")).replace(QStringLiteral("%@"), lastComponent(file));
     const QDateTime now = m_clock.now();
     if (values->download == CloudProvider::Download::current) {
         upsert(Transfer{.path = file, .fraction = 1.0, .state = State::complete, .started = now, .finished = now});
         return std::nullopt;
     }
     if (const std::optional<QString> refusal = m_cloud.startDownload(file))
-        return tr("The cloud drive did not accept the download request for %@. ")
+        return Localization::string(QStringLiteral("The cloud drive did not accept the download request for %@. "))
                    .replace(QStringLiteral("%@"), lastComponent(file))
                + *refusal;
     upsert(Transfer{.path = file,
@@ -263,11 +258,11 @@ std::vector<ConnectionRow> CloudTransfers::rows()
         }
         const QString path = transfer->path;
         if (transfer->state == State::failed) {
-            const QString retry = tr("Retry");
+            const QString retry = Localization::string(QStringLiteral("Retry"));
             row.actions.push_back(ConnectionAction{retry, retry, [this, path] { return download(path); }});
         }
         if (transfer->finished) {
-            const QString reveal = tr("Reveal");
+            const QString reveal = Localization::string(QStringLiteral("Reveal"));
             row.actions.push_back(ConnectionAction{reveal, reveal, [this, path]() -> std::optional<QString> {
                                                        if (this->reveal)
                                                            this->reveal(path);
@@ -278,15 +273,15 @@ std::vector<ConnectionRow> CloudTransfers::rows()
     }
     if (rows.empty())
         return {ConnectionRow{.id = QStringLiteral("transfers.empty"),
-                              .title = tr("No cloud drive transfers"),
-                              .detail = tr("Choose Download from the cloud drive in a file's Ctrl+K actions, or on a "
-                                           "Files selection, to follow its progress here."),
+                              .title = Localization::string(QStringLiteral("No cloud drive transfers")),
+                              .detail = Localization::string(QStringLiteral("Choose Download from the cloud drive in a file's Ctrl+K actions, or on a "
+                                           "Files selection, to follow its progress here.")),
                               .symbol = QStringLiteral("icloud")}};
     if (std::any_of(m_transfers.begin(), m_transfers.end(), [](const Transfer& t) { return t.finished.has_value(); })) {
-        const QString clear = tr("Clear");
+        const QString clear = Localization::string(QStringLiteral("Clear"));
         rows.push_back(ConnectionRow{.id = QStringLiteral("transfers.clear"),
-                                     .title = tr("Clear finished transfers"),
-                                     .detail = tr("Files stay where they are."),
+                                     .title = Localization::string(QStringLiteral("Clear finished transfers")),
+                                     .detail = Localization::string(QStringLiteral("Files stay where they are.")),
                                      .symbol = QStringLiteral("xmark.circle"),
                                      .actions = {ConnectionAction{clear, clear, [this]() -> std::optional<QString> {
                                                                       clearFinished();

@@ -23,11 +23,6 @@
 namespace pelko::FileSearchDiagnostics {
 namespace {
 
-QString tr(const char* english)
-{
-    return Localization::string(QString::fromUtf8(english));
-}
-
 // Runs `work` on Pelko's pool and hands its result to `done` on the main thread, or `fallback`
 // when it takes longer than `timeoutMs`; `done` is called exactly once.
 template <typename T>
@@ -74,7 +69,7 @@ bool privacy(const Environment& environment)
 
 ConnectionAction settingsButton(const Environment& environment)
 {
-    const QString title = tr("Settings");
+    const QString title = Localization::string(QStringLiteral("Settings"));
     auto open = environment.openSettings;
     return ConnectionAction{title, title, [open]() -> std::optional<QString> {
                                 if (open)
@@ -85,7 +80,7 @@ ConnectionAction settingsButton(const Environment& environment)
 
 ConnectionAction revealButton(const Environment& environment, const QString& path)
 {
-    const QString title = tr("Reveal");
+    const QString title = Localization::string(QStringLiteral("Reveal"));
     auto reveal = environment.reveal;
     return ConnectionAction{title, title, [reveal, path]() -> std::optional<QString> {
                                 if (reveal)
@@ -111,12 +106,12 @@ void appendClosingRows(const Environment& environment, const QStringList& roots,
         bool covered = false;
         for (const QString& root : roots)
             covered = covered || root == drive || root == QLatin1String("/") || drive.startsWith(root + u'/');
-        ConnectionRow row{.id = QStringLiteral("search.icloud"), .title = tr("Cloud drive")};
+        ConnectionRow row{.id = QStringLiteral("search.icloud"), .title = Localization::string(QStringLiteral("Cloud drive"))};
         if (covered) {
             row.detail = QStringLiteral("Searched. Online-only files show a cloud label; open them or choose Download "
                                         "from the cloud drive in Ctrl+K, then follow progress under icloud downloads.");
             row.symbol = QStringLiteral("icloud");
-            const QString title = tr("Transfers");
+            const QString title = Localization::string(QStringLiteral("Transfers"));
             auto enter = environment.enterRoot;
             row.actions.push_back(ConnectionAction{title, title, [enter]() -> std::optional<QString> {
                                                        if (enter)
@@ -144,11 +139,11 @@ void appendClosingRows(const Environment& environment, const QStringList& roots,
     ignored.actions.push_back(settingsButton(environment));
     rows.push_back(std::move(ignored));
 
-    const QString choose = tr("Choose…");
+    const QString choose = Localization::string(QStringLiteral("Choose…"));
     const Environment copy = environment;
     rows.push_back(ConnectionRow{.id = QStringLiteral("search.check"),
-                                 .title = tr("Check a specific file"),
-                                 .detail = tr("Pick a file and Pelko explains whether search would show it, and why not."),
+                                 .title = Localization::string(QStringLiteral("Check a specific file")),
+                                 .detail = Localization::string(QStringLiteral("Pick a file and Pelko explains whether search would show it, and why not.")),
                                  .symbol = QStringLiteral("doc.text.magnifyingglass"),
                                  .actions = {ConnectionAction{choose, choose, [copy]() -> std::optional<QString> {
                                                                   explain(copy);
@@ -217,14 +212,14 @@ void rows(const Environment& environment, std::function<void(std::vector<Connect
     if (!settings.searchFiles())
         run->rows.push_back(ConnectionRow{
             .id = QStringLiteral("search.off"),
-            .title = tr("File search is turned off"),
-            .detail = tr("Turn on Files in Settings → Search to see results of the file index under apps and commands."),
+            .title = Localization::string(QStringLiteral("File search is turned off")),
+            .detail = Localization::string(QStringLiteral("Turn on Files in Settings → Search to see results of the file index under apps and commands.")),
             .symbol = QStringLiteral("exclamationmark.triangle"),
             .actions = {settingsButton(environment)}});
     if (run->roots.isEmpty())
         run->rows.push_back(ConnectionRow{.id = QStringLiteral("roots.none"),
-                                          .title = tr("No search folders"),
-                                          .detail = tr("Add your home folder or a drive in Settings → Search."),
+                                          .title = Localization::string(QStringLiteral("No search folders")),
+                                          .detail = Localization::string(QStringLiteral("Add your home folder or a drive in Settings → Search.")),
                                           .symbol = QStringLiteral("folder.badge.plus"),
                                           .actions = {settingsButton(environment)}});
     run->step();
@@ -235,7 +230,7 @@ void indexingState(const Environment& environment, const QString& folder, std::f
     IndexBackend* index = &environment.index;
     runWithTimeout<IndexingState>(
         [index, folder] { return index->indexingState(folder); }, environment.timeoutMs,
-        IndexingState{false, tr("The file index did not report an indexing state for this location.")},
+        IndexingState{false, Localization::string(QStringLiteral("The file index did not report an indexing state for this location."))},
         std::move(done));
 }
 

@@ -11,11 +11,6 @@
 namespace pelko {
 namespace {
 
-QString localized(const QString& english)
-{
-    return Localization::string(english);
-}
-
 ResultItem commandRow(QString id, QString title, std::optional<QString> subtitle, const char* symbol,
                       std::function<void()> action)
 {
@@ -91,7 +86,7 @@ std::vector<ResultItem> PathBrowser::items(const QString& text)
         return listingRows(text, listingKey, it->listing);
     if (m_pending != listingKey)
         startReading(text, listingKey);
-    return {commandRow(QStringLiteral("path.loading"), localized(QStringLiteral("Reading folder…")), std::nullopt, "folder", [] {})};
+    return {commandRow(QStringLiteral("path.loading"), Localization::string(QStringLiteral("Reading folder…")), std::nullopt, "folder", [] {})};
 }
 
 void PathBrowser::startReading(const QString& text, const QString& listingKey)
@@ -132,13 +127,13 @@ ResultItem PathBrowser::entryRow(const FileHit& hit, const std::optional<QString
     ResultItem row = FileResults::item(hit, QString(), rows);
     const QFileInfo info(hit.path);
     if (typedFolder && hit.path == *typedFolder && info.isDir()) {
-        row.subtitle = localized(QStringLiteral("This folder · the rows below are inside it"));
+        row.subtitle = Localization::string(QStringLiteral("This folder · the rows below are inside it"));
     } else if (!info.exists() && !info.isSymLink()) {
         // Gone since the folder was read, or a name that is not valid UTF-8 (the system cannot
         // be asked for it by the name shown): the folder it was listed in still opens.
         const QString folder = info.absolutePath();
         SearchDesktop* desktop = m_context.desktop;
-        row.subtitle = localized(QStringLiteral("Gone, or its name cannot be read · Return opens its folder"));
+        row.subtitle = Localization::string(QStringLiteral("Gone, or its name cannot be read · Return opens its folder"));
         row.action = ResultItem::Action::run([desktop, folder] {
             if (!desktop)
                 return;
@@ -164,8 +159,8 @@ std::vector<ResultItem> PathBrowser::listingRows(const QString& text, const QStr
         rows.push_back(entryRow(listing.hits[size_t(i)], typedFolder));
 
     if (visible < total) {
-        const QString subtitle = localized(QStringLiteral("%1 of %2 · type a longer path to narrow")).arg(visible).arg(total);
-        rows.push_back(commandRow(QStringLiteral("path.more"), localized(QStringLiteral("Show More Files")), subtitle, "ellipsis",
+        const QString subtitle = Localization::string(QStringLiteral("%1 of %2 · type a longer path to narrow")).arg(visible).arg(total);
+        rows.push_back(commandRow(QStringLiteral("path.more"), Localization::string(QStringLiteral("Show More Files")), subtitle, "ellipsis",
                                   [this, listingKey, visible] {
                                       m_visibleCounts.insert(listingKey, visible + kVisibleStep);
                                       refreshPalette();
@@ -174,7 +169,7 @@ std::vector<ResultItem> PathBrowser::listingRows(const QString& text, const QStr
 
     const bool hidden = m_hidden.contains(text);
     rows.push_back(commandRow(QStringLiteral("path.hidden"),
-                              hidden ? localized(QStringLiteral("Hide Hidden Files")) : localized(QStringLiteral("Include Hidden Files")),
+                              hidden ? Localization::string(QStringLiteral("Hide Hidden Files")) : Localization::string(QStringLiteral("Include Hidden Files")),
                               std::nullopt, "eye", [this, text] {
                                   if (!m_hidden.remove(text))
                                       m_hidden.insert(text);
@@ -183,12 +178,12 @@ std::vector<ResultItem> PathBrowser::listingRows(const QString& text, const QStr
 
     std::optional<QString> note;
     if (listing.unreadable)
-        note = localized(QStringLiteral("This folder cannot be read. Check its permissions."));
+        note = Localization::string(QStringLiteral("This folder cannot be read. Check its permissions."));
     else if (listing.missing)
-        note = localized(QStringLiteral("Nothing exists at this path."));
+        note = Localization::string(QStringLiteral("Nothing exists at this path."));
     else if (total >= TypedPath::kReadLimit)
-        note = localized(QStringLiteral("First 2,000 entries; type a longer path to narrow"));
-    rows.push_back(commandRow(QStringLiteral("path.refresh"), localized(QStringLiteral("Refresh Folder")), note,
+        note = Localization::string(QStringLiteral("First 2,000 entries; type a longer path to narrow"));
+    rows.push_back(commandRow(QStringLiteral("path.refresh"), Localization::string(QStringLiteral("Refresh Folder")), note,
                               "arrow.clockwise", [this, listingKey] {
                                   m_cache.remove(listingKey);
                                   refreshPalette();

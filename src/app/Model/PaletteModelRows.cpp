@@ -21,8 +21,6 @@
 namespace pelko {
 namespace {
 
-QString tr(const char* english) { return Localization::string(QString::fromUtf8(english)); }
-
 bool featureOn(const Preferences& prefs, Feature feature)
 {
     return !Features(const_cast<Preferences&>(prefs)).isDisabled(feature);
@@ -43,15 +41,15 @@ std::optional<QString> emptyListStatus(PaletteMode::Kind kind)
 {
     switch (kind) {
     case PaletteMode::layouts:
-        return tr("No saved layouts. Type a name and press Return to save the current windows.");
+        return Localization::string(QStringLiteral("No saved layouts. Type a name and press Return to save the current windows."));
     case PaletteMode::timers:
-        return tr("Type a duration like 25m, or a time like 7:30am.");
+        return Localization::string(QStringLiteral("Type a duration like 25m, or a time like 7:30am."));
     case PaletteMode::tasks:
-        return tr("Type a task and press Return. Add !work for an area, !! to flag it.");
+        return Localization::string(QStringLiteral("Type a task and press Return. Add !work for an area, !! to flag it."));
     case PaletteMode::processes:
-        return tr("No process matches.");
+        return Localization::string(QStringLiteral("No process matches."));
     case PaletteMode::settingsPanes:
-        return tr("No settings pane matches.");
+        return Localization::string(QStringLiteral("No settings pane matches."));
     default:
         return std::nullopt;
     }
@@ -85,7 +83,7 @@ bool PaletteModel::refreshRoot()
         const QString filter = query == QLatin1String("?") ? QString() : trimBlanks(english.mid(4));
         setResults(sources.guideRows(filter));
         if (m_results.empty())
-            setStatusMessage(tr("No guide entry matches. Try help translation or help currency."));
+            setStatusMessage(Localization::string(QStringLiteral("No guide entry matches. Try help translation or help currency.")));
         closeRefresh();
         return true;
     }
@@ -116,7 +114,7 @@ bool PaletteModel::refreshRoot()
     if (featureOn(m_env.prefs, Feature::emoji) && query.startsWith(u':') && Graphemes::count(query) >= 2) {
         setResults(sources.emojiRows(query.mid(1)));
         if (m_results.empty())
-            setStatusMessage(tr("No emoji named like that"));
+            setStatusMessage(Localization::string(QStringLiteral("No emoji named like that")));
         closeRefresh();
         return true;
     }
@@ -200,7 +198,7 @@ void PaletteModel::refreshOther()
     case PaletteMode::passwords:
         setResults({});
         if (privacyOn()) {
-            setStatusMessage(tr("Turn off Privacy Mode to search 1Password."));
+            setStatusMessage(Localization::string(QStringLiteral("Turn off Privacy Mode to search 1Password.")));
             layoutChanged();
             return;
         }
@@ -212,7 +210,7 @@ void PaletteModel::refreshOther()
         } else {
             setResults(sources.emojiRows(query));
             if (m_results.empty())
-                setStatusMessage(tr("No emoji named like that"));
+                setStatusMessage(Localization::string(QStringLiteral("No emoji named like that")));
         }
         break;
     case PaletteMode::translate:
@@ -258,7 +256,7 @@ std::vector<ResultItem> PaletteModel::answerRows() const
         return {};
     const QString text = *m_answerText;
     const bool isTranslate = m_mode.kind() == PaletteMode::translate;
-    const QString pasteTitle = m_mode.kind() == PaletteMode::answer ? tr("Paste")
+    const QString pasteTitle = m_mode.kind() == PaletteMode::answer ? Localization::string(QStringLiteral("Paste"))
                                : isTranslate                        ? QStringLiteral("Paste Translation")
                                                                     : QStringLiteral("Paste Answer");
     auto copy = m_env.copyText;
@@ -272,13 +270,13 @@ std::vector<ResultItem> PaletteModel::answerRows() const
     std::vector<ResultItem> rows;
     rows.push_back(ResultItem{.id = QStringLiteral("answer.paste"),
                               .title = pasteTitle,
-                              .subtitle = tr("Into the app you came from"),
+                              .subtitle = Localization::string(QStringLiteral("Into the app you came from")),
                               .icon = ItemIcon::symbol(QStringLiteral("arrow.down.doc")),
                               .accessory = QStringLiteral("⏎"),
                               .action = ResultItem::Action::run(copyAndHide),
                               .alternateAction = copyAndHide});
     rows.push_back(ResultItem{.id = QStringLiteral("answer.copy"),
-                              .title = tr("Copy"),
+                              .title = Localization::string(QStringLiteral("Copy")),
                               .icon = ItemIcon::symbol(QStringLiteral("doc.on.doc")),
                               .accessory = QStringLiteral("Ctrl+⏎"),
                               .action = ResultItem::Action::run(copyAndHide),
@@ -286,8 +284,8 @@ std::vector<ResultItem> PaletteModel::answerRows() const
     if (isTranslate) {
         rows.push_back(ResultItem{
             .id = QStringLiteral("answer.language"),
-            .title = tr("Translating to %@").replace(QStringLiteral("%@"), m_answerCaption.value_or(QString())),
-            .subtitle = tr("Add “to french” after the text, or change the default in Settings"),
+            .title = Localization::string(QStringLiteral("Translating to %@")).replace(QStringLiteral("%@"), m_answerCaption.value_or(QString())),
+            .subtitle = Localization::string(QStringLiteral("Add “to french” after the text, or change the default in Settings")),
             .icon = ItemIcon::symbol(QStringLiteral("globe")),
             .action = ResultItem::Action::run([panel] {
                 if (panel) {
@@ -302,7 +300,7 @@ std::vector<ResultItem> PaletteModel::answerRows() const
 std::optional<QString> PaletteModel::displayStatus() const
 {
     if (privacyOn() && m_statusMessage)
-        return tr("Status details hidden in Privacy Mode.");
+        return Localization::string(QStringLiteral("Status details hidden in Privacy Mode."));
     if (m_statusMessage)
         return m_statusMessage;
     if (m_isLoading)
@@ -312,7 +310,7 @@ std::optional<QString> PaletteModel::displayStatus() const
     const bool empty = m_query.isEmpty();
     switch (m_mode.kind()) {
     case PaletteMode::root:
-        return empty ? std::nullopt : std::optional<QString>(tr("No results. Try a different name or keyword."));
+        return empty ? std::nullopt : std::optional<QString>(Localization::string(QStringLiteral("No results. Try a different name or keyword.")));
     case PaletteMode::apps:
         return empty ? QStringLiteral("No apps available yet.") : QStringLiteral("No apps match your search.");
     case PaletteMode::clipboard:
@@ -330,7 +328,7 @@ QString PaletteModel::placeholder() const
     const PaletteMode::Kind kind = m_mode.kind();
     auto titled = [&](const char* format) {
         const ResultItem* row = m_mode.row();
-        return tr(format).replace(QStringLiteral("%@"), row ? row->title : QString());
+        return Localization::string(QString::fromUtf8(format)).replace(QStringLiteral("%@"), row ? row->title : QString());
     };
     switch (kind) {
     case PaletteMode::ask:
@@ -346,30 +344,30 @@ QString PaletteModel::placeholder() const
             return QStringLiteral("Search ") + command->manifest.name + QStringLiteral("…");
         }
         return QStringLiteral("Search…");
-    case PaletteMode::actions: return titled("Actions for %@…");
-    case PaletteMode::setAlias: return titled("Type an alias for %@, then press Return");
-    case PaletteMode::openWith: return tr("Choose an app…");
-    case PaletteMode::answer: return tr("Return pastes, Ctrl+⏎ copies");
+    case PaletteMode::actions: return titled(Localization::translatable("Actions for %@…"));
+    case PaletteMode::setAlias: return titled(Localization::translatable("Type an alias for %@, then press Return"));
+    case PaletteMode::openWith: return Localization::string(QStringLiteral("Choose an app…"));
+    case PaletteMode::answer: return Localization::string(QStringLiteral("Return pastes, Ctrl+⏎ copies"));
     case PaletteMode::nativeCommands:
-        return m_mode.section() ? tr("Search or enter details…") : tr("Choose a command…");
-    case PaletteMode::root: return tr("Search, or type ? for examples…");
+        return m_mode.section() ? Localization::string(QStringLiteral("Search or enter details…")) : Localization::string(QStringLiteral("Choose a command…"));
+    case PaletteMode::root: return Localization::string(QStringLiteral("Search, or type ? for examples…"));
     case PaletteMode::apps:
-    case PaletteMode::screenTime: return tr("Filter apps…");
-    case PaletteMode::places: return tr("Places, addresses, businesses…");
-    case PaletteMode::speedTest: return tr("Press Return to start an internet speed test");
-    case PaletteMode::passwords: return tr("Search 1Password titles or vaults…");
-    case PaletteMode::clipboard: return tr("Search clipboard history…");
-    case PaletteMode::snippets: return tr("Search snippets…");
-    case PaletteMode::emoji: return tr("Search emoji…");
-    case PaletteMode::translate: return tr("Type text to translate, add “to spanish” to choose a language…");
-    case PaletteMode::shortcuts: return tr("Search your Shortcuts…");
+    case PaletteMode::screenTime: return Localization::string(QStringLiteral("Filter apps…"));
+    case PaletteMode::places: return Localization::string(QStringLiteral("Places, addresses, businesses…"));
+    case PaletteMode::speedTest: return Localization::string(QStringLiteral("Press Return to start an internet speed test"));
+    case PaletteMode::passwords: return Localization::string(QStringLiteral("Search 1Password titles or vaults…"));
+    case PaletteMode::clipboard: return Localization::string(QStringLiteral("Search clipboard history…"));
+    case PaletteMode::snippets: return Localization::string(QStringLiteral("Search snippets…"));
+    case PaletteMode::emoji: return Localization::string(QStringLiteral("Search emoji…"));
+    case PaletteMode::translate: return Localization::string(QStringLiteral("Type text to translate, add “to spanish” to choose a language…"));
+    case PaletteMode::shortcuts: return Localization::string(QStringLiteral("Search your Shortcuts…"));
     case PaletteMode::menu: {
         const QString app = m_env.sources->menuAppName();
         return QStringLiteral("Search menu items of ") + (app.isEmpty() ? QStringLiteral("the front app") : app)
                + QStringLiteral("…");
     }
-    case PaletteMode::agenda: return tr("Search the next 7 days…");
-    case PaletteMode::reminders: return tr("Search reminders, or type a new one and press Return…");
+    case PaletteMode::agenda: return Localization::string(QStringLiteral("Search the next 7 days…"));
+    case PaletteMode::reminders: return Localization::string(QStringLiteral("Search reminders, or type a new one and press Return…"));
     case PaletteMode::contacts: {
         if (!m_contactIntent)
             return QStringLiteral("Search contacts…");
@@ -377,19 +375,19 @@ QString PaletteModel::placeholder() const
         return QStringLiteral("Who do you want to ") + QString::fromLatin1(verbs[int(*m_contactIntent)])
                + QLatin1Char('?');
     }
-    case PaletteMode::installCommand: return tr("Paste the URL of a command script, then press Return");
-    case PaletteMode::layouts: return tr("Pick a layout to restore, or type a name to save the current windows…");
-    case PaletteMode::notes: return tr("Search your notes…");
-    case PaletteMode::directory: return tr("Search the store…");
-    case PaletteMode::bookmarks: return tr("Search browser bookmarks…");
-    case PaletteMode::timers: return tr("Type a duration like 10m, or a time like 7:30, then press Return…");
-    case PaletteMode::tasks: return tr("Search tasks, or type a new one and press Return…");
-    case PaletteMode::processes: return tr("Search running processes…");
-    case PaletteMode::settingsPanes: return tr("Search Settings…");
-    case PaletteMode::tabs: return tr("Search open browser tabs…");
-    case PaletteMode::recent: return tr("Filter files you used recently…");
-    case PaletteMode::windows: return tr("Search open windows by title or app…");
-    case PaletteMode::browserHistory: return tr("Search pages you visited…");
+    case PaletteMode::installCommand: return Localization::string(QStringLiteral("Paste the URL of a command script, then press Return"));
+    case PaletteMode::layouts: return Localization::string(QStringLiteral("Pick a layout to restore, or type a name to save the current windows…"));
+    case PaletteMode::notes: return Localization::string(QStringLiteral("Search your notes…"));
+    case PaletteMode::directory: return Localization::string(QStringLiteral("Search the store…"));
+    case PaletteMode::bookmarks: return Localization::string(QStringLiteral("Search browser bookmarks…"));
+    case PaletteMode::timers: return Localization::string(QStringLiteral("Type a duration like 10m, or a time like 7:30, then press Return…"));
+    case PaletteMode::tasks: return Localization::string(QStringLiteral("Search tasks, or type a new one and press Return…"));
+    case PaletteMode::processes: return Localization::string(QStringLiteral("Search running processes…"));
+    case PaletteMode::settingsPanes: return Localization::string(QStringLiteral("Search Settings…"));
+    case PaletteMode::tabs: return Localization::string(QStringLiteral("Search open browser tabs…"));
+    case PaletteMode::recent: return Localization::string(QStringLiteral("Filter files you used recently…"));
+    case PaletteMode::windows: return Localization::string(QStringLiteral("Search open windows by title or app…"));
+    case PaletteMode::browserHistory: return Localization::string(QStringLiteral("Search pages you visited…"));
     }
     return QString();
 }
@@ -399,7 +397,7 @@ std::optional<QString> PaletteModel::modeChip() const
     using K = PaletteMode;
     switch (m_mode.kind()) {
     case K::ask:
-        return m_mode.preset() ? m_mode.preset()->title : tr("Ask AI");
+        return m_mode.preset() ? m_mode.preset()->title : Localization::string(QStringLiteral("Ask AI"));
     case K::command:
         return m_mode.scriptCommand() ? std::optional<QString>(m_mode.scriptCommand()->manifest.name) : std::nullopt;
     case K::answer:
@@ -413,7 +411,7 @@ std::optional<QString> PaletteModel::modeChip() const
         const QString lower = m_query.toLower();
         for (const QString& prefix : fileSearchPrefixes())
             if (lower.startsWith(prefix) && !trimBlanks(m_query.mid(prefix.size())).isEmpty())
-                return tr("Files");
+                return Localization::string(QStringLiteral("Files"));
         return std::nullopt;
     }
     case K::contacts:
@@ -429,17 +427,37 @@ std::optional<QString> PaletteModel::modeChip() const
         break;
     }
     static const QHash<int, const char*> labels{
-        {K::actions, "Actions"},     {K::setAlias, "Alias"},         {K::openWith, "Open With"},
-        {K::apps, "Apps"},           {K::places, "Maps"},            {K::speedTest, "Speed Test"},
-        {K::passwords, "1Password"}, {K::clipboard, "Clipboard"},    {K::snippets, "Snippets"},
-        {K::emoji, "Emoji"},         {K::translate, "Translate"},    {K::shortcuts, "Shortcuts"},
-        {K::menu, "Menu"},           {K::agenda, "Agenda"},          {K::reminders, "Reminders"},
-        {K::installCommand, "Install"}, {K::layouts, "Layouts"},     {K::notes, "Notes"},
-        {K::directory, "Store"},     {K::bookmarks, "Bookmarks"},    {K::timers, "Timers"},
-        {K::tasks, "Tasks"},         {K::processes, "Activity Monitor"}, {K::settingsPanes, "Settings"},
-        {K::screenTime, "Screen time"}, {K::tabs, "Tabs"},           {K::recent, "Recent"},
-        {K::windows, "Windows"},     {K::browserHistory, "History"}};
-    return tr(labels.value(m_mode.kind(), ""));
+        {K::actions, Localization::translatable("Actions")},
+        {K::setAlias, Localization::translatable("Alias")},
+        {K::openWith, Localization::translatable("Open With")},
+        {K::apps, Localization::translatable("Apps")},
+        {K::places, Localization::translatable("Maps")},
+        {K::speedTest, Localization::translatable("Speed Test")},
+        {K::passwords, Localization::translatable("1Password")},
+        {K::clipboard, Localization::translatable("Clipboard")},
+        {K::snippets, Localization::translatable("Snippets")},
+        {K::emoji, Localization::translatable("Emoji")},
+        {K::translate, Localization::translatable("Translate")},
+        {K::shortcuts, Localization::translatable("Shortcuts")},
+        {K::menu, Localization::translatable("Menu")},
+        {K::agenda, Localization::translatable("Agenda")},
+        {K::reminders, Localization::translatable("Reminders")},
+        {K::installCommand, Localization::translatable("Install")},
+        {K::layouts, Localization::translatable("Layouts")},
+        {K::notes, Localization::translatable("Notes")},
+        {K::directory, Localization::translatable("Store")},
+        {K::bookmarks, Localization::translatable("Bookmarks")},
+        {K::timers, Localization::translatable("Timers")},
+        {K::tasks, Localization::translatable("Tasks")},
+        {K::processes, Localization::translatable("Activity Monitor")},
+        {K::settingsPanes, Localization::translatable("Settings")},
+        {K::screenTime, Localization::translatable("Screen time")},
+        {K::tabs, Localization::translatable("Tabs")},
+        {K::recent, Localization::translatable("Recent")},
+        {K::windows, Localization::translatable("Windows")},
+        {K::browserHistory, Localization::translatable("History")},
+    };
+    return Localization::string(QString::fromUtf8(labels.value(m_mode.kind(), "")));
 }
 
 bool PaletteModel::showsDashboard() const
@@ -614,7 +632,7 @@ std::optional<UsageDetail> PaletteModel::usageDetail() const
         }
         return std::nullopt;
     }
-    return UsageDetail{.title = tr("Screen time"),
+    return UsageDetail{.title = Localization::string(QStringLiteral("Screen time")),
                        .bundleID = std::nullopt,
                        .todaySeconds = total,
                        .share = 100,

@@ -175,8 +175,6 @@ const char* const kFeatured[] = {
     "tab ", "w ", "snippets", "password 24", "qr https://pelko.app",
 };
 
-QString tr(const char* english) { return Localization::string(QString::fromUtf8(english)); }
-
 int featuredPosition(const QString& example)
 {
     for (int i = 0; i < int(std::size(kFeatured)); ++i) {
@@ -199,7 +197,7 @@ ResultItem entryRow(const Entry& entry, const SearchEnvironment& env)
                           if (desktop)
                               desktop->enter(PaletteMode::root, example);
                       }),
-                      .primaryLabel = tr("Try example")};
+                      .primaryLabel = Localization::string(QStringLiteral("Try example"))};
 }
 
 } // namespace
@@ -215,7 +213,8 @@ std::vector<Entry> entries()
     std::vector<Entry> out;
     out.reserve(std::size(kDeclared));
     for (const Declared& declared : kDeclared)
-        out.push_back({tr(declared.name), QString::fromUtf8(declared.example), tr(declared.detail)});
+        out.push_back({Localization::string(QString::fromUtf8(declared.name)), QString::fromUtf8(declared.example),
+                       Localization::string(QString::fromUtf8(declared.detail))});
     return out;
 }
 
@@ -224,9 +223,9 @@ ResultItem introRow(const SearchEnvironment& env)
     SearchDesktop* desktop = env.desktop;
     return ResultItem{
         .id = QStringLiteral("guide:intro"),
-        .title = tr("Pelko answers as you type"),
-        .subtitle = tr("Apps, files, sums, units, currencies, timers, tasks, clipboard and more. Type help and a word to "
-                       "filter this list; the full guide is at pelko.app/wiki."),
+        .title = Localization::string(QStringLiteral("Pelko answers as you type")),
+        .subtitle = Localization::string(QStringLiteral("Apps, files, sums, units, currencies, timers, tasks, clipboard and more. Type help and a word to "
+                       "filter this list; the full guide is at pelko.app/wiki.")),
         .icon = ItemIcon::symbol(QStringLiteral("sparkles")),
         .accessory = QStringLiteral("Guide"),
         .action = ResultItem::Action::run([desktop] {
@@ -235,7 +234,7 @@ ResultItem introRow(const SearchEnvironment& env)
             desktop->hidePalette();
             desktop->open(guideUrl());
         }),
-        .primaryLabel = tr("Open the guide")};
+        .primaryLabel = Localization::string(QStringLiteral("Open the guide"))};
 }
 
 std::vector<ResultItem> rows(const QString& filter, const SearchEnvironment& env)

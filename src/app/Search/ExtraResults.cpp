@@ -20,8 +20,6 @@ namespace pelko {
 
 namespace {
 
-QString tr(const char* english) { return Localization::string(QString::fromUtf8(english)); }
-
 // An address the desktop can open: a URL with a scheme that parses strictly.
 bool opensAsUrl(const QString& text)
 {
@@ -104,7 +102,7 @@ std::vector<ResultItem> BookmarkResults::results(const QString& query, const Sea
                                       if (desktop)
                                           desktop->copyText(url);
                                   },
-                                  .alternateLabel = tr("Copy Link")});
+                                  .alternateLabel = Localization::string(QStringLiteral("Copy Link"))});
     }
     return rows;
 }
@@ -166,7 +164,7 @@ std::vector<ResultItem> ProcessResults::rows(const std::vector<ProcessInfoRow>& 
                                   .title = name,
                                   .subtitle = subtitle,
                                   .icon = hasBundle ? ItemIcon::file(group.app->path) : ItemIcon::symbol(QStringLiteral("gearshape.2")),
-                                  .primaryLabel = tr("Inspect"),
+                                  .primaryLabel = Localization::string(QStringLiteral("Inspect")),
                                   .processCPU = group.cpu,
                                   .processMemory = memoryText(group.memory)});
     }
@@ -202,7 +200,7 @@ std::vector<ResultItem> SettingsPaneResults::results(const QString& query, Setti
         const SettingsPanes::Pane pane = *entry.value;
         rows.push_back(ResultItem{.id = QStringLiteral("pane:") + pane.name,
                                   .title = pane.name,
-                                  .subtitle = tr("Settings"),
+                                  .subtitle = Localization::string(QStringLiteral("Settings")),
                                   .icon = ItemIcon::symbol(pane.symbol),
                                   .usageKey = QStringLiteral("pane:") + pane.name,
                                   .action = ResultItem::Action::run([&panes, pane] { panes.open(pane); }),
@@ -259,7 +257,7 @@ std::vector<ResultItem> ScreenUsageResults::results(const QString& query, const 
         const Preferences* prefs = &env.prefs;
         rows.push_back(ResultItem{
             .id = QStringLiteral("usage:break"),
-            .title = tr("Take a break now"),
+            .title = Localization::string(QStringLiteral("Take a break now")),
             .subtitle = QString::number(minutes) + QStringLiteral(" minutes, ") +
                         (strict ? QStringLiteral("covering every screen") : QStringLiteral("a card you can dismiss")),
             .icon = ItemIcon::symbol(QStringLiteral("cup.and.saucer")),
@@ -270,7 +268,7 @@ std::vector<ResultItem> ScreenUsageResults::results(const QString& query, const 
                 desktop->hidePalette();
                 if (!desktop->startBreak(ScreenUsageSettings::strict(*prefs), ScreenUsageSettings::breakLength(*prefs))) {
                     desktop->showPalette(PaletteMode::root, QString());
-                    desktop->setStatus(tr("Breaks are not available on this system yet."));
+                    desktop->setStatus(Localization::string(QStringLiteral("Breaks are not available on this system yet.")));
                 }
             })});
     }

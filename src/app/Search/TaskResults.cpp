@@ -13,11 +13,9 @@ namespace pelko {
 
 namespace {
 
-QString tr(const char* english) { return Localization::string(QString::fromUtf8(english)); }
-
 QString filled(const char* english, const QString& value)
 {
-    return tr(english).replace(QStringLiteral("%@"), value);
+    return Localization::string(QString::fromUtf8(english)).replace(QStringLiteral("%@"), value);
 }
 
 ResultItem::Action run(std::function<void()> closure)
@@ -57,8 +55,8 @@ ResultItem taskRow(const PelkoTask& task, TaskStore& store, const SearchEnvironm
 
     std::vector<ExtraAction> extras;
     extras.push_back(ExtraAction{.id = QStringLiteral("priority"),
-                                 .title = filled("Priority: %@", QString::fromUtf8(priorityName(next))),
-                                 .subtitle = tr("Cycles none, low, medium, high"),
+                                 .title = filled(Localization::translatable("Priority: %@"), QString::fromUtf8(priorityName(next))),
+                                 .subtitle = Localization::string(QStringLiteral("Cycles none, low, medium, high")),
                                  .symbol = QStringLiteral("exclamationmark.circle"),
                                  .action = [tasks, palette, id, next] {
                                      tasks->setPriority(id, next);
@@ -74,8 +72,8 @@ ResultItem taskRow(const PelkoTask& task, TaskStore& store, const SearchEnvironm
                                      palette->hide();
                                  }});
     extras.push_back(ExtraAction{.id = QStringLiteral("delete"),
-                                 .title = tr("Delete Task"),
-                                 .subtitle = task.title + QStringLiteral(" · ") + tr("Undo available during this session"),
+                                 .title = Localization::string(QStringLiteral("Delete Task")),
+                                 .subtitle = task.title + QStringLiteral(" · ") + Localization::string(QStringLiteral("Undo available during this session")),
                                  .symbol = QStringLiteral("trash"),
                                  .action = [tasks, palette, id] {
                                      tasks->remove(id);
@@ -113,8 +111,8 @@ std::vector<ResultItem> TaskResults::results(const QString& query, TaskStore& st
         if (!exists) {
             rows.push_back(ResultItem{
                 .id = QStringLiteral("task:new"),
-                .title = filled("Add “%@”", text),
-                .subtitle = tr("!area sets an area, !! flags it, !high sets priority, a weekday sets a due date, // adds a note"),
+                .title = filled(Localization::translatable("Add “%@”"), text),
+                .subtitle = Localization::string(QStringLiteral("!area sets an area, !! flags it, !high sets priority, a weekday sets a due date, // adds a note")),
                 .icon = ItemIcon::symbol(QStringLiteral("plus.circle")),
                 .accessory = QStringLiteral("Return"),
                 .action = run([tasks, text] { tasks->add(text); }),
@@ -131,7 +129,7 @@ std::vector<ResultItem> TaskResults::results(const QString& query, TaskStore& st
         if (const std::vector<PelkoTask> archived = store.archived(); !archived.empty()) {
             SearchDesktop* desktop = env.desktop;
             rows.push_back(ResultItem{.id = QStringLiteral("task:archived"),
-                                      .title = tr("Archived"),
+                                      .title = Localization::string(QStringLiteral("Archived")),
                                       .subtitle = QString::number(archived.size()) +
                                                   QStringLiteral(" put aside · type “archived” to see them"),
                                       .icon = ItemIcon::symbol(QStringLiteral("archivebox")),
@@ -143,26 +141,26 @@ std::vector<ResultItem> TaskResults::results(const QString& query, TaskStore& st
         if (store.canUndo()) {
             rows.insert(rows.begin(),
                         ResultItem{.id = QStringLiteral("task:undo"),
-                                   .title = tr("Undo Last Task Change"),
-                                   .subtitle = tr("Restore completed or deleted tasks · last 20 changes this session"),
+                                   .title = Localization::string(QStringLiteral("Undo Last Task Change")),
+                                   .subtitle = Localization::string(QStringLiteral("Restore completed or deleted tasks · last 20 changes this session")),
                                    .icon = ItemIcon::symbol(QStringLiteral("arrow.uturn.backward")),
                                    .action = run([tasks, palette] {
                                        if (tasks->undo())
                                            palette->refresh();
                                        else
-                                           palette->setStatus(tr("This task changed afterward. Undo left your current tasks untouched."),
+                                           palette->setStatus(Localization::string(QStringLiteral("This task changed afterward. Undo left your current tasks untouched.")),
                                                               std::nullopt);
                                    }),
-                                   .primaryLabel = tr("Undo")});
+                                   .primaryLabel = Localization::string(QStringLiteral("Undo"))});
         }
         const auto done = std::count_if(store.tasks().begin(), store.tasks().end(), [](const PelkoTask& task) { return task.done; });
         if (done > 0) {
             rows.push_back(ResultItem{.id = QStringLiteral("task:clear"),
-                                      .title = tr("Clear completed"),
-                                      .subtitle = QString::number(done) + QLatin1Char(' ') + tr("completed tasks · Undo available"),
+                                      .title = Localization::string(QStringLiteral("Clear completed")),
+                                      .subtitle = QString::number(done) + QLatin1Char(' ') + Localization::string(QStringLiteral("completed tasks · Undo available")),
                                       .icon = ItemIcon::symbol(QStringLiteral("trash")),
                                       .action = run([tasks] { tasks->clearCompleted(); }),
-                                      .primaryLabel = tr("Delete Completed Tasks"),
+                                      .primaryLabel = Localization::string(QStringLiteral("Delete Completed Tasks")),
                                       .afterRun = ResultItem::AfterRun::refresh});
         }
     }

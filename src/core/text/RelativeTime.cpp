@@ -38,19 +38,19 @@ QString string(const QDateTime& from, const QDateTime& now, const QTimeZone& zon
 
     const qint64 age = ageMs / 1000;
     if (age < kHour)
-        return withNumber("%1 min. ago", age / kMinute);
+        return withNumber(Localization::translatable("%1 min. ago"), age / kMinute);
     if (age < kDay)
-        return withNumber("%1 hr. ago", age / kHour);
+        return withNumber(Localization::translatable("%1 hr. ago"), age / kHour);
     if (age < kWeek) {
         const qint64 days = age / kDay;
-        return days == 1 ? Localization::string(QStringLiteral("1 day ago")) : withNumber("%1 days ago", days);
+        return days == 1 ? Localization::string(QStringLiteral("1 day ago")) : withNumber(Localization::translatable("%1 days ago"), days);
     }
     const int months = wholeMonths(from.toTimeZone(zone), now.toTimeZone(zone));
     if (months < 1)
-        return withNumber("%1 wk. ago", age / kWeek);
+        return withNumber(Localization::translatable("%1 wk. ago"), age / kWeek);
     if (months < 12)
-        return withNumber("%1 mo. ago", months);
-    return withNumber("%1 yr. ago", months / 12);
+        return withNumber(Localization::translatable("%1 mo. ago"), months);
+    return withNumber(Localization::translatable("%1 yr. ago"), months / 12);
 }
 
 QString string(const QDateTime& from, const Clock& clock)

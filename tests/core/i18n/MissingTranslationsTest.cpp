@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 using namespace pelko;
 
@@ -189,6 +190,48 @@ std::vector<FoundText> textsInSources(const QString& root)
     return found;
 }
 
+// A call that hands a literal to a function or lambda of the same file which passes its text
+// parameter on to Localization::string: the text is translated at run time, but the scanner
+// above never sees it. Such texts must be marked with Localization::translatable at the call, or
+// passed to Localization::string directly.
+struct WrappedText {
+    QString wrapper;
+    int line = 0;
+    bool operator==(const WrappedText&) const = default;
+};
+
+std::vector<WrappedText> wrappedTexts(const QByteArray& source)
+{
+    static const QRegularExpression definition(QStringLiteral(
+        R"((?:\b(\w+)\s*\(|\b(?:auto|const\s+auto)\s+(\w+)\s*=\s*\[[^\]]*\]\s*\()\s*)"
+        R"((?:const\s+)?(?:char\s*\*|QString\s*&?|QStringView|QLatin1String(?:View)?|QByteArray\s*&?)\s*(?:const\s+)?(\w+))"
+        R"(\s*(?:,[^)]*)?\)\s*(?:const\s*)?(?:->\s*[\w:]+\s*)?\{)"));
+    static const QRegularExpression keywords(QStringLiteral("^(if|for|while|switch|return|catch)$"));
+    const QString code = QString::fromUtf8(withoutComments(source));
+    std::vector<WrappedText> found;
+    for (auto m = definition.globalMatch(code); m.hasNext();) {
+        const auto match = m.next();
+        const QString name = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+        if (keywords.match(name).hasMatch())
+            continue;
+        qsizetype end = match.capturedEnd(0);
+        for (int depth = 1; end < code.size() && depth > 0; ++end)
+            depth += code[end] == u'{' ? 1 : code[end] == u'}' ? -1 : 0;
+        const QString body = code.mid(match.capturedEnd(0), end - match.capturedEnd(0));
+        const QRegularExpression passesOn(
+            QStringLiteral(R"(\bLocalization::string\s*\(\s*(?:(?:QString::fromUtf8|QString::fromLatin1|QLatin1String|QString)\s*\(\s*)?%1\s*\))")
+                .arg(match.captured(3)));
+        if (!passesOn.match(body).hasMatch())
+            continue;
+        const QRegularExpression literalCall(
+            QStringLiteral(R"re((?<![\w:.>])%1\s*\(\s*(?:(?:QStringLiteral|QString::fromUtf8|QLatin1String|QString)\s*\(\s*)?(?:u8|u)?")re")
+                .arg(QRegularExpression::escape(name)));
+        for (auto c = literalCall.globalMatch(code); c.hasNext();)
+            found.push_back({name, int(code.left(c.next().capturedStart(0)).count(u'\n')) + 1});
+    }
+    return found;
+}
+
 std::set<std::pair<QString, QString>> sameAsEnglishAllowed()
 {
     std::set<std::pair<QString, QString>> allowed;
@@ -236,6 +279,54 @@ TEST(MissingTranslations, ReadsTheLiteralForms)
     const QByteArray commented = withoutComments("x; // Localization::string(\"Gone\")\n/* Localization::string(\"Gone\") */ y");
     EXPECT_FALSE(commented.contains("Gone"));
     EXPECT_TRUE(withoutComments("s = \"// not a comment\";").contains("not a comment"));
+}
+
+TEST(MissingTranslations, FindsLiteralsHandedToFileLocalWrappers)
+{
+    struct Case {
+        const char* name;
+        QByteArray code;
+        std::vector<WrappedText> found;
+    };
+    const Case cases[] = {
+        {"function wrapper",
+         "QString tr(const char* english) { return Localization::string(QString::fromUtf8(english)); }\n"
+         "x = tr(\"Open\");\ny = tr(\"a\" \"b\");",
+         {{"tr", 2}, {"tr", 3}}},
+        {"lambda wrapper with more parameters",
+         "const auto text = [](const QString& english, int n) {\n  return Localization::string(english).arg(n);\n};\n"
+         "text(QStringLiteral(\"%1 files\"), 2);",
+         {{"text", 4}}},
+        {"callers that mark their texts", "QString tr(const char* e) { return Localization::string(QString::fromUtf8(e)); }\n"
+                                          "tr(Localization::translatable(\"Open\")); tr(label);",
+         {}},
+        {"a parameter used only as an argument of the text",
+         "QString failed(const QString& path) { return Localization::string(QStringLiteral(\"%1 failed\")).arg(path); }\n"
+         "failed(\"/tmp\");",
+         {}},
+        {"a call in a comment", "QString tr(const char* e) { return Localization::string(e); }\n// tr(\"Open\")", {}},
+        {"an if is not a definition", "if (const char* e = f()) { Localization::string(e); }\nif (\"x\") {}", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wrappedTexts(c.code), c.found) << c.name;
+}
+
+TEST(MissingTranslations, NoTranslatedTextPassesThroughAWrapperUnmarked)
+{
+    QStringList escapes;
+    const QString root = QStringLiteral(PELKO_SOURCE_DIR "/src");
+    QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        for (const WrappedText& w : wrappedTexts(file.readAll()))
+            escapes.append(QStringLiteral("%1:%2: a literal passed to %3(); call Localization::string directly or mark it "
+                                          "with Localization::translatable")
+                               .arg(QDir(root).relativeFilePath(file.fileName()))
+                               .arg(w.line)
+                               .arg(w.wrapper));
+    }
+    EXPECT_TRUE(escapes.isEmpty()) << escapes.join('\n').toStdString();
 }
 
 TEST(MissingTranslations, EveryTranslatedTextHasAllFourTranslations)

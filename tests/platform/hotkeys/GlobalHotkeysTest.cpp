@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace pelko {
 namespace {
@@ -241,6 +242,45 @@ TEST_F(GlobalHotkeysX11, TheHyperKeyTurnsCapsLockIntoF18AndBackLeavingOtherKeysA
     const KeyboardState off = readKeyboard(connection->get());
     EXPECT_EQ(off.keysyms, before.keysyms);
     EXPECT_EQ(off.lockKeys, before.lockKeys);
+}
+
+TEST_F(GlobalHotkeysX11, LosingTheXServerEndsEveryGrabOnceWithTheReason)
+{
+    const QString lostReason = QStringLiteral("The connection to the X server was lost.");
+    const KeyCombination palette{KeyCombination::Ctrl, QStringLiteral("space")};
+    const KeyCombination clipboard{KeyCombination::Ctrl | KeyCombination::Alt, QStringLiteral("v")};
+    // Only names with handlers hold grabs.
+    registrar->onKeyDown(QStringLiteral("togglePalette"), [] {});
+    registrar->setShortcut(QStringLiteral("togglePalette"), palette);
+    registrar->declare(QStringLiteral("clipboard"));
+    registrar->onKeyDown(QStringLiteral("clipboard"), [] {});
+    registrar->setShortcut(QStringLiteral("clipboard"), clipboard);
+    ASSERT_TRUE(registrar->status(QStringLiteral("togglePalette")));
+    ASSERT_TRUE(registrar->status(QStringLiteral("clipboard")));
+    std::vector<QString> lost;
+    QObject::connect(hotkeys.get(), &GlobalHotkeys::lost, [&](const QString& reason) { lost.push_back(reason); });
+    std::set<QString> changed;
+    QObject::connect(registrar.get(), &ShortcutRegistrar::changed, [&](const QString& name) { changed.insert(name); });
+
+    server.reset();
+    ASSERT_TRUE(waitFor([&] { return !lost.empty(); }, 15000)) << "the lost connection was not noticed";
+    EXPECT_EQ(lost, std::vector<QString>{lostReason});
+    EXPECT_TRUE(connection->isBroken());
+    EXPECT_EQ(changed, (std::set<QString>{QStringLiteral("togglePalette"), QStringLiteral("clipboard")}));
+    for (const char* name : {"togglePalette", "clipboard"})
+        EXPECT_EQ(registrar->status(QString::fromLatin1(name)).reason, lostReason) << name;
+    EXPECT_EQ(hotkeys->availability().reason, lostReason);
+
+    // Every later use answers with the reason, sends nothing and does not crash.
+    EXPECT_EQ(hotkeys->grab(KeyCombination{KeyCombination::Super, QStringLiteral("F5")}).reason, lostReason);
+    EXPECT_EQ(hotkeys->grab(palette).reason, lostReason);
+    hotkeys->release(clipboard);
+    registrar->setShortcut(QStringLiteral("togglePalette"), KeyCombination{KeyCombination::Alt, QStringLiteral("space")});
+    EXPECT_FALSE(registrar->status(QStringLiteral("togglePalette")));
+    connection->scheduleDrain();
+    settle();
+    EXPECT_EQ(lost.size(), 1u);
+    // TearDown then ends the grabs and the connection without an X server.
 }
 
 TEST(HyperKeyWithoutX11, TheSettingGoesBackOffWithTheReason)

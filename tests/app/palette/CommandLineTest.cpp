@@ -1,4 +1,7 @@
 // The command-line mode of the real binary, checked byte for byte.
+#include "support/Requirements.h"
+#include "support/XServer.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -28,13 +31,16 @@ struct Outcome {
 // Runs pelko with raw argument bytes (so that invalid UTF-8 reaches it as typed), without a
 // display, with no installed apps (an empty data folder) and the folder walk as its file index,
 // so that nothing of this machine shows in the rows or gets launched. Waits at most two minutes.
-// `dataDirs` replaces the empty data folder, for a run that should see the apps of a fixture.
-Outcome runPelko(const std::vector<QByteArray>& arguments, const QByteArray& dataDirs = {})
+// `dataDirs` replaces the empty data folder, for a run that should see the apps of a fixture;
+// `display` adds entries such as DISPLAY for a run in a graphical session.
+Outcome runPelko(const std::vector<QByteArray>& arguments, const QByteArray& dataDirs = {},
+                 const std::vector<QByteArray>& display = {})
 {
     const QByteArray program = PELKO_BINARY_DIR "/src/pelko";
     const QByteArray noApps = PELKO_BINARY_DIR "/tests/command-line-no-apps";
     QDir().mkpath(QString::fromUtf8(noApps));
     std::vector<QByteArray> env{"XDG_DATA_DIRS=" + (dataDirs.isEmpty() ? noApps : dataDirs), "PELKO_FILE_INDEX=walk"};
+    env.insert(env.end(), display.begin(), display.end());
     for (char** e = environ; *e; ++e) {
         const QByteArray entry(*e);
         if (!entry.startsWith("DISPLAY=") && !entry.startsWith("WAYLAND_DISPLAY=") && !entry.startsWith("XDG_SESSION_TYPE=")
@@ -182,6 +188,30 @@ TEST(CommandLine, OffersTheDesktopActionsOfInstalledApps)
     EXPECT_FALSE(runPelko({"--search", "semicolon outside"}, fixtures).out.contains("App Shortcut")) << "semicolon";
     EXPECT_EQ(outcome.err.toStdString(), std::string());
     EXPECT_EQ(outcome.status, 0);
+}
+
+// In an X11 session the command line runs on the X server (xcb), and on the offscreen platform
+// when that server cannot be reached: the printout is the same, nothing goes to standard error.
+TEST(CommandLine, RunsInAnX11SessionAndWithoutItsServer)
+{
+    pelko::test::XServer x;
+    PELKO_REQUIRE(x.isRunning(), x.problem());
+    struct Case {
+        const char* what;
+        QByteArray display;
+    };
+    const Case cases[] = {
+        {"the X server of the session", x.display().toLocal8Bit()},
+        {"a display nobody serves", ":65531"},
+    };
+    const QByteArray sum = "== search \"2+2\": 1 rows\n 0. = 4 \xE2\x80\x94 Press Return to copy\n";
+    for (const Case& c : cases) {
+        const Outcome outcome = runPelko({"--search", "2+2", "--run", "0"}, {}, {"DISPLAY=" + c.display, "XDG_SESSION_TYPE=x11"});
+        EXPECT_EQ(outcome.out.toStdString(), (sum + "== run 0 (= 4): 1 rows\n 0. = 4 \xE2\x80\x94 Press Return to copy\n").toStdString())
+            << c.what;
+        EXPECT_EQ(outcome.err.toStdString(), std::string()) << c.what;
+        EXPECT_EQ(outcome.status, 0) << c.what;
+    }
 }
 
 } // namespace

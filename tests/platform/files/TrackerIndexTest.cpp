@@ -12,106 +12,163 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <string_view>
 
 namespace pelko {
 namespace {
 
 using test::TempDir;
+using namespace std::literals;
 
-constexpr const char* kService = "org.pelko.TestFileIndex";
+const QString kService = TrackerIndex::defaultService();
+constexpr int kIndexingTimeoutMs = 240000;
+constexpr const char* kLongAgo = "2020-01-01T00:00:00Z";
+// The tree's folders: itself, home, its four subfolders and outside.
+constexpr int kFolders = 7;
+
+// A one-pixel PNG and a one-page PDF, so that the extractors read them as what their names say.
+constexpr std::string_view kPng =
+    "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x01\x00\x00\x00\x01\x08\x00\x00\x00\x00\x3a\x7e\x9b\x55"
+    "\x00\x00\x00\x0aIDAT\x78\x9c\x63\x60\x00\x00\x00\x02\x00\x01\x48\xaf\xa4\x71\x00\x00\x00\x00IEND\xae\x42\x60\x82"sv;
+constexpr std::string_view kPdf =
+    "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\n"
+    "endobj\n3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 10 10] >>\nendobj\nxref\n0 4\n0000000000 65535 f \n"
+    "0000000009 00000 n \n0000000058 00000 n \n0000000115 00000 n \ntrailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n184\n"
+    "%%EOF\n"sv;
 
 struct FixtureFile {
     const char* path; // under the fixture root
-    const char* mime;
-    const char* accessed; // xsd:dateTime or empty
-    const char* content;  // plain text or empty
+    std::string_view content;
+    const char* accessed; // the file's access time, which the miner records
 };
 
 const FixtureFile kFiles[] = {
-    {"home", "inode/directory", "", ""},
-    {"home/Documents", "inode/directory", "", ""},
-    {"home/Documents/Report notes.txt", "text/plain", "2026-03-01T10:00:00Z", "Quarterly numbers and CAFÉ plans"},
-    {"home/Documents/report-2024.pdf", "application/pdf", "2026-03-05T08:00:00Z", ""},
-    {"home/Documents/Résumé.odt", "application/vnd.oasis.opendocument.text", "", ""},
-    {"home/Documents/it's \"quoted\" } .txt", "text/plain", "", ""},
-    {"home/code/main.c", "text/x-csrc", "", "int main(void) { return 0; }"},
-    {"home/Pictures/holiday.png", "image/png", "2025-12-24T18:00:00+01:00", ""},
-    {"home/apps/report.desktop", "application/x-desktop", "", ""},
-    {"outside/report.pdf", "application/pdf", "2026-03-10T00:00:00Z", ""},
+    {"home/Documents/Report notes.txt", "Quarterly numbers and CAFÉ plans\n"sv, "2026-03-01T10:00:00Z"},
+    {"home/Documents/report-2024.pdf", kPdf, "2026-03-05T08:00:00Z"},
+    {"home/Documents/Résumé.odt", "PK\x03\x04"sv, kLongAgo},
+    {"home/Documents/it's \"quoted\" } .txt", "x\n"sv, kLongAgo},
+    {"home/code/todo.md", "# Todo\n\n- tests\n"sv, kLongAgo},
+    {"home/Pictures/holiday.png", kPng, "2025-12-24T17:00:00Z"},
+    {"home/apps/report.desktop", "[Desktop Entry]\nType=Application\nName=Report\nExec=true\n"sv, kLongAgo},
+    {"outside/report.pdf", kPdf, "2026-03-10T00:00:00Z"},
 };
 
-QString literal(QString text)
+// Outside CI a missing tool skips the test; in CI it is a failure.
+bool missingToolFails()
 {
-    text.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-    return u'"' + text + u'"';
+    return qEnvironmentVariable("CI") == QLatin1String("true");
 }
 
-// A private Tracker endpoint on a private session bus, holding the fixture records above (as the
-// files miner writes them: a file data object and the information element stored in it). The
-// files need not exist: Tracker answers from its records.
+// Tracker's own files miner and extractor on a private session bus, indexing a fixture tree of
+// real files: the miner's settings (a GSettings key file) name the tree as its only folder, and
+// its database lives in the fixture. The tree lies in the temporary folder, which the miner
+// leaves out, so the miner is given a temporary folder of its own.
 class TrackerFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        const QString tracker = QStandardPaths::findExecutable(QStringLiteral("tracker3"));
-        if (daemon.isEmpty() || tracker.isEmpty())
-            GTEST_SKIP() << "dbus-daemon or tracker3 is not installed";
-        // GLib's session bus is made on first use, so the private bus reaches every connection below.
+        const QString miner = QStringLiteral("/usr/libexec/tracker-miner-fs-3");
+        const QString extractor = QStringLiteral("/usr/libexec/tracker-extract-3");
+        tracker = QStandardPaths::findExecutable(QStringLiteral("tracker3"));
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() || tracker.isEmpty()
+            || !QFileInfo(miner).isExecutable() || !QFileInfo(extractor).isExecutable()) {
+            const char* problem = "dbus-daemon, tracker3, tracker-miner-fs-3 or tracker-extract-3 is not installed";
+            if (missingToolFails())
+                FAIL() << problem;
+            GTEST_SKIP() << problem;
+        }
         bus = std::make_unique<test::PrivateBus>();
         ASSERT_FALSE(bus->address.isEmpty()) << "dbus-daemon did not start";
 
-        endpoint.setProcessChannelMode(QProcess::MergedChannels);
-        endpoint.start(tracker, {QStringLiteral("endpoint"), QStringLiteral("--database"), dir.file(QStringLiteral("db")),
-                                 QStringLiteral("--dbus-service"), QString::fromLatin1(kService),
-                                 QStringLiteral("--ontology"), QStringLiteral("nepomuk"), QStringLiteral("--session")});
-        ASSERT_TRUE(endpoint.waitForStarted(10000));
-        QByteArray said;
-        ASSERT_TRUE(test::processEventsUntil([&] {
-            endpoint.waitForReadyRead(50);
-            said += endpoint.readAll();
-            return said.contains("Listening");
-        }, 30000)) << said.toStdString();
-
         root = dir.file(QStringLiteral("tree"));
-        QString insert = QStringLiteral("INSERT DATA {\n");
-        int element = 0;
         for (const FixtureFile& file : kFiles) {
             const QString path = root + u'/' + QString::fromUtf8(file.path);
-            const QString url = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
-            insert += u'<' + url + QStringLiteral("> a nfo:FileDataObject ; nie:url ") + literal(url)
-                      + QStringLiteral(" ; nfo:fileName ") + literal(path.mid(path.lastIndexOf(u'/') + 1));
-            if (*file.accessed)
-                insert += QStringLiteral(" ; nfo:fileLastAccessed \"") + QString::fromLatin1(file.accessed)
-                          + QStringLiteral("\"^^xsd:dateTime");
-            insert += QStringLiteral(" .\n<urn:fixture:") + QString::number(element++)
-                      + QStringLiteral("> a nfo:Document ; nie:isStoredAs <") + url + QStringLiteral("> ; nie:mimeType ")
-                      + literal(QString::fromLatin1(file.mime));
-            if (*file.content)
-                insert += QStringLiteral(" ; nie:plainTextContent ") + literal(QString::fromUtf8(file.content));
-            insert += QStringLiteral(" .\n");
+            test::writeFile(path, QByteArray(file.content.data(), qsizetype(file.content.size())));
+            QFile handle(path);
+            ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(handle.setFileTime(QDateTime::fromString(QString::fromLatin1(file.accessed), Qt::ISODate),
+                                           QFileDevice::FileAccessTime));
         }
-        insert += u'}';
-        QProcess update;
-        update.start(tracker, {QStringLiteral("sparql"), QStringLiteral("--dbus-service"), QString::fromLatin1(kService),
-                               QStringLiteral("--update"), QStringLiteral("--query"), insert});
-        ASSERT_TRUE(update.waitForFinished(30000));
-        ASSERT_EQ(update.exitCode(), 0) << update.readAllStandardError().toStdString();
+        const QString config = dir.file(QStringLiteral("config"));
+        test::writeFile(config + QStringLiteral("/glib-2.0/settings/keyfile"),
+                        "[org/freedesktop/tracker/miner/files]\n"
+                        "index-recursive-directories=['" + root.toUtf8() + "']\n"
+                        "index-single-directories=@as []\n"
+                        "index-applications=false\n"
+                        "index-removable-devices=false\n"
+                        "index-optical-discs=false\n"
+                        "enable-monitors=false\n"
+                        "initial-sleep=0\n"
+                        "throttle=0\n");
+        QDir().mkpath(dir.file(QStringLiteral("miner-tmp")));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(bus->address));
+        env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.file(QStringLiteral("cache")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
+        env.insert(QStringLiteral("TMPDIR"), dir.file(QStringLiteral("miner-tmp")));
+        for (QProcess* p : {&minerProcess, &extractorProcess}) {
+            p->setProcessEnvironment(env);
+            p->setProcessChannelMode(QProcess::MergedChannels);
+        }
+        minerProcess.start(miner, {QStringLiteral("--initial-sleep"), QStringLiteral("0")});
+        ASSERT_TRUE(minerProcess.waitForStarted(10000));
+        // The extractor reads the items the crawl left in the miner's database (and would end
+        // at once if it found the database not yet made), so it starts once the crawl is done:
+        // every file and folder of the tree is in.
+        const int entries = int(std::size(kFiles)) + kFolders;
+        ASSERT_TRUE(test::processEventsUntil([&] {
+            return minerProcess.state() != QProcess::Running
+                   || count("SELECT (COUNT(DISTINCT ?f) AS ?n) { ?f a nfo:FileDataObject }") >= entries;
+        }, kIndexingTimeoutMs))
+            << "the miner did not crawl the tree:\n" << minerProcess.readAll().toStdString();
+        ASSERT_EQ(minerProcess.state(), QProcess::Running) << minerProcess.readAll().toStdString();
+        extractorProcess.start(extractor, {});
+        ASSERT_TRUE(extractorProcess.waitForStarted(10000));
+
+        // Indexed when the extractor has been through every file and given each its type.
+        ASSERT_TRUE(test::processEventsUntil([&] {
+            return count("SELECT (COUNT(DISTINCT ?f) AS ?n) { ?f a nfo:FileDataObject ; tracker:extractorHash ?h . "
+                         "?e nie:isStoredAs ?f ; nie:mimeType ?m . FILTER (?m != \"inode/directory\") }")
+                   >= int(std::size(kFiles));
+        }, kIndexingTimeoutMs))
+            << "the fixture was not indexed:\n" << minerProcess.readAll().toStdString()
+            << extractorProcess.readAll().toStdString();
     }
 
     void TearDown() override
     {
-        if (endpoint.state() != QProcess::NotRunning) {
-            endpoint.terminate();
-            if (!endpoint.waitForFinished(10000)) {
-                endpoint.kill();
-                endpoint.waitForFinished(10000);
+        for (QProcess* p : {&extractorProcess, &minerProcess}) {
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->terminate();
+            if (!p->waitForFinished(20000)) {
+                p->kill();
+                p->waitForFinished(10000);
             }
         }
         bus.reset();
+    }
+
+    // The number a COUNT query gives, asked with the tracker3 tool; -1 when it did not answer.
+    int count(const char* sparql) const
+    {
+        QProcess query;
+        query.start(tracker, {QStringLiteral("sparql"), QStringLiteral("--dbus-service"), kService,
+                              QStringLiteral("--query"), QString::fromLatin1(sparql)});
+        if (!query.waitForFinished(30000) || query.exitCode() != 0)
+            return -1;
+        const QList<QByteArray> lines = query.readAllStandardOutput().trimmed().split('\n');
+        bool ok = false;
+        const int n = lines.isEmpty() ? -1 : lines.back().trimmed().toInt(&ok);
+        return ok ? n : -1;
     }
 
     QStringList found(TrackerIndex& index, const IndexRequest& request)
@@ -127,13 +184,15 @@ protected:
 
     TempDir dir;
     std::unique_ptr<test::PrivateBus> bus;
-    QProcess endpoint;
+    QString tracker;
+    QProcess minerProcess;
+    QProcess extractorProcess;
     QString root;
 };
 
 TEST_F(TrackerFixture, NamesKindsContentAndScope)
 {
-    TrackerIndex index{QString::fromLatin1(kService)};
+    TrackerIndex index{kService};
     ASSERT_TRUE(index.isRunning());
     struct Case {
         const char* what;
@@ -153,7 +212,7 @@ TEST_F(TrackerFixture, NamesKindsContentAndScope)
         {"text that would close the query matches nothing", IndexMatch{.name = "\") } DELETE { ?s ?p ?o } #"}, {}, {}},
         {"a kind takes the types that inherit from it",
          IndexMatch{.mimeTypes = {"text/plain"}}, {},
-         {"home/Documents/Report notes.txt", "home/Documents/it's \"quoted\" } .txt", "home/code/main.c"}},
+         {"home/Documents/Report notes.txt", "home/Documents/it's \"quoted\" } .txt", "home/code/todo.md"}},
         {"a family of kinds", IndexMatch{.mimeTypes = {"image/"}}, {}, {"home/Pictures/holiday.png"}},
         {"an unknown kind is an extension", IndexMatch{.extension = "PDF"}, {},
          {"home/Documents/report-2024.pdf", "outside/report.pdf"}},
@@ -177,7 +236,7 @@ TEST_F(TrackerFixture, NamesKindsContentAndScope)
 
 TEST_F(TrackerFixture, ItemsCarryNamesDatesAndTheCap)
 {
-    TrackerIndex index{QString::fromLatin1(kService)};
+    TrackerIndex index{kService};
     const IndexAnswer notes = index.query(IndexRequest{.match = IndexMatch{.name = "notes"}}, {});
     ASSERT_EQ(notes.items.size(), 1u);
     EXPECT_EQ(notes.items[0].name, QStringLiteral("Report notes.txt"));
@@ -186,7 +245,7 @@ TEST_F(TrackerFixture, ItemsCarryNamesDatesAndTheCap)
     EXPECT_EQ(pdf.items.size(), 2u);
     const IndexAnswer resume = index.query(IndexRequest{.match = IndexMatch{.name = "resume"}}, {});
     ASSERT_EQ(resume.items.size(), 1u);
-    EXPECT_FALSE(resume.items[0].lastUsed);
+    EXPECT_EQ(resume.items[0].lastUsed, QDateTime(QDate(2020, 1, 1), QTime(0, 0), QTimeZone::utc()));
 
     // The path test runs before the cap: refused items do not use it up.
     IndexRequest capped{.match = IndexMatch{.name = "report"}, .cap = 1};
@@ -202,7 +261,7 @@ TEST_F(TrackerFixture, ItemsCarryNamesDatesAndTheCap)
 
 TEST_F(TrackerFixture, ItemsAndIndexingStates)
 {
-    TrackerIndex index{QString::fromLatin1(kService)};
+    TrackerIndex index{kService};
     EXPECT_TRUE(index.hasItem(root + QStringLiteral("/home/Documents/Résumé.odt")));
     EXPECT_FALSE(index.hasItem(root + QStringLiteral("/home/Documents/missing.odt")));
 
@@ -222,7 +281,7 @@ TEST_F(TrackerFixture, ItemsAndIndexingStates)
 
 TEST_F(TrackerFixture, RecentItemsNewestFirstWithinTheScope)
 {
-    TrackerIndex index{QString::fromLatin1(kService)};
+    TrackerIndex index{kService};
     const auto utc = [](int y, int m, int d, int h = 0) { return QDateTime(QDate(y, m, d), QTime(h, 0), QTimeZone::utc()); };
     struct Case {
         const char* what;
@@ -235,7 +294,7 @@ TEST_F(TrackerFixture, RecentItemsNewestFirstWithinTheScope)
     const Case cases[] = {
         {"newest first, older and outside left out", utc(2026, 1, 1), {"home"}, 400, {},
          {"home/Documents/report-2024.pdf", "home/Documents/Report notes.txt"}},
-        {"a date with an offset compares in UTC", utc(2025, 12, 24, 16), {"home"}, 400, {},
+        {"just before the picture was opened", utc(2025, 12, 24, 16), {"home"}, 400, {},
          {"home/Documents/report-2024.pdf", "home/Documents/Report notes.txt", "home/Pictures/holiday.png"}},
         {"just after that date", utc(2025, 12, 24, 17), {"home"}, 400, {},
          {"home/Documents/report-2024.pdf", "home/Documents/Report notes.txt"}},
@@ -249,8 +308,10 @@ TEST_F(TrackerFixture, RecentItemsNewestFirstWithinTheScope)
         IndexRequest request{.cap = c.cap};
         for (const QString& folder : c.scope)
             request.scope << root + u'/' + folder;
-        if (!c.refused.isEmpty())
-            request.accept = [&](const QString& path) { return !c.refused.contains(path.mid(root.size() + 1)); };
+        // Folders carry access times too (the crawl itself reads them); only the files are checked.
+        request.accept = [&](const QString& path) {
+            return QFileInfo(path).isFile() && !c.refused.contains(path.mid(root.size() + 1));
+        };
         const IndexAnswer answer = index.recentItems(request, c.since, {});
         ASSERT_EQ(answer.status, IndexAnswer::Status::ok) << c.what << ": " << answer.detail.toStdString();
         QStringList paths;

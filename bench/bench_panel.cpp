@@ -1,10 +1,15 @@
 // Hotkey to first painted frame: a private Xvfb (no window manager), the global hotkey Ctrl+Space
 // grabbed on Pelko's own X connection, the key typed through XTEST, and the time until the
-// palette's content has painted its first frame after show. Twenty shows; the median and the
-// worst are reported as counters (milliseconds), and the first show on its own.
+// palette's content has painted its first frame after show. The panel shows the app's own result
+// list (the content the running app attaches) over a full page of mixed rows: sections,
+// subtitles, accessories, symbol, emoji and file icons. Twenty shows; the median and the worst
+// are reported as counters (milliseconds), and the first show on its own.
 #include "app/Model/PaletteModel.h"
 #include "app/Panel/PalettePanel.h"
 #include "app/Panel/PanelController.h"
+#include "app/Panel/ResultListContent.h"
+#include "platform/IconCache.h"
+#include "platform/linux/ThemeIconLookup.h"
 #include "core/prefs/Preferences.h"
 #include "core/util/NotificationCenter.h"
 #include "core/util/Scheduler.h"
@@ -33,15 +38,30 @@
 namespace pelko {
 namespace {
 
-// A few root rows, so that the first frame draws a list.
+// A page of root rows of every kind the list draws, in sections as root search groups them.
 class Rows final : public PaletteSources {
 public:
     std::vector<ResultItem> rootResults(const QString&) override
     {
+        static const char* const titles[] = {"Firefox", "Files", "Terminal", "Clipboard History", "Timers",
+                                             "Text Editor", "System Monitor", "Calculator", "Settings", "Notes"};
+        static const char* const sections[] = {"Applications", "Commands", "Files", "Bookmarks"};
         std::vector<ResultItem> rows;
-        for (const char* title : {"Firefox", "Files", "Terminal", "Clipboard History", "Timers"})
-            rows.push_back(ResultItem{.id = QString::fromLatin1(title), .title = QString::fromLatin1(title),
-                                      .action = ResultItem::Action::run([] {})});
+        for (int i = 0; i < 60; ++i) {
+            ResultItem row{.id = QStringLiteral("row%1").arg(i),
+                           .title = QString::fromLatin1(titles[i % 10]) + QStringLiteral(" %1").arg(i),
+                           .action = ResultItem::Action::run([] {})};
+            if (i % 15 == 0)
+                row.section = QString::fromLatin1(sections[i / 15]);
+            if (i % 2 == 0)
+                row.subtitle = QStringLiteral("A longer line under the title, as most rows have one");
+            if (i % 3 == 0)
+                row.accessory = QStringLiteral("Command");
+            row.icon = i % 5 == 0   ? ItemIcon::emoji(QStringLiteral("\U0001F680"))
+                       : i % 5 == 1 ? ItemIcon::file(QStringLiteral("/usr/share/applications"))
+                                    : ItemIcon::symbol(QStringLiteral("magnifyingglass"));
+            rows.push_back(std::move(row));
+        }
         return rows;
     }
 };
@@ -76,17 +96,37 @@ void BM_HotkeyToFirstPaintedFrame(benchmark::State& state)
     PanelController::Services services{.prefs = prefs, .model = model};
     services.focus = &focus;
     services.keys = &keys;
-    PanelController controller(std::move(services));
+    ThemeIconLookup lookup;
+    IconCache icons(lookup);
+    std::unique_ptr<PanelController> controller;
+    ViewActionsModelTarget::Hooks actionHooks;
+    actionHooks.hide = [&controller] { controller->hide(); };
+    actionHooks.layout = [&controller](bool reposition) { controller->layout(reposition); };
+    actionHooks.pointerAtLayout = [&controller]() -> std::optional<QPointF> { return controller->pointerAtLayout(); };
+    actionHooks.openSettings = [&controller] { controller->openSettings(); };
+    actionHooks.focusSearchField = [&controller] { controller->fieldHandle().focus(); };
+    ResultListContent content(ResultListContent::Services{.model = model,
+                                                          .prefs = prefs,
+                                                          .clock = clock,
+                                                          .scheduler = scheduler,
+                                                          .icons = icons},
+                              std::move(actionHooks), {});
+    controller = std::make_unique<PanelController>(std::move(services), content.content());
+    // The panel's view uses the content's actions: it goes first.
+    struct PanelFirst {
+        std::unique_ptr<PanelController>& panel;
+        ~PanelFirst() { panel.reset(); }
+    } panelFirst{controller};
     const KeyCombination hotkey{KeyCombination::Ctrl, QStringLiteral("space")};
     if (!hotkeys.grab(hotkey)) {
         state.SkipWithError("cannot grab Ctrl+Space");
         return;
     }
     QObject::connect(&hotkeys, &GlobalHotkeys::pressed, [&](const KeyCombination&) {
-        if (controller.isVisible())
-            controller.hide();
+        if (controller->isVisible())
+            controller->hide();
         else
-            controller.show(PaletteMode::root, QString());
+            controller->show(PaletteMode::root, QString());
     });
 
     // The app is idle for a moment after launch before anyone presses the hotkey.
@@ -94,7 +134,7 @@ void BM_HotkeyToFirstPaintedFrame(benchmark::State& state)
     std::vector<double> samples;
     for (auto _ : state) {
         bool painted = false;
-        controller.onFirstFrame = [&] { painted = true; };
+        controller->onFirstFrame = [&] { painted = true; };
         const auto start = std::chrono::steady_clock::now();
         keys.post(hotkey);
         if (!waitFor([&] { return painted; }, 5000)) {
@@ -104,7 +144,7 @@ void BM_HotkeyToFirstPaintedFrame(benchmark::State& state)
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(ms / 1000.0);
         samples.push_back(ms);
-        controller.hide();
+        controller->hide();
         waitFor([] { return false; }, 60);
     }
     if (!samples.empty())

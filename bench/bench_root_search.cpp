@@ -1,19 +1,25 @@
 // Root search per keystroke over a large fixture: 2,000 apps, 5,000 bookmarks, 1,500 notes, 500
 // snippets, 300 script commands and the full built-in table, typing a few queries one key at a time.
+// The built-in table is the one the palette assembly builds, with the app's own services behind
+// it (a fake clipboard and process runner, so that nothing is copied or started).
 
 #include "SearchFixture.h"
 
+#include "app/App/PaletteAssembly.h"
 #include "app/Model/BuiltinCommands.h"
 #include "app/Search/CalculatorMemory.h"
 #include "app/Search/RootSearch.h"
 #include "core/prefs/Preferences.h"
-#include "core/search/BuiltinCommandsCache.h"
+#include "core/storage/AppStores.h"
 #include "core/storage/Customizations.h"
 #include "core/storage/Database.h"
 #include "core/storage/QueryLearning.h"
 #include "core/storage/UsageStore.h"
 #include "core/util/FakeClock.h"
+#include "core/util/NotificationCenter.h"
 #include "core/util/Paths.h"
+#include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakeProcessRunner.h"
 
 #include <QApplication>
 
@@ -52,8 +58,19 @@ struct World {
     UsageStore usage{db, clock};
     QueryLearning learning{db};
     Customizations customizations{db, clock};
-    BuiltinCommandsCache cache;
-    BuiltinCommands table{prefs, cache, clock, Paths::current(), {}};
+    FakeClipboard clipboard;
+    FakeProcessRunner runner;
+    NotificationCenter notifications;
+    AppStores stores = AppStores::open(QStringLiteral(":memory:"), true, prefs, clock);
+    PaletteAssembly assembly{PaletteAssembly::Context{.prefs = prefs,
+                                                      .clock = clock,
+                                                      .notifications = &notifications,
+                                                      .paths = Paths::current(),
+                                                      .stores = stores,
+                                                      .clipboard = clipboard,
+                                                      .runner = runner,
+                                                      .commandLine = true}};
+    BuiltinCommands& table = assembly.builtins();
     BuiltinTableSource builtins{table};
     Apps apps;
     Bookmarks bookmarks;
@@ -107,6 +124,7 @@ void BM_RootSearchTyping(benchmark::State& state)
         }
     }
     benchmark::DoNotOptimize(rows);
+    state.counters["builtins"] = double(w.table.all().size());
     state.counters["keystroke_us"] = benchmark::Counter(
         double(state.iterations()) * 20, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -1,6 +1,7 @@
 // The built pelko program, started as a user would start it.
 #include "support/EventWait.h"
 #include "support/PrivateBus.h"
+#include "support/Requirements.h"
 #include "support/TestEnvironment.h"
 #include "support/XServer.h"
 
@@ -116,12 +117,6 @@ QVariant itemProperty(const QDBusConnection& bus, const FakeTrayWatcher::Item& i
     return reply.arguments().value(0).value<QDBusVariant>().variant();
 }
 
-// Outside CI a missing tool skips its case; in CI it is a failure.
-bool missingToolFails()
-{
-    return qEnvironmentVariable("CI") == QLatin1String("true");
-}
-
 TEST(Launch, StartsWithATrayIconAndQuitsCleanlyOnSigterm)
 {
     ASSERT_TRUE(QFileInfo(kPelko).isExecutable()) << kPelko.toStdString();
@@ -218,11 +213,8 @@ TEST(Launch, StartsWithATrayIconAndQuitsCleanlyOnSigterm)
         host.reset();
         QDBusConnection::disconnectFromBus(connectionName);
     }
-    if (!missing.isEmpty()) {
-        if (missingToolFails())
-            FAIL() << missing.join(u'\n').toStdString();
-        GTEST_SKIP() << missing.join(u'\n').toStdString();
-    }
+    // The cases that could run have run; what was missing for the others is told last.
+    PELKO_REQUIRE(missing.isEmpty(), missing.join(u'\n'));
 }
 
 // The X server goes away while pelko holds its key grabs (its own X connection; the offscreen
@@ -232,11 +224,7 @@ TEST(Launch, OutlivesItsXServerWhileHoldingKeyGrabs)
 {
     ASSERT_TRUE(QFileInfo(kPelko).isExecutable()) << kPelko.toStdString();
     auto x = std::make_unique<test::XServer>();
-    if (!x->isRunning()) {
-        if (missingToolFails())
-            FAIL() << x->problem().toStdString();
-        GTEST_SKIP() << x->problem().toStdString();
-    }
+    PELKO_REQUIRE(x->isRunning(), x->problem());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));

@@ -2,6 +2,7 @@
 
 #include "support/EventWait.h"
 #include "support/PrivateBus.h"
+#include "support/Requirements.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -59,12 +60,6 @@ const FixtureFile kFiles[] = {
     {"outside/report.pdf", kPdf, "2026-03-10T00:00:00Z"},
 };
 
-// Outside CI a missing tool skips the test; in CI it is a failure.
-bool missingToolFails()
-{
-    return qEnvironmentVariable("CI") == QLatin1String("true");
-}
-
 // Tracker's own files miner and extractor on a private session bus, indexing a fixture tree of
 // real files: the miner's settings (a GSettings key file) name the tree as its only folder, and
 // its database lives in the fixture. The tree lies in the temporary folder, which the miner
@@ -76,13 +71,9 @@ protected:
         const QString miner = QStringLiteral("/usr/libexec/tracker-miner-fs-3");
         const QString extractor = QStringLiteral("/usr/libexec/tracker-extract-3");
         tracker = QStandardPaths::findExecutable(QStringLiteral("tracker3"));
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() || tracker.isEmpty()
-            || !QFileInfo(miner).isExecutable() || !QFileInfo(extractor).isExecutable()) {
-            const char* problem = "dbus-daemon, tracker3, tracker-miner-fs-3 or tracker-extract-3 is not installed";
-            if (missingToolFails())
-                FAIL() << problem;
-            GTEST_SKIP() << problem;
-        }
+        PELKO_REQUIRE(!test::findTool(QStringLiteral("dbus-daemon")).isEmpty() && !tracker.isEmpty()
+                          && QFileInfo(miner).isExecutable() && QFileInfo(extractor).isExecutable(),
+                      QStringLiteral("dbus-daemon, tracker3, tracker-miner-fs-3 or tracker-extract-3 is not installed"));
         bus = std::make_unique<test::PrivateBus>();
         ASSERT_FALSE(bus->address.isEmpty()) << "dbus-daemon did not start";
 

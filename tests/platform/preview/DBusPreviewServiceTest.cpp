@@ -5,6 +5,7 @@
 
 #include "support/EventWait.h"
 #include "support/PrivateBus.h"
+#include "support/Requirements.h"
 
 #include <QDBusConnection>
 #include <QDBusError>
@@ -57,8 +58,7 @@ protected:
 
     void SetUp() override
     {
-        if (s_bus->address.isEmpty())
-            GTEST_SKIP() << "dbus-daemon is not installed or did not start";
+        PELKO_REQUIRE(!s_bus->address.isEmpty(), QStringLiteral("dbus-daemon is not installed or did not start"));
         ::setenv("DBUS_SESSION_BUS_ADDRESS", s_bus->address.constData(), 1);
         previewer.onVisibleChanged = [this](bool visible) { visibility.push_back(visible); };
         previewer.onStep = [this](int step) { steps.push_back(step); };

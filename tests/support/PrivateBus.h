@@ -13,8 +13,7 @@ namespace pelko::test {
 // every connection made afterwards reaches it); the destructor stops the daemon.
 //
 //     PrivateBus bus;
-//     if (bus.address.isEmpty())
-//         GTEST_SKIP() << "dbus-daemon is not installed or did not start";
+//     PELKO_REQUIRE(!bus.address.isEmpty(), QStringLiteral("dbus-daemon is not installed or did not start"));
 class PrivateBus {
 public:
     PrivateBus();

@@ -16,8 +16,7 @@ namespace pelko::test {
 // process (and so for the programs it starts); the destructor stops both and restores them.
 //
 //     XServer x;
-//     if (!x.isRunning())
-//         GTEST_SKIP() << x.problem().toStdString();
+//     PELKO_REQUIRE(x.isRunning(), x.problem()); // skipped, or failed under CI=true
 class XServer {
 public:
     struct Options {

@@ -58,8 +58,7 @@ protected:
     {
         PELKO_REQUIRE_TOOL("xdotool");
         server = std::make_unique<test::XServer>(test::XServer::Options{true, 1280, 800});
-        if (!server->isRunning())
-            GTEST_SKIP() << server->problem().toStdString();
+        PELKO_REQUIRE(server->isRunning(), server->problem());
         connection = XcbConnection::open();
         ASSERT_TRUE(connection);
         hotkeys = std::make_unique<XcbGlobalHotkeys>(connection, Availability::yes());

@@ -76,8 +76,7 @@ TEST(ActiveWindows, TheFrontAppFollowsActivationsButNeverBecomesPelko)
 {
     PELKO_REQUIRE_TOOL("xdotool");
     test::XServer server(test::XServer::Options{true, 1024, 768});
-    if (!server.isRunning())
-        GTEST_SKIP() << server.problem().toStdString();
+    PELKO_REQUIRE(server.isRunning(), server.problem());
 
     const std::vector<AppCandidate> apps = {
         {QStringLiteral("firefox-esr"), QStringLiteral("Firefox-esr"), QStringLiteral("firefox-esr")},

@@ -404,6 +404,83 @@ std::vector<ResultItem> RootSearch::recents() const
     return rows;
 }
 
+// One root query on its way through the sources. Each step below adds the candidates of one
+// source, in the order they are listed here; the closing steps adjust the scores, rank the
+// candidates and build the rows on show. A new source gets a step of its own at its place in
+// `results`.
+class RootSearch::Query {
+public:
+    Query(const RootSearch& search, QString q, QString ql, int n);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    void findCompanions();
+    void addCalculator();
+    void addRecall();
+    void addAliases();
+    void addCompanionApps();
+    void readAppLists();
+    void addApps();
+    void addShortcuts();
+    void addBookmarks();
+    void addNotes();
+    void addAppActions();
+    void addAppShortcuts();
+    void readBuiltinTable();
+    void addSnippets();
+    void addEmoji();
+    void addCommands();
+    void addBuiltins();
+    void addExtensionSuggestion();
+    void yieldToSystemSettings();
+    void applyLearnedChoices();
+    void rank();
+    std::vector<ResultItem> rows();
+
+private:
+    void addRow(ResultItem row, double score);
+    Candidate& addRecord(Origin origin, const void* record, const QString& key, double score);
+    double usage(const QString& key) const { return m_env.usage ? m_env.usage->bonus(key, m_now) : 0.0; }
+    bool isBuiltinTitle(const QString& title);
+    // The candidate's id in two parts, so that none is put together while ranking.
+    std::pair<QStringView, QStringView> idOf(const Candidate& c) const;
+    ResultItem rowOf(const Candidate& c);
+
+    const RootSearch& m_search;
+    const SearchEnvironment& m_env;
+    const QString m_q;  // the query trimmed
+    const QString m_ql; // lower-cased
+    const int m_n;      // its user-perceived characters
+    const SearchSettings m_settings;
+    const QSet<Feature> m_disabled;
+    const QDateTime m_now;
+    const Fuzzy::Pattern m_pattern;
+
+    QSet<QString> m_aliased;
+    std::vector<Candidate> m_candidates;
+    std::vector<ResultItem> m_built;
+    std::vector<CompanionSource::Match> m_companions;
+    bool m_calculated = false;
+    QSet<QString> m_hiddenApps;
+    QSet<QString> m_pinnedApps;
+    const std::vector<BuiltinCommands::Builtin>* m_builtins = nullptr;
+    std::optional<QSet<QString>> m_builtinTitles; // built lazily: only a matching script command needs it
+    std::vector<std::size_t> m_order; // candidate indices, the shown ones first and in order
+    std::size_t m_shown = 0;
+};
+
+namespace {
+
+// The candidate lists keep their capacity from keystroke to keystroke, so that typing does not
+// grow and move thousands of rows each time. Taken out while in use: a nested query would get
+// lists of its own.
+thread_local std::vector<Candidate> t_candidatePool;
+thread_local std::vector<ResultItem> t_builtPool;
+thread_local std::vector<std::size_t> t_orderPool;
+
+} // namespace
+
 std::vector<ResultItem> RootSearch::results(const QString& text) const
 {
     const QString q = text.trimmed();
@@ -412,347 +489,443 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
     const QString ql = q.toLower();
     const int n = Graphemes::count(q);
 
+    // A writing action or an integration named by the text is the only answer.
     AnswerSource& answers = m_env.answers();
     if (std::optional<ResultItem> row = answers.writingAction(q))
         return {std::move(*row)};
     if (std::optional<ResultItem> row = answers.integrationCommand(q))
         return {std::move(*row)};
 
-    const SearchSettings settings(m_env.prefs);
-    const QSet<Feature> disabled = Features(m_env.prefs).disabled();
-    const QDateTime now = m_env.clock.now();
-    const auto usage = [&](const QString& key) { return m_env.usage ? m_env.usage->bonus(key, now) : 0.0; };
-    const Fuzzy::Pattern pattern(q);
+    Query query(*this, q, ql, n);
+    query.findCompanions();
+    query.addCalculator();
+    query.addRecall();
+    query.addAliases();
+    query.addCompanionApps();
+    query.readAppLists();
+    query.addApps();
+    query.addShortcuts();
+    query.addBookmarks();
+    query.addNotes();
+    query.addAppActions();
+    query.addAppShortcuts();
+    query.readBuiltinTable();
+    query.addSnippets();
+    query.addEmoji();
+    query.addCommands();
+    query.addBuiltins();
+    query.addExtensionSuggestion();
+    query.yieldToSystemSettings();
+    query.applyLearnedChoices();
+    query.rank();
+    return query.rows();
+}
 
-    QSet<QString> aliased;
-    // The candidate lists keep their capacity from keystroke to keystroke, so that typing does
-    // not grow and move thousands of rows each time. Taken out while in use: a nested call
-    // would get lists of its own.
-    thread_local std::vector<Candidate> candidatePool;
-    thread_local std::vector<ResultItem> builtPool;
-    std::vector<Candidate> candidates = std::move(candidatePool);
-    candidates.clear();
-    std::vector<ResultItem> built = std::move(builtPool);
-    built.clear();
-    const auto addRow = [&](ResultItem row, double score) {
-        candidates.push_back({.score = score, .index = built.size()});
-        built.push_back(std::move(row));
-    };
-    const auto addRecord = [&](Origin origin, const void* record, const QString& key, double score) -> Candidate& {
-        return candidates.emplace_back(Candidate{.score = score, .origin = origin, .record = record, .key = key});
-    };
+RootSearch::Query::Query(const RootSearch& search, QString q, QString ql, int n)
+    : m_search(search),
+      m_env(search.m_env),
+      m_q(std::move(q)),
+      m_ql(std::move(ql)),
+      m_n(n),
+      m_settings(m_env.prefs),
+      m_disabled(Features(m_env.prefs).disabled()),
+      m_now(m_env.clock.now()),
+      m_pattern(m_q),
+      m_candidates(std::move(t_candidatePool)),
+      m_built(std::move(t_builtPool)),
+      m_order(std::move(t_orderPool))
+{
+    m_candidates.clear();
+    m_built.clear();
+}
 
-    const std::vector<CompanionSource::Match> companions = m_env.companions().matches(q);
+RootSearch::Query::~Query()
+{
+    m_candidates.clear();
+    t_candidatePool = std::move(m_candidates);
+    m_built.clear();
+    t_builtPool = std::move(m_built);
+    m_order.clear();
+    t_orderPool = std::move(m_order);
+}
 
-    // Calculator and the recall of its last answer.
-    bool calculated = false;
-    if (settings.inlineCalculator()) {
-        const QString expression = m_env.memory.substitute(q);
-        std::optional<double> degrees;
-        if (!expression.isEmpty() && Calculator::usesTrig(expression))
-            degrees = Calculator::evaluate(expression, true);
-        if (degrees) {
-            const std::optional<double> radians = Calculator::evaluate(expression, false);
-            const QString r = radians ? Calculator::format(*radians, true) : QStringLiteral("–");
-            QString subtitle = Localization::string(QStringLiteral("Angles in degrees · %@ in radians · Return copies"));
-            subtitle.replace(QLatin1String("%@"), r);
-            addRow(calculatorItem(*degrees, subtitle), kInfinity);
-            calculated = true;
-        } else if (const std::optional<double> value =
-                       expression.isEmpty() ? std::nullopt : Calculator::evaluate(expression)) {
-            addRow(calculatorItem(*value, std::nullopt), kInfinity);
-            calculated = true;
-        } else if (!expression.isEmpty() && Calculator::isDivisionByZero(expression)) {
-            addRow(ResultItem{.id = QStringLiteral("calc"),
-                              .title = Localization::string(QStringLiteral("Undefined")),
-                              .subtitle = Localization::string(QStringLiteral("Division by zero")),
-                              .icon = ItemIcon::symbol(QStringLiteral("equal.square")),
-                              .accessory = QStringLiteral("Calculator"),
-                              .action = ResultItem::Action::run([] {})},
-                   kInfinity);
-            calculated = true;
+void RootSearch::Query::addRow(ResultItem row, double score)
+{
+    m_candidates.push_back({.score = score, .index = m_built.size()});
+    m_built.push_back(std::move(row));
+}
+
+Candidate& RootSearch::Query::addRecord(Origin origin, const void* record, const QString& key, double score)
+{
+    return m_candidates.emplace_back(Candidate{.score = score, .origin = origin, .record = record, .key = key});
+}
+
+// The companion apps the query names, kept for their rows and to leave out the apps they stand for.
+void RootSearch::Query::findCompanions()
+{
+    m_companions = m_env.companions().matches(m_q);
+}
+
+void RootSearch::Query::addCalculator()
+{
+    if (!m_settings.inlineCalculator())
+        return;
+    const QString expression = m_env.memory.substitute(m_q);
+    if (expression.isEmpty())
+        return;
+    std::optional<double> degrees;
+    if (Calculator::usesTrig(expression))
+        degrees = Calculator::evaluate(expression, true);
+    if (degrees) {
+        const std::optional<double> radians = Calculator::evaluate(expression, false);
+        const QString r = radians ? Calculator::format(*radians, true) : QStringLiteral("–");
+        QString subtitle = Localization::string(QStringLiteral("Angles in degrees · %@ in radians · Return copies"));
+        subtitle.replace(QLatin1String("%@"), r);
+        addRow(m_search.calculatorItem(*degrees, subtitle), kInfinity);
+        m_calculated = true;
+    } else if (const std::optional<double> value = Calculator::evaluate(expression)) {
+        addRow(m_search.calculatorItem(*value, std::nullopt), kInfinity);
+        m_calculated = true;
+    } else if (Calculator::isDivisionByZero(expression)) {
+        addRow(ResultItem{.id = QStringLiteral("calc"),
+                          .title = Localization::string(QStringLiteral("Undefined")),
+                          .subtitle = Localization::string(QStringLiteral("Division by zero")),
+                          .icon = ItemIcon::symbol(QStringLiteral("equal.square")),
+                          .accessory = QStringLiteral("Calculator"),
+                          .action = ResultItem::Action::run([] {})},
+               kInfinity);
+        m_calculated = true;
+    }
+}
+
+// The last answer, for a recall word, when the calculator gave no row of its own.
+void RootSearch::Query::addRecall()
+{
+    if (m_calculated || !CalculatorMemory::recallWords().contains(QueryLocalization::toEnglish(m_q).toLower()))
+        return;
+    if (const std::optional<double> last = m_env.memory.last())
+        addRow(m_search.calculatorItem(*last, Localization::string(QStringLiteral("The last answer · use ans in a new sum"))),
+               kInfinity);
+}
+
+// An aliased item is listed once, in its alias row: the later sources skip the aliased keys.
+void RootSearch::Query::addAliases()
+{
+    if (!m_env.customizations)
+        return;
+    if (const std::optional<QString> key = m_env.customizations->itemKeyForAlias(m_ql)) {
+        if (std::optional<ResultItem> row = ItemCatalog::item(*key, m_env)) {
+            row->accessory = QStringLiteral("Alias");
+            addRow(std::move(*row), 1000);
+            m_aliased.insert(*key);
         }
     }
-    if (!calculated && CalculatorMemory::recallWords().contains(QueryLocalization::toEnglish(q).toLower())) {
-        if (const std::optional<double> last = m_env.memory.last())
-            addRow(calculatorItem(*last, Localization::string(QStringLiteral("The last answer · use ans in a new sum"))),
-                   kInfinity);
-    }
-
-    // Aliases: an aliased item is listed once, in its alias row.
-    if (m_env.customizations) {
-        if (const std::optional<QString> key = m_env.customizations->itemKeyForAlias(ql)) {
-            if (std::optional<ResultItem> row = ItemCatalog::item(*key, m_env)) {
-                row->accessory = QStringLiteral("Alias");
-                addRow(std::move(*row), 1000);
-                aliased.insert(*key);
-            }
-        }
-        for (const Customizations::Alias& alias : m_env.customizations->aliasesWithPrefix(ql)) {
-            if (aliased.contains(alias.itemKey))
-                continue;
-            if (std::optional<ResultItem> row = ItemCatalog::item(alias.itemKey, m_env)) {
-                row->accessory = QStringLiteral("Alias · ") + alias.alias;
-                addRow(std::move(*row), usage(alias.itemKey) + 80);
-                aliased.insert(alias.itemKey);
-            }
+    for (const Customizations::Alias& alias : m_env.customizations->aliasesWithPrefix(m_ql)) {
+        if (m_aliased.contains(alias.itemKey))
+            continue;
+        if (std::optional<ResultItem> row = ItemCatalog::item(alias.itemKey, m_env)) {
+            row->accessory = QStringLiteral("Alias · ") + alias.alias;
+            addRow(std::move(*row), usage(alias.itemKey) + 80);
+            m_aliased.insert(alias.itemKey);
         }
     }
+}
 
-    QSet<QString> companionApps;
-    for (const CompanionSource::Match& match : companions) {
-        companionApps.insert(match.desktopId);
-        if (aliased.contains(keyOf(match.item)))
+void RootSearch::Query::addCompanionApps()
+{
+    for (const CompanionSource::Match& match : m_companions) {
+        if (m_aliased.contains(keyOf(match.item)))
             continue;
         addRow(match.item, 35);
     }
+}
 
-    const QSet<QString> hiddenApps = stringSet(m_env.prefs, "hiddenApps");
-    const QSet<QString> pinnedApps = stringSet(m_env.prefs, "pinnedApps");
+void RootSearch::Query::readAppLists()
+{
+    m_hiddenApps = stringSet(m_env.prefs, "hiddenApps");
+    m_pinnedApps = stringSet(m_env.prefs, "pinnedApps");
+}
+
+// Apps by name, else by the first alternate name that matches at all; a companion row stands
+// for its app.
+void RootSearch::Query::addApps()
+{
+    if (!m_settings.searchApps())
+        return;
+    QSet<QString> companionApps;
+    for (const CompanionSource::Match& match : m_companions)
+        companionApps.insert(match.desktopId);
     const std::vector<AppEntry>& apps = m_env.apps().apps();
-    if (settings.searchApps()) {
-        thread_local SourceCache appCache;
-        appCache.fit(apps.size());
-        for (std::size_t i = 0; i < apps.size(); ++i) {
-            const AppEntry& app = apps[i];
-            std::optional<double> score = appCache.score(pattern, i, app.name, false);
-            int alternate = -1;
-            for (qsizetype k = 0; !score && k < app.alternateNames.size(); ++k) {
-                score = pattern.score(app.alternateNames.at(k));
-                alternate = int(k);
-            }
-            if (!score || hiddenApps.contains(app.path) || (!app.desktopId.isEmpty() && companionApps.contains(app.desktopId)))
-                continue;
-            // The key is made only for a match: most apps do not match and need none.
-            const QString& appKey = appCache.keys.at(i, app.desktopId.isEmpty() ? app.path : app.desktopId, ItemKey::kApp);
-            if (aliased.contains(appKey))
-                continue;
-            const double pin = pinnedApps.contains(app.path) ? 40 : 0;
-            Candidate& candidate = addRecord(Origin::app, &app, appKey, pin + *score + usage(appKey));
-            candidate.alternate = alternate;
-            candidate.systemSettings = isSystemSettingsApp(appKey);
+    thread_local SourceCache appCache;
+    appCache.fit(apps.size());
+    for (std::size_t i = 0; i < apps.size(); ++i) {
+        const AppEntry& app = apps[i];
+        std::optional<double> score = appCache.score(m_pattern, i, app.name, false);
+        int alternate = -1;
+        for (qsizetype k = 0; !score && k < app.alternateNames.size(); ++k) {
+            score = m_pattern.score(app.alternateNames.at(k));
+            alternate = int(k);
+        }
+        if (!score || m_hiddenApps.contains(app.path) || (!app.desktopId.isEmpty() && companionApps.contains(app.desktopId)))
+            continue;
+        // The key is made only for a match: most apps do not match and need none.
+        const QString& appKey = appCache.keys.at(i, app.desktopId.isEmpty() ? app.path : app.desktopId, ItemKey::kApp);
+        if (m_aliased.contains(appKey))
+            continue;
+        const double pin = m_pinnedApps.contains(app.path) ? 40 : 0;
+        Candidate& candidate = addRecord(Origin::app, &app, appKey, pin + *score + usage(appKey));
+        candidate.alternate = alternate;
+        candidate.systemSettings = isSystemSettingsApp(appKey);
+    }
+}
+
+void RootSearch::Query::addShortcuts()
+{
+    if (!m_settings.searchShortcuts())
+        return;
+    ShortcutSource& shortcuts = m_env.shortcuts();
+    for (const UserShortcut& shortcut : shortcuts.shortcuts()) {
+        const QString shortcutKey = QStringLiteral("shortcut:") + shortcut.id;
+        if (m_aliased.contains(shortcutKey))
+            continue;
+        if (const std::optional<FuzzyMatch> match = m_pattern.tightMatch(shortcut.name))
+            addRow(shortcuts.item(shortcut, match->positions), match->score - 1 + usage(shortcutKey));
+    }
+}
+
+// From two typed characters on, over the first bookmarks only.
+void RootSearch::Query::addBookmarks()
+{
+    if (!m_settings.searchBookmarks() || m_n < 2)
+        return;
+    const std::vector<Bookmark>& bookmarks = m_env.bookmarks().bookmarks();
+    const std::size_t count = std::min<std::size_t>(bookmarks.size(), kBookmarkLimit);
+    thread_local SourceCache bookmarkCache;
+    bookmarkCache.fit(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Bookmark& bookmark = bookmarks[i];
+        if (const std::optional<double> score = bookmarkCache.score(m_pattern, i, bookmark.title, true)) {
+            const QString& bookmarkKey = bookmarkCache.keys.at(i, bookmark.id, ItemKey::kBookmark);
+            addRecord(Origin::bookmark, &bookmark, bookmarkKey, *score - 6 + usage(bookmarkKey));
         }
     }
+}
 
-    if (settings.searchShortcuts()) {
-        ShortcutSource& shortcuts = m_env.shortcuts();
-        for (const UserShortcut& shortcut : shortcuts.shortcuts()) {
-            const QString shortcutKey = QStringLiteral("shortcut:") + shortcut.id;
-            if (aliased.contains(shortcutKey))
-                continue;
-            if (const std::optional<FuzzyMatch> match = pattern.tightMatch(shortcut.name))
-                addRow(shortcuts.item(shortcut, match->positions), match->score - 1 + usage(shortcutKey));
+void RootSearch::Query::addNotes()
+{
+    if (!m_settings.searchNotes() || m_disabled.contains(Feature::notes))
+        return;
+    const std::vector<NoteEntry>& notes = m_env.notes().notes();
+    const std::size_t count = std::min<std::size_t>(notes.size(), kNoteLimit);
+    thread_local SourceCache noteCache;
+    noteCache.fit(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const NoteEntry& note = notes[i];
+        if (const std::optional<double> score = noteCache.score(m_pattern, i, note.title, true)) {
+            const QString& noteKey = noteCache.keys.at(i, note.id, ItemKey::kNote);
+            addRecord(Origin::note, &note, noteKey, *score - 4 + usage(noteKey));
         }
     }
+}
 
-    if (settings.searchBookmarks() && n >= 2) {
-        const std::vector<Bookmark>& bookmarks = m_env.bookmarks().bookmarks();
-        const std::size_t count = std::min<std::size_t>(bookmarks.size(), kBookmarkLimit);
-        thread_local SourceCache bookmarkCache;
-        bookmarkCache.fit(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const Bookmark& bookmark = bookmarks[i];
-            if (const std::optional<double> score = bookmarkCache.score(pattern, i, bookmark.title, true)) {
-                const QString& bookmarkKey = bookmarkCache.keys.at(i, bookmark.id, ItemKey::kBookmark);
-                addRecord(Origin::bookmark, &bookmark, bookmarkKey, *score - 6 + usage(bookmarkKey));
-            }
-        }
-    }
-
-    if (settings.searchNotes() && !disabled.contains(Feature::notes)) {
-        NoteSource& source = m_env.notes();
-        const std::vector<NoteEntry>& notes = source.notes();
-        const std::size_t count = std::min<std::size_t>(notes.size(), kNoteLimit);
-        thread_local SourceCache noteCache;
-        noteCache.fit(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const NoteEntry& note = notes[i];
-            if (const std::optional<double> score = noteCache.score(pattern, i, note.title, true)) {
-                const QString& noteKey = noteCache.keys.at(i, note.id, ItemKey::kNote);
-                addRecord(Origin::note, &note, noteKey, *score - 4 + usage(noteKey));
-            }
-        }
-    }
-
-    for (ScoredRow& pair : m_env.apps().actionRows(q))
+// The app actions and verbs come scored by the app index.
+void RootSearch::Query::addAppActions()
+{
+    for (ScoredRow& pair : m_env.apps().actionRows(m_q))
         addRow(std::move(pair.item), pair.score);
+}
 
-    if (settings.searchAppShortcuts()) {
-        AppShortcutSource& source = m_env.appShortcuts();
-        // "<app> <title>" is put together in one buffer that keeps its capacity, so a title that
-        // does not match alone costs no allocation.
-        QString appAndTitle;
-        for (const AppShortcutEntry& entry : source.entries()) {
-            if (aliased.contains(entry.key) || hiddenApps.contains(entry.appPath))
-                continue;
-            std::optional<FuzzyMatch> match = pattern.tightMatch(entry.title);
-            if (!match) {
-                appAndTitle.resize(0);
-                appAndTitle.append(entry.appName).append(QLatin1Char(' ')).append(entry.title);
-                match = pattern.tightMatch(appAndTitle);
-                if (match)
-                    match->positions.clear();
-            }
+// By the shortcut's title, else by the app's name and the title together (then without highlights).
+void RootSearch::Query::addAppShortcuts()
+{
+    if (!m_settings.searchAppShortcuts())
+        return;
+    AppShortcutSource& source = m_env.appShortcuts();
+    // "<app> <title>" is put together in one buffer that keeps its capacity, so a title that
+    // does not match alone costs no allocation.
+    QString appAndTitle;
+    for (const AppShortcutEntry& entry : source.entries()) {
+        if (m_aliased.contains(entry.key) || m_hiddenApps.contains(entry.appPath))
+            continue;
+        std::optional<FuzzyMatch> match = m_pattern.tightMatch(entry.title);
+        if (!match) {
+            appAndTitle.resize(0);
+            appAndTitle.append(entry.appName).append(QLatin1Char(' ')).append(entry.title);
+            match = m_pattern.tightMatch(appAndTitle);
             if (match)
-                addRow(source.item(entry, match->positions), match->score - 3 + usage(entry.key));
+                match->positions.clear();
         }
+        if (match)
+            addRow(source.item(entry, match->positions), match->score - 3 + usage(entry.key));
     }
+}
 
-    const std::vector<BuiltinCommands::Builtin>& builtins = m_env.builtins().all();
-    // Built lazily: only a script command that matches needs it.
-    std::optional<QSet<QString>> builtinTitles;
-    const auto isBuiltinTitle = [&](const QString& title) {
-        if (!builtinTitles) {
-            builtinTitles.emplace();
-            builtinTitles->reserve(qsizetype(builtins.size()));
-            for (const BuiltinCommands::Builtin& builtin : builtins)
-                builtinTitles->insert(builtin.title.toLower());
+// The built-in table is read once per query: script commands are checked against its titles,
+// and the built-in step scores it.
+void RootSearch::Query::readBuiltinTable()
+{
+    m_builtins = &m_env.builtins().all();
+}
+
+bool RootSearch::Query::isBuiltinTitle(const QString& title)
+{
+    if (!m_builtinTitles) {
+        m_builtinTitles.emplace();
+        m_builtinTitles->reserve(qsizetype(m_builtins->size()));
+        for (const BuiltinCommands::Builtin& builtin : *m_builtins)
+            m_builtinTitles->insert(builtin.title.toLower());
+    }
+    return m_builtinTitles->contains(title.toLower());
+}
+
+// By name, or by a keyword the query begins.
+void RootSearch::Query::addSnippets()
+{
+    if (!m_settings.searchSnippets() || m_disabled.contains(Feature::snippets))
+        return;
+    const std::vector<Snippet>& snippets = m_env.snippets().snippets();
+    thread_local SourceCache snippetCache;
+    snippetCache.fit(snippets.size());
+    for (std::size_t i = 0; i < snippets.size(); ++i) {
+        const Snippet& snippet = snippets[i];
+        std::optional<double> score = snippetCache.score(m_pattern, i, snippet.name, true);
+        if (snippet.keyword && snippet.keyword->startsWith(m_ql, Qt::CaseInsensitive))
+            score = std::max(score.value_or(0), 2.0 * m_n + 40);
+        if (!score)
+            continue;
+        const QString& snippetKey = snippetCache.keys.at(i, snippet.name, ItemKey::kSnippet);
+        if (m_aliased.contains(snippetKey))
+            continue;
+        addRecord(Origin::snippet, &snippet, snippetKey, *score - 3 + usage(snippetKey));
+    }
+}
+
+// Two hits at most, for a single word of two characters or more.
+void RootSearch::Query::addEmoji()
+{
+    if (!m_settings.searchEmoji() || m_disabled.contains(Feature::emoji) || m_n < 2 || m_q.contains(QLatin1Char(' ')))
+        return;
+    const QSet<QString> pins = stringSet(m_env.prefs, "emojiPins");
+    for (EmojiSource::Hit& hit : m_env.emoji().search(m_q, 2)) {
+        const QString emojiKey = QStringLiteral("emoji:") + hit.character;
+        if (m_aliased.contains(emojiKey))
+            continue;
+        const double base = pins.contains(hit.character) ? 26 : 6;
+        addRow(std::move(hit.item), base + usage(emojiKey));
+    }
+}
+
+// By name or keyword; never one named like a built-in, a hidden one or a developer example
+// while that feature is off.
+void RootSearch::Query::addCommands()
+{
+    if (!m_settings.searchCommands() || !m_env.sources.commands)
+        return;
+    const QSet<QString> hidden = stringSet(m_env.prefs, HiddenItems::kKey);
+    const bool developerOff = m_disabled.contains(Feature::developer);
+    const std::vector<ScriptCommand>& commands = m_env.commands().commands();
+    thread_local SourceCache commandCache;
+    commandCache.fit(commands.size());
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const ScriptCommand& command = commands[i];
+        const CommandManifest& manifest = command.manifest;
+        const std::optional<double> match = commandCache.score(m_pattern, i, manifest.name, true);
+        std::optional<double> keywordScore;
+        if (manifest.keyword && !manifest.keyword->isEmpty()) {
+            if (manifest.keyword->compare(m_ql, Qt::CaseInsensitive) == 0)
+                keywordScore = 120;
+            else if (manifest.keyword->startsWith(m_ql, Qt::CaseInsensitive))
+                keywordScore = 2.0 * m_n + 45;
         }
-        return builtinTitles->contains(title.toLower());
+        double score;
+        if (keywordScore)
+            score = std::max(*keywordScore, match.value_or(0.0));
+        else if (match)
+            score = *match;
+        else
+            continue;
+        const QString commandKey = command.usageKey();
+        if (hidden.contains(commandKey) || m_aliased.contains(commandKey))
+            continue;
+        if (developerOff && Features::scriptFeature(command.fileName()))
+            continue;
+        if (isBuiltinTitle(manifest.name))
+            continue;
+        addRecord(Origin::command, &command, commandKey, score + usage(commandKey));
+    }
+}
+
+// By title and keywords, raised for an exact phrase or synonym; the connection card the query
+// names comes first; a destructive one only for a deliberate query.
+void RootSearch::Query::addBuiltins()
+{
+    if (!m_settings.searchBuiltins())
+        return;
+    const std::vector<BuiltinCommands::Builtin>& builtins = *m_builtins;
+    const std::optional<QString> topic = m_env.answers().connectionTopic(m_q);
+    const QString topicId = topic ? QStringLiteral("connection.") + *topic : QString();
+    const auto aliasedBuiltin = [&](const BuiltinCommands::Builtin& builtin) {
+        return !m_aliased.isEmpty() && m_aliased.contains(QStringLiteral("builtin:") + builtin.id);
     };
-
-    if (settings.searchSnippets() && !disabled.contains(Feature::snippets)) {
-        const std::vector<Snippet>& snippets = m_env.snippets().snippets();
-        thread_local SourceCache snippetCache;
-        snippetCache.fit(snippets.size());
-        for (std::size_t i = 0; i < snippets.size(); ++i) {
-            const Snippet& snippet = snippets[i];
-            std::optional<double> score = snippetCache.score(pattern, i, snippet.name, true);
-            if (snippet.keyword && snippet.keyword->startsWith(ql, Qt::CaseInsensitive))
-                score = std::max(score.value_or(0), 2.0 * n + 40);
-            if (!score)
-                continue;
-            const QString& snippetKey = snippetCache.keys.at(i, snippet.name, ItemKey::kSnippet);
-            if (aliased.contains(snippetKey))
-                continue;
-            addRecord(Origin::snippet, &snippet, snippetKey, *score - 3 + usage(snippetKey));
+    thread_local SourceCache builtinCache;
+    builtinCache.fit(builtins.size());
+    for (std::size_t i = 0; i < builtins.size(); ++i) {
+        const BuiltinCommands::Builtin& builtin = builtins[i];
+        // The list identifies rows by id, so an aliased card is not listed a second time.
+        if (topic && builtin.id == topicId) {
+            if (!aliasedBuiltin(builtin))
+                addRow(builtin.item(), 200);
+            continue;
         }
-    }
-
-    if (settings.searchEmoji() && !disabled.contains(Feature::emoji) && n >= 2 && !q.contains(QLatin1Char(' '))) {
-        const QSet<QString> pins = stringSet(m_env.prefs, "emojiPins");
-        for (EmojiSource::Hit& hit : m_env.emoji().search(q, 2)) {
-            const QString emojiKey = QStringLiteral("emoji:") + hit.character;
-            if (aliased.contains(emojiKey))
-                continue;
-            const double base = pins.contains(hit.character) ? 26 : 6;
-            addRow(std::move(hit.item), base + usage(emojiKey));
-        }
-    }
-
-    if (settings.searchCommands() && m_env.sources.commands) {
-        const QSet<QString> hidden = stringSet(m_env.prefs, HiddenItems::kKey);
-        const bool developerOff = disabled.contains(Feature::developer);
-        const std::vector<ScriptCommand>& commands = m_env.commands().commands();
-        thread_local SourceCache commandCache;
-        commandCache.fit(commands.size());
-        for (std::size_t i = 0; i < commands.size(); ++i) {
-            const ScriptCommand& command = commands[i];
-            const CommandManifest& manifest = command.manifest;
-            const std::optional<double> match = commandCache.score(pattern, i, manifest.name, true);
-            std::optional<double> keywordScore;
-            if (manifest.keyword && !manifest.keyword->isEmpty()) {
-                if (manifest.keyword->compare(ql, Qt::CaseInsensitive) == 0)
-                    keywordScore = 120;
-                else if (manifest.keyword->startsWith(ql, Qt::CaseInsensitive))
-                    keywordScore = 2.0 * n + 45;
+        std::optional<double> score = builtinCache.score(m_pattern, i, builtin.title, true);
+        bool exactKeyword = false;
+        bool exactPhrase = false;
+        for (const QString& keyword : builtin.keywords) {
+            if (keyword.compare(m_ql, Qt::CaseInsensitive) == 0) {
+                score = std::max(score.value_or(0), 120.0);
+                exactKeyword = true;
+                exactPhrase = exactPhrase || keyword.contains(QLatin1Char(' '));
+            } else if (keyword.startsWith(m_ql, Qt::CaseInsensitive)) {
+                score = std::max(score.value_or(0), double(m_n) + 30);
             }
-            double score;
-            if (keywordScore)
-                score = std::max(*keywordScore, match.value_or(0.0));
-            else if (match)
-                score = *match;
-            else
-                continue;
-            const QString commandKey = command.usageKey();
-            if (hidden.contains(commandKey) || aliased.contains(commandKey))
-                continue;
-            if (developerOff && Features::scriptFeature(command.fileName()))
-                continue;
-            if (isBuiltinTitle(manifest.name))
-                continue;
-            addRecord(Origin::command, &command, commandKey, score + usage(commandKey));
         }
-    }
-
-    if (settings.searchBuiltins()) {
-        const std::optional<QString> topic = answers.connectionTopic(q);
-        const QString topicId = topic ? QStringLiteral("connection.") + *topic : QString();
-        const auto aliasedBuiltin = [&](const BuiltinCommands::Builtin& builtin) {
-            return !aliased.isEmpty() && aliased.contains(QStringLiteral("builtin:") + builtin.id);
-        };
-        thread_local SourceCache builtinCache;
-        builtinCache.fit(builtins.size());
-        for (std::size_t i = 0; i < builtins.size(); ++i) {
-            const BuiltinCommands::Builtin& builtin = builtins[i];
-            // The list identifies rows by id, so an aliased card is not listed a second time.
-            if (topic && builtin.id == topicId) {
-                if (!aliasedBuiltin(builtin))
-                    addRow(builtin.item(), 200);
-                continue;
-            }
-            std::optional<double> score = builtinCache.score(pattern, i, builtin.title, true);
-            bool exactKeyword = false;
-            bool exactPhrase = false;
-            for (const QString& keyword : builtin.keywords) {
-                if (keyword.compare(ql, Qt::CaseInsensitive) == 0) {
-                    score = std::max(score.value_or(0), 120.0);
-                    exactKeyword = true;
-                    exactPhrase = exactPhrase || keyword.contains(QLatin1Char(' '));
-                } else if (keyword.startsWith(ql, Qt::CaseInsensitive)) {
-                    score = std::max(score.value_or(0), double(n) + 30);
+        if (!score || aliasedBuiltin(builtin))
+            continue;
+        if (exactPhrase)
+            score = 260;
+        // Synonyms are among the keywords, so only an exact keyword can be one.
+        if (exactKeyword && m_env.synonyms) {
+            const auto isSynonym = [&](const QString& id) {
+                for (const QString& word : m_env.synonyms(id)) {
+                    if (word.toLower() == m_ql)
+                        return true;
                 }
-            }
-            if (!score || aliasedBuiltin(builtin))
-                continue;
-            if (exactPhrase)
-                score = 260;
-            // Synonyms are among the keywords, so only an exact keyword can be one.
-            if (exactKeyword && m_env.synonyms) {
-                const auto isSynonym = [&](const QString& id) {
-                    for (const QString& word : m_env.synonyms(id)) {
-                        if (word.toLower() == ql)
-                            return true;
-                    }
-                    return false;
-                };
-                if (isSynonym(builtin.id) || isSynonym(QStringLiteral("mode.") + builtin.id))
-                    score = std::max(*score, 300.0);
-            }
-            if (destructiveBuiltins().contains(builtin.id) && !isDeliberate(ql, builtin.title, builtin.keywords))
-                continue;
-            const QString& builtinKey = builtinCache.keys.at(i, builtin.id, ItemKey::kBuiltin);
-            addRecord(Origin::builtin, &builtin, builtinKey, *score - 2 + usage(builtinKey));
+                return false;
+            };
+            if (isSynonym(builtin.id) || isSynonym(QStringLiteral("mode.") + builtin.id))
+                score = std::max(*score, 300.0);
         }
-        if (std::optional<ResultItem> suggestion = answers.extensionSuggestion(q))
-            addRow(std::move(*suggestion), 50);
+        if (destructiveBuiltins().contains(builtin.id) && !isDeliberate(m_ql, builtin.title, builtin.keywords))
+            continue;
+        const QString& builtinKey = builtinCache.keys.at(i, builtin.id, ItemKey::kBuiltin);
+        addRecord(Origin::builtin, &builtin, builtinKey, *score - 2 + usage(builtinKey));
     }
+}
 
-    // What the ranking reads of a candidate: its id (in two parts, so that none is put
-    // together) and whether it is a settings row.
-    const auto idOf = [&built](const Candidate& c) -> std::pair<QStringView, QStringView> {
+void RootSearch::Query::addExtensionSuggestion()
+{
+    if (!m_settings.searchBuiltins())
+        return;
+    if (std::optional<ResultItem> suggestion = m_env.answers().extensionSuggestion(m_q))
+        addRow(std::move(*suggestion), 50);
+}
+
+void RootSearch::Query::yieldToSystemSettings()
+{
+    lowerOwnSettings(m_candidates, [&](const Candidate& c) -> SettingsRole {
         switch (c.origin) {
         case Origin::row:
-            return {built[c.index].id, {}};
-        case Origin::app:
-            return {ItemKey::kApp, static_cast<const AppEntry*>(c.record)->path};
-        case Origin::bookmark:
-            return {ItemKey::kBookmark, static_cast<const Bookmark*>(c.record)->id};
-        case Origin::note:
-            return {ItemKey::kNote, static_cast<const NoteEntry*>(c.record)->id};
-        case Origin::snippet:
-            return {ItemKey::kSnippet, static_cast<const Snippet*>(c.record)->name};
-        case Origin::command:
-            return {ItemKey::kCommand, static_cast<const ScriptCommand*>(c.record)->path};
-        case Origin::builtin:
-            return {ItemKey::kBuiltin, static_cast<const BuiltinCommands::Builtin*>(c.record)->id};
-        }
-        return {};
-    };
-    lowerOwnSettings(candidates, [&](const Candidate& c) -> SettingsRole {
-        switch (c.origin) {
-        case Origin::row:
-            return settingsRole(built[c.index], aliased);
+            return settingsRole(m_built[c.index], m_aliased);
         case Origin::app:
             return {c.systemSettings, false};
         case Origin::builtin:
@@ -762,39 +935,65 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
             return {};
         }
     });
+}
 
-    if (m_env.learning) {
-        const std::vector<QueryLearning::Choice> choices = m_env.learning->choices(q);
-        if (!choices.empty()) {
-            QSet<QString> learned;
-            for (const QueryLearning::Choice& choice : choices)
-                learned.insert(choice.key);
-            for (Candidate& c : candidates) {
-                const QString* usageKey = &c.key;
-                if (c.origin == Origin::row)
-                    usageKey = built[c.index].usageKey ? &*built[c.index].usageKey : nullptr;
-                if (!usageKey || !learned.contains(*usageKey))
-                    continue;
-                if (c.origin == Origin::row)
-                    markLearned(built[c.index]);
-                c.learned = true;
-                c.score += m_env.learning->bonus(*usageKey, q);
-            }
-        }
+// The items the user chose before for this query gain their learned bonus.
+void RootSearch::Query::applyLearnedChoices()
+{
+    if (!m_env.learning)
+        return;
+    const std::vector<QueryLearning::Choice> choices = m_env.learning->choices(m_q);
+    if (choices.empty())
+        return;
+    QSet<QString> learned;
+    for (const QueryLearning::Choice& choice : choices)
+        learned.insert(choice.key);
+    for (Candidate& c : m_candidates) {
+        const QString* usageKey = &c.key;
+        if (c.origin == Origin::row)
+            usageKey = m_built[c.index].usageKey ? &*m_built[c.index].usageKey : nullptr;
+        if (!usageKey || !learned.contains(*usageKey))
+            continue;
+        if (c.origin == Origin::row)
+            markLearned(m_built[c.index]);
+        c.learned = true;
+        c.score += m_env.learning->bonus(*usageKey, m_q);
     }
+}
 
-    // The order is found on indices; the index breaks the last ties, which keeps the sort stable
-    // while only the shown rows are ordered.
-    thread_local std::vector<std::size_t> orderPool;
-    std::vector<std::size_t> order = std::move(orderPool);
-    order.resize(candidates.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    const std::size_t limit = std::min<std::size_t>(candidates.size(), std::size_t(settings.maximumResults()));
-    std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(limit), order.end(),
+std::pair<QStringView, QStringView> RootSearch::Query::idOf(const Candidate& c) const
+{
+    switch (c.origin) {
+    case Origin::row:
+        return {m_built[c.index].id, {}};
+    case Origin::app:
+        return {ItemKey::kApp, static_cast<const AppEntry*>(c.record)->path};
+    case Origin::bookmark:
+        return {ItemKey::kBookmark, static_cast<const Bookmark*>(c.record)->id};
+    case Origin::note:
+        return {ItemKey::kNote, static_cast<const NoteEntry*>(c.record)->id};
+    case Origin::snippet:
+        return {ItemKey::kSnippet, static_cast<const Snippet*>(c.record)->name};
+    case Origin::command:
+        return {ItemKey::kCommand, static_cast<const ScriptCommand*>(c.record)->path};
+    case Origin::builtin:
+        return {ItemKey::kBuiltin, static_cast<const BuiltinCommands::Builtin*>(c.record)->id};
+    }
+    return {};
+}
+
+// Higher scores first, equal scores by id. The order is found on indices, and the index breaks
+// the last ties, which keeps the sort stable while only the shown rows are ordered.
+void RootSearch::Query::rank()
+{
+    m_order.resize(m_candidates.size());
+    for (std::size_t i = 0; i < m_order.size(); ++i)
+        m_order[i] = i;
+    m_shown = std::min<std::size_t>(m_candidates.size(), std::size_t(m_settings.maximumResults()));
+    std::partial_sort(m_order.begin(), m_order.begin() + std::ptrdiff_t(m_shown), m_order.end(),
                       [&](std::size_t a, std::size_t b) {
-                          const Candidate& x = candidates[a];
-                          const Candidate& y = candidates[b];
+                          const Candidate& x = m_candidates[a];
+                          const Candidate& y = m_candidates[b];
                           if (x.score != y.score)
                               return x.score > y.score;
                           const int ids = compareJoined(idOf(x), idOf(y));
@@ -802,71 +1001,70 @@ std::vector<ResultItem> RootSearch::results(const QString& text) const
                               return ids < 0;
                           return a < b;
                       });
+}
 
-    // Only the shown rows are built in full, and only they get their highlights: the same
-    // match once more, now with its positions.
-    const auto positions = [&](std::optional<FuzzyMatch> match) {
+// Only the shown rows are built in full, and only they get their highlights: the same match
+// once more, now with its positions.
+ResultItem RootSearch::Query::rowOf(const Candidate& c)
+{
+    const auto positions = [](std::optional<FuzzyMatch> match) {
         return match ? std::move(match->positions) : std::vector<int>{};
     };
-    std::vector<ResultItem> rows;
-    rows.reserve(limit);
-    for (std::size_t i = 0; i < limit; ++i) {
-        const Candidate& c = candidates[order[i]];
-        ResultItem row;
-        switch (c.origin) {
-        case Origin::row:
-            rows.push_back(std::move(built[c.index]));
-            continue;
-        case Origin::app: {
-            const auto& app = *static_cast<const AppEntry*>(c.record);
-            if (c.alternate < 0) {
-                row = appItem(app, positions(pattern.match(app.name)), m_env);
-            } else {
-                row = appItem(app, {}, m_env);
-                QString subtitle = Localization::string(QStringLiteral("Also known as %@"));
-                row.subtitle = subtitle.replace(QLatin1String("%@"), app.alternateNames.at(c.alternate));
-            }
-            break;
+    ResultItem row;
+    switch (c.origin) {
+    case Origin::row:
+        return std::move(m_built[c.index]);
+    case Origin::app: {
+        const auto& app = *static_cast<const AppEntry*>(c.record);
+        if (c.alternate < 0) {
+            row = appItem(app, positions(m_pattern.match(app.name)), m_env);
+        } else {
+            row = appItem(app, {}, m_env);
+            QString subtitle = Localization::string(QStringLiteral("Also known as %@"));
+            row.subtitle = subtitle.replace(QLatin1String("%@"), app.alternateNames.at(c.alternate));
         }
-        case Origin::bookmark: {
-            const auto& bookmark = *static_cast<const Bookmark*>(c.record);
-            row = bookmarkItem(bookmark, positions(pattern.tightMatch(bookmark.title)), m_env);
-            break;
-        }
-        case Origin::note: {
-            const auto& note = *static_cast<const NoteEntry*>(c.record);
-            row = m_env.notes().item(note, positions(pattern.tightMatch(note.title)));
-            break;
-        }
-        case Origin::snippet: {
-            const auto& snippet = *static_cast<const Snippet*>(c.record);
-            row = SnippetResults::item(snippet, m_env);
-            row.highlights = positions(pattern.tightMatch(snippet.name));
-            break;
-        }
-        case Origin::command: {
-            const auto& command = *static_cast<const ScriptCommand*>(c.record);
-            row = commandItem(command, m_env);
-            row.highlights = positions(pattern.tightMatch(command.manifest.name));
-            break;
-        }
-        case Origin::builtin: {
-            const auto& builtin = *static_cast<const BuiltinCommands::Builtin*>(c.record);
-            row = builtin.item();
-            row.highlights = positions(pattern.tightMatch(builtin.title));
-            break;
-        }
-        }
-        if (c.learned)
-            markLearned(row);
-        rows.push_back(std::move(row));
+        break;
     }
-    candidates.clear();
-    candidatePool = std::move(candidates);
-    built.clear();
-    builtPool = std::move(built);
-    order.clear();
-    orderPool = std::move(order);
+    case Origin::bookmark: {
+        const auto& bookmark = *static_cast<const Bookmark*>(c.record);
+        row = bookmarkItem(bookmark, positions(m_pattern.tightMatch(bookmark.title)), m_env);
+        break;
+    }
+    case Origin::note: {
+        const auto& note = *static_cast<const NoteEntry*>(c.record);
+        row = m_env.notes().item(note, positions(m_pattern.tightMatch(note.title)));
+        break;
+    }
+    case Origin::snippet: {
+        const auto& snippet = *static_cast<const Snippet*>(c.record);
+        row = SnippetResults::item(snippet, m_env);
+        row.highlights = positions(m_pattern.tightMatch(snippet.name));
+        break;
+    }
+    case Origin::command: {
+        const auto& command = *static_cast<const ScriptCommand*>(c.record);
+        row = commandItem(command, m_env);
+        row.highlights = positions(m_pattern.tightMatch(command.manifest.name));
+        break;
+    }
+    case Origin::builtin: {
+        const auto& builtin = *static_cast<const BuiltinCommands::Builtin*>(c.record);
+        row = builtin.item();
+        row.highlights = positions(m_pattern.tightMatch(builtin.title));
+        break;
+    }
+    }
+    if (c.learned)
+        markLearned(row);
+    return row;
+}
+
+std::vector<ResultItem> RootSearch::Query::rows()
+{
+    std::vector<ResultItem> rows;
+    rows.reserve(m_shown);
+    for (std::size_t i = 0; i < m_shown; ++i)
+        rows.push_back(rowOf(m_candidates[m_order[i]]));
     return rows;
 }
 

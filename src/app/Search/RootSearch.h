@@ -43,6 +43,8 @@ public:
     static const QSet<QString>& destructiveBuiltins();
 
 private:
+    class Query;
+
     std::vector<ResultItem> recents() const;
     ResultItem calculatorItem(double value, const std::optional<QString>& subtitle) const;
 

@@ -91,7 +91,9 @@ DesktopParse<DesktopExec> DesktopExec::parse(const QString& exec)
                     i += 2;
                     continue;
                 }
-                if (q == QLatin1Char('`') || q == QLatin1Char('$'))
+                // Nothing expands variables here, so an unescaped "$" stands for itself, as it does
+                // for the desktops' own launchers. A backquote would ask for a command to be run.
+                if (q == QLatin1Char('`'))
                     return Result::failed(invalid(QStringLiteral("\"%1\" inside quotes must be escaped").arg(q)));
                 if (q == QLatin1Char('%') && i + 1 < n) {
                     if (exec[i + 1] == QLatin1Char('%')) {
@@ -105,6 +107,15 @@ DesktopParse<DesktopExec> DesktopExec::parse(const QString& exec)
                 literal(q);
                 ++i;
             }
+            continue;
+        }
+        // Outside quotes a backslash keeps the next character as it is, as the desktops' own
+        // launchers read it: Wine writes Windows paths as C:\\Program\ Files\\...
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 >= n)
+                return Result::failed(invalid(QStringLiteral("the line ends in a backslash")));
+            literal(exec[i + 1]);
+            i += 2;
             continue;
         }
         if (isReserved(c))

@@ -20,10 +20,12 @@ struct ExecContext {
 };
 
 // An Exec line (already decoded as a string value) as program and arguments, with its field
-// codes kept for expansion. The quoting rules of the Desktop Entry format are applied strictly: a
-// line that is not valid (an unterminated quote, a reserved character outside quotes, an unknown
-// field code, a field code inside quotes, more than one file or URL code) is refused with the
-// reason, never guessed at, because the result is run.
+// codes kept for expansion. The quoting rules of the Desktop Entry format are applied as the
+// desktops' own launchers apply them: outside quotes a backslash keeps the next character as it
+// is, and inside quotes a "$" stands for itself. A line that is not valid (an unterminated quote,
+// a reserved character outside quotes, an unknown field code, a field code inside quotes, more
+// than one file or URL code) is refused with the reason, never guessed at, because the result is
+// run.
 class DesktopExec {
 public:
     static DesktopParse<DesktopExec> parse(const QString& exec);

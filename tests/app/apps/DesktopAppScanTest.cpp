@@ -113,6 +113,49 @@ TEST(DesktopAppScan, EntryForAFileOutsideTheFolders)
     EXPECT_FALSE(scanner.entryForFile(dir.file("portable.txt")));
 }
 
+// Exec lines as Wine, Steam, Flatpak, snap and hand-written entries put them in the file: the app
+// is listed, and starts with the arguments the desktops' own launchers would give it.
+TEST(DesktopAppScan, RealWorldExecLinesKeepTheirApps)
+{
+    struct Case {
+        const char* exec; // as written in the file
+        QStringList command;
+    };
+    const Case cases[] = {
+        {R"(env WINEPREFIX="/home/u/.wine" wine C:\\\\Program\\ Files\\\\Notepad++\\\\notepad++.exe)",
+         {"env", "WINEPREFIX=/home/u/.wine", "wine", R"(C:\Program Files\Notepad++\notepad++.exe)"}},
+        {R"(env WINEPREFIX="/home/u/.wine" wine C:\\\\windows\\\\command\\\\start.exe /Unix /home/u/.wine/dosdevices/c:/users/Public/Desktop/Game.lnk)",
+         {"env", "WINEPREFIX=/home/u/.wine", "wine", R"(C:\windows\command\start.exe)", "/Unix",
+          "/home/u/.wine/dosdevices/c:/users/Public/Desktop/Game.lnk"}},
+        {"steam steam://rungameid/570", {"steam", "steam://rungameid/570"}},
+        {"/usr/bin/steam %U", {"/usr/bin/steam", "/tmp/a b.txt"}},
+        {"/usr/bin/flatpak run --branch=stable --arch=x86_64 --command=firefox --file-forwarding org.mozilla.firefox @@u %U @@",
+         {"/usr/bin/flatpak", "run", "--branch=stable", "--arch=x86_64", "--command=firefox", "--file-forwarding",
+          "org.mozilla.firefox", "@@u", "/tmp/a b.txt", "@@"}},
+        {"env BAMF_DESKTOP_FILE_HINT=/var/lib/snapd/desktop/applications/firefox_firefox.desktop /snap/bin/firefox %u",
+         {"env", "BAMF_DESKTOP_FILE_HINT=/var/lib/snapd/desktop/applications/firefox_firefox.desktop", "/snap/bin/firefox",
+          "/tmp/a b.txt"}},
+        {R"(sh -c "cd $HOME/games && ./start.sh")", {"sh", "-c", "cd $HOME/games && ./start.sh"}},
+        {R"(bash -c "\\$HOME/.local/bin/tool")", {"bash", "-c", "$HOME/.local/bin/tool"}},
+        {R"("/home/u/Applications/Tool.AppImage" %f)", {"/home/u/Applications/Tool.AppImage", "/tmp/a b.txt"}},
+        {R"(/opt/My\\ Tool/run --dir=/srv/a\\ b)", {"/opt/My Tool/run", "--dir=/srv/a b"}},
+    };
+    test::TempDir dir;
+    DesktopAppScanSource scanner = source("C", {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exec);
+        test::writeFile(dir.file("tool.desktop"),
+                        QByteArray("[Desktop Entry]\nType=Application\nName=Tool\nExec=") + c.exec + "\n");
+        const std::optional<ScannedApp> app = scanner.entryForFile(dir.file("tool.desktop"));
+        ASSERT_TRUE(app) << "the app vanished from the list";
+        const auto requests =
+            AppLauncher::requests(app->entry, app->details, {QUrl::fromLocalFile("/tmp/a b.txt")}, "t");
+        ASSERT_TRUE(requests);
+        ASSERT_EQ(requests->size(), 1u);
+        EXPECT_EQ(QStringList{requests->front().program} + requests->front().arguments, c.command);
+    }
+}
+
 TEST(AppLaunch, ExecFieldCodesBecomeArgumentLists)
 {
     DesktopAppScanSource scanner = source("de_DE.UTF-8", {"GNOME"});

@@ -54,6 +54,9 @@ TEST(DesktopExec, TurnsExecLinesIntoArgumentLists)
         {"app %i %c %k", {}, {{"app", "--icon", "org.example.App", "My App", "/apps/app.desktop"}}},
         {"app %i %c", {}, {{"app", "My App"}}, QString()},
         {"app --name=%c", {}, {{"app", "--name=My App"}}},
+        // Outside quotes a backslash keeps the next character; inside quotes "$" stands for itself.
+        {R"(app a\\\\b C:\\\\x\\ y \\%f)", {}, {{"app", R"(a\b)", R"(C:\x y)", "%f"}}},
+        {R"(app "$HOME/x" "a$")", {}, {{"app", "$HOME/x", "a$"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raw);
@@ -75,12 +78,14 @@ TEST(DesktopExec, RefusesInvalidLinesWithTheReason)
         {"app foo|bar", "\"|\" must be quoted"},
         {"app ~/file", "\"~\" must be quoted"},
         {"app 'single quoted'", "\"'\" must be quoted"},
-        {R"(app a\\b)", "\"\\\" must be quoted"},
+        // A lone backslash at the end has nothing to keep.
+        {R"(app a\\)", "the line ends in a backslash"},
         {"app a;b", "\";\" must be quoted"},
         {"app $HOME", "\"$\" must be quoted"},
         {R"(app \t)", "a tab must be quoted"},
         {R"(app "%f")", "field code %f inside quotes"},
-        {R"(app "$HOME")", "\"$\" inside quotes must be escaped"},
+        {R"(app "`date`")", "\"`\" inside quotes must be escaped"},
+        {R"(app "--open=%u")", "field code %u inside quotes"},
         {"app %x", "unknown field code %x"},
         {"app %f %U", "more than one of %f, %F, %u and %U"},
         {"app --files=%F", "%F must be an argument of its own"},

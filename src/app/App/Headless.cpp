@@ -1,7 +1,7 @@
 #include "app/App/Headless.h"
 
 #include "app/App/PaletteAssembly.h"
-#include "app/Model/Keywords.h"
+#include "app/App/QuitOnSignals.h"
 #include "app/Model/PaletteModel.h"
 #include "core/prefs/Preferences.h"
 #include "core/storage/AppStores.h"
@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 namespace pelko::Headless {
 namespace {
@@ -31,12 +32,20 @@ namespace {
 constexpr int kRowsShown = 14;
 constexpr int kCardRowsShown = 12;
 
+// Set once a SIGTERM or SIGINT arrived: the waits end at once and no further option runs.
+bool g_interrupted = false;
+QEventLoop* g_waiting = nullptr;
+
 // Sleeps while the event loop runs, so that providers, scans and timers deliver meanwhile.
 void pause(int milliseconds)
 {
+    if (g_interrupted)
+        return;
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    QEventLoop* outer = std::exchange(g_waiting, &loop);
     loop.exec();
+    g_waiting = outer;
 }
 
 QString quoted(const QString& word, const QString& value)
@@ -95,8 +104,15 @@ bool isActive(const QStringList& arguments)
 void settle(PaletteModel& model)
 {
     pause(400);
-    for (int i = 0; i < 100 && isWaiting(model); ++i)
+    for (int i = 0; i < 100 && !g_interrupted && isWaiting(model); ++i)
         pause(100);
+}
+
+void interrupt()
+{
+    g_interrupted = true;
+    if (g_waiting)
+        g_waiting->quit();
 }
 
 void dump(const Run& run, const QString& label)
@@ -129,14 +145,13 @@ void dump(const Run& run, const QString& label)
 
     if (const std::optional<ConnectionRequest> request = model.connectionRequest(); request && run.liveCard) {
         const LiveCard card = run.liveCard(request->topic);
-        printLine(run, QStringLiteral("   inline: ") + card.title + QStringLiteral(" · ") + QString::number(card.rows.size())
-                           + (card.rows.size() == 1 ? QStringLiteral(" item") : QStringLiteral(" items")));
+        // Scripts parse these lines, so their shape is fixed: always " items", always the brackets.
+        printLine(run, QStringLiteral("   inline: ") + card.title + QStringLiteral(" · ")
+                           + QString::number(card.rows.size()) + QStringLiteral(" items"));
         for (int i = 0; i < int(card.rows.size()) && i < kCardRowsShown; ++i) {
             const LiveCard::Row& row = card.rows[size_t(i)];
-            QString line = QStringLiteral("   ") + row.title + QStringLiteral(" — ") + row.detail;
-            if (!row.actions.isEmpty())
-                line += QStringLiteral(" [") + row.actions.join(QStringLiteral(", ")) + QLatin1Char(']');
-            printLine(run, line);
+            printLine(run, QStringLiteral("   ") + row.title + QStringLiteral(" — ") + row.detail + QStringLiteral(" [")
+                               + row.actions.join(QStringLiteral(", ")) + QLatin1Char(']'));
         }
         if (card.error)
             printLine(run, QStringLiteral("   integration error: ") + *card.error);
@@ -153,7 +168,7 @@ void run(const Run& run, const QStringList& arguments)
     const QStringList args = arguments.mid(1);
     bool lastWasRun = false;
     qsizetype i = 0;
-    while (i < args.size()) {
+    while (i < args.size() && !g_interrupted) {
         const QString& option = args.at(i);
         const bool hasValue = i + 1 < args.size();
         const QString value = hasValue ? args.at(i + 1) : QString();
@@ -167,6 +182,9 @@ void run(const Run& run, const QStringList& arguments)
             else
                 model.setQuery(value);
             settle(model);
+            // A printout after an interrupted wait would show rows that were still coming.
+            if (g_interrupted)
+                break;
             dump(run, quoted(QStringLiteral("search"), value));
             lastWasRun = false;
             i += 2;
@@ -180,14 +198,12 @@ void run(const Run& run, const QStringList& arguments)
                     break;
                 }
             }
-            // A mode is also known by its own name, also one whose feature this system lacks
-            // (its status line then says so).
-            if (const Keywords::Entry* entry = won ? nullptr : Keywords::entry(value))
-                won = entry->mode;
             if (won) {
                 model.enter(PaletteMode::root, QString());
                 model.enter(*won, QString());
                 settle(model);
+                    if (g_interrupted)
+                    break;
                 dump(run, QStringLiteral("mode ") + value);
             } else {
                 printLine(run, QStringLiteral("unknown mode ") + value);
@@ -200,6 +216,8 @@ void run(const Run& run, const QStringList& arguments)
             else
                 model.setQuery(value);
             settle(model);
+            if (g_interrupted)
+                break;
             dump(run, quoted(QStringLiteral("query"), value));
             lastWasRun = false;
             i += hasValue ? 2 : 1;
@@ -225,8 +243,11 @@ void run(const Run& run, const QStringList& arguments)
         }
     }
     // The work a final row queued (a copy, a spawned program, a refresh) finishes before the exit.
-    if (lastWasRun) {
+    // After a signal only what is already under way is finished: its answers must be delivered
+    // before the application goes, which would otherwise drop them from its queue half torn down.
+    if (lastWasRun && !g_interrupted)
         settle(model);
+    if (lastWasRun || g_interrupted) {
         asyncThreadPool().waitForDone(10000);
         QCoreApplication::processEvents();
     }
@@ -244,6 +265,9 @@ int runCommandLine(int argc, char** argv, const QStringList& arguments)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pelko"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // A SIGTERM ends the walk instead of the process, so that the preferences are still written.
+    QuitOnSignals quitOnSignals;
+    QObject::connect(&quitOnSignals, &QuitOnSignals::received, &quitOnSignals, &interrupt);
 
     const Paths paths = Paths::current();
     Preferences preferences(paths.preferences);
@@ -269,8 +293,10 @@ int runCommandLine(int argc, char** argv, const QStringList& arguments)
                                                          .runner = runner,
                                                          .commandLine = true});
         PaletteModel& model = palette.model();
+        // Each line goes out as it is printed, so that a script reading a pipe sees it at once.
         const Run request{model, [](const QByteArray& line) {
                               std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+                              std::fflush(stdout);
                           },
                           palette.appScanFinished, palette.liveCard};
         run(request, arguments);

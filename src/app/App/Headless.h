@@ -48,6 +48,8 @@ void run(const Run& run, const QStringList& arguments);
 void settle(PaletteModel& model);
 // One printout of the model's rows under the label.
 void dump(const Run& run, const QString& label);
+// Ends the current wait and the walk: run() returns without carrying out further options.
+void interrupt();
 
 // The whole command-line process: its own QApplication (xcb in an X11 session, offscreen
 // otherwise), the stores and the palette model, then run(). Returns the exit status (0).

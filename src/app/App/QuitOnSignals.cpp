@@ -63,8 +63,13 @@ QuitOnSignals::~QuitOnSignals()
 void QuitOnSignals::readSignal()
 {
     unsigned char byte = 0;
-    while (::read(g_pipe[0], &byte, 1) == 1)
+    bool any = false;
+    while (::read(g_pipe[0], &byte, 1) == 1) {
         qCInfo(pelkoLog, "Received %s; quitting", byte == SIGINT ? "SIGINT" : "SIGTERM");
+        any = true;
+    }
+    if (any)
+        emit received();
     QCoreApplication::quit();
 }
 

@@ -18,6 +18,11 @@ public:
     // False when the pipe could not be made (the signals then keep their default action).
     bool isActive() const { return m_notifier != nullptr; }
 
+signals:
+    // Emitted on the event loop's thread for each signal, before the quit is asked for. Code that
+    // waits in event loops of its own (the command-line mode) stops its work on it.
+    void received();
+
 private:
     void readSignal();
 

@@ -37,15 +37,15 @@ struct CommandLine {
     }
 };
 
-TEST(CommandLineFeatures, AModeIsKnownByItsNameAndPrintsItsStatus)
+// "--mode" takes the words that start a mode in a query; a mode's internal name that is not one of
+// them is an unknown mode.
+TEST(CommandLineFeatures, AModeIsKnownByItsKeywordAndPrintsItsStatus)
 {
     CommandLine cli;
-    const QString shortcuts = cli.printed({QStringLiteral("--mode"), QStringLiteral("shortcuts")});
-    EXPECT_FALSE(shortcuts.contains(QStringLiteral("unknown mode"))) << shortcuts.toStdString();
-    EXPECT_TRUE(shortcuts.contains(QStringLiteral("== mode shortcuts: 0 rows\n")));
-    EXPECT_TRUE(shortcuts.contains(QStringLiteral("   status: Shortcuts are not available on this system.\n")))
-        << shortcuts.toStdString();
-    EXPECT_TRUE(cli.printed({QStringLiteral("--mode"), QStringLiteral("nonsense")}).contains(QStringLiteral("unknown mode nonsense")));
+    EXPECT_EQ(cli.printed({QStringLiteral("--mode"), QStringLiteral("sc")}).toStdString(),
+              "== mode sc: 0 rows\n   status: Shortcuts are not available on this system.\n");
+    EXPECT_EQ(cli.printed({QStringLiteral("--mode"), QStringLiteral("shortcuts")}).toStdString(), "unknown mode shortcuts\n");
+    EXPECT_EQ(cli.printed({QStringLiteral("--mode"), QStringLiteral("nonsense")}).toStdString(), "unknown mode nonsense\n");
 }
 
 TEST(CommandLineFeatures, TheTableOffersWhatRunsWithoutWindows)

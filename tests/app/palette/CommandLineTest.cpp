@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 
 #include <fcntl.h>
@@ -15,6 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,20 +35,28 @@ struct Outcome {
 // Runs pelko with raw argument bytes (so that invalid UTF-8 reaches it as typed), without a
 // display, with no installed apps (an empty data folder) and the folder walk as its file index,
 // so that nothing of this machine shows in the rows or gets launched. Waits at most two minutes.
-// `dataDirs` replaces the empty data folder, for a run that should see the apps of a fixture;
-// `display` adds entries such as DISPLAY for a run in a graphical session.
+// `dataDirs` replaces the empty data folder, for a run that should see the apps of a fixture.
+// `environment` adds or replaces variables ("NAME=value"), such as DISPLAY for a run in a
+// graphical session; `watch` sees the standard output read so far, with the process id, after
+// each read.
 Outcome runPelko(const std::vector<QByteArray>& arguments, const QByteArray& dataDirs = {},
-                 const std::vector<QByteArray>& display = {})
+                 const std::vector<QByteArray>& environment = {},
+                 const std::function<void(const QByteArray& out, pid_t pid)>& watch = {})
 {
     const QByteArray program = PELKO_BINARY_DIR "/src/pelko";
     const QByteArray noApps = PELKO_BINARY_DIR "/tests/command-line-no-apps";
     QDir().mkpath(QString::fromUtf8(noApps));
     std::vector<QByteArray> env{"XDG_DATA_DIRS=" + (dataDirs.isEmpty() ? noApps : dataDirs), "PELKO_FILE_INDEX=walk"};
-    env.insert(env.end(), display.begin(), display.end());
+    env.insert(env.end(), environment.begin(), environment.end());
+    const auto replaced = [&](const QByteArray& entry) {
+        return std::any_of(environment.begin(), environment.end(), [&](const QByteArray& own) {
+            return entry.startsWith(own.left(own.indexOf('=') + 1));
+        });
+    };
     for (char** e = environ; *e; ++e) {
         const QByteArray entry(*e);
         if (!entry.startsWith("DISPLAY=") && !entry.startsWith("WAYLAND_DISPLAY=") && !entry.startsWith("XDG_SESSION_TYPE=")
-            && !entry.startsWith("XDG_DATA_DIRS=") && !entry.startsWith("PELKO_FILE_INDEX="))
+            && !entry.startsWith("XDG_DATA_DIRS=") && !entry.startsWith("PELKO_FILE_INDEX=") && !replaced(entry))
             env.push_back(entry);
     }
     std::vector<char*> envp;
@@ -97,7 +109,10 @@ Outcome runPelko(const std::vector<QByteArray>& arguments, const QByteArray& dat
                 --open;
                 continue;
             }
-            (fd.fd == outPipe[0] ? outcome.out : outcome.err).append(buffer, n);
+            const bool isOut = fd.fd == outPipe[0];
+            (isOut ? outcome.out : outcome.err).append(buffer, n);
+            if (isOut && watch)
+                watch(outcome.out, pid);
         }
     }
     for (pollfd& fd : fds)
@@ -150,6 +165,33 @@ TEST(CommandLine, PrintsEachOptionsRowsByteForByte)
         EXPECT_EQ(outcome.err.toStdString(), std::string()) << c.what;
         EXPECT_EQ(outcome.status, 0) << c.what;
     }
+}
+
+// A SIGTERM while the command-line mode waits ends it as it ends the app: the preference the run
+// row just wrote is saved, and the process exits normally.
+TEST(CommandLine, ASigtermStillSavesThePreferences)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray root = QFile::encodeName(home.path());
+    const std::vector<QByteArray> environment{"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/config",
+                                              "XDG_DATA_HOME=" + root + "/data", "XDG_STATE_HOME=" + root + "/state",
+                                              "XDG_CACHE_HOME=" + root + "/cache"};
+    bool sent = false;
+    const Outcome outcome = runPelko(
+        {"--search", "turn on privacy mode", "--run", "0", "--search", "zqxjv"}, {}, environment,
+        [&](const QByteArray& out, pid_t pid) {
+            // The row has run and written its preference; the save is still pending.
+            if (!sent && out.contains("== run 0 (Turn On Privacy Mode)")) {
+                kill(pid, SIGTERM);
+                sent = true;
+            }
+        });
+    ASSERT_TRUE(sent) << outcome.out.toStdString();
+    EXPECT_EQ(outcome.status, 0) << "ended by the signal";
+    QFile preferences(home.path() + "/config/pelko-preferences.json");
+    ASSERT_TRUE(preferences.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(preferences.readAll().contains("privacyMode")) << "the preference was lost";
 }
 
 TEST(CommandLine, HostileQueriesEndPromptlyWithoutStandardError)

@@ -60,7 +60,9 @@ TEST(Headless, PrintsRowsDuplicatesAndRunsRowsByNumber)
 }
 
 // The live card of a connection topic is printed under the rows: its title and item count, at
-// most twelve of its rows with their actions, and the integration's error.
+// most twelve of its rows with their actions, and the integration's error. Scripts read these
+// lines by their fixed shape: the count is always followed by " items", and every row ends in its
+// bracketed action list, also an empty one.
 TEST(Headless, PrintsTheLiveCardUnderTheRows)
 {
     struct Case {
@@ -73,12 +75,12 @@ TEST(Headless, PrintsTheLiveCardUnderTheRows)
     for (int i = 0; i < 14; ++i) {
         many.push_back({QStringLiteral("Issue %1").arg(i), QStringLiteral("open"), {}});
         if (i < 12)
-            manyPrinted += QStringLiteral("   Issue %1 \u2014 open\n").arg(i).toUtf8();
+            manyPrinted += QStringLiteral("   Issue %1 \u2014 open []\n").arg(i).toUtf8();
     }
     const std::vector<Case> cases = {
         {"one row with actions",
          {QStringLiteral("Drive"), {{QStringLiteral("Plan.odt"), QStringLiteral("2 KB"), {QStringLiteral("Open"), QStringLiteral("Share")}}}, std::nullopt},
-         "   inline: Drive \xC2\xB7 1 item\n   Plan.odt \xE2\x80\x94 2 KB [Open, Share]\n"},
+         "   inline: Drive \xC2\xB7 1 items\n   Plan.odt \xE2\x80\x94 2 KB [Open, Share]\n"},
         {"no rows and an error",
          {QStringLiteral("Mail"), {}, QStringLiteral("Sign in again.")},
          "   inline: Mail \xC2\xB7 0 items\n   integration error: Sign in again.\n"},

@@ -4,8 +4,10 @@
 #include "core/storage/Customizations.h"
 #include "core/storage/Database.h"
 #include "core/storage/QueryLearning.h"
+#include "core/storage/RunMarker.h"
 #include "core/storage/ScreenUsageStore.h"
 #include "core/storage/UsageStore.h"
+#include "core/util/Log.h"
 
 #include <QFileInfo>
 
@@ -38,10 +40,19 @@ void ensureIntact(const QString& path)
 
 AppStores AppStores::open(const QString& path, bool recording, const Preferences& preferences, const Clock& clock)
 {
-    if (path != kMemory)
-        ensureIntact(path);
-
     AppStores set;
+    if (path != kMemory) {
+        // The check reads the whole file (a quarter of a second for a large one), so it runs only
+        // where damage is likely: after a run that ended without shutting down cleanly. Its
+        // markers stay until the file has passed, so a refused file is checked again next time.
+        const QStringList leftBehind = RunMarker::leftBehind(path);
+        if (!leftBehind.isEmpty()) {
+            qCInfo(pelkoLog, "The last run ended without shutting down cleanly; checking %s", qPrintable(path));
+            ensureIntact(path);
+            RunMarker::clear(leftBehind);
+        }
+        set.runMarker = std::make_shared<RunMarker>(path);
+    }
     set.database = std::make_shared<Database>(path, /*readOnly=*/false);
     // With write-ahead logging this still keeps every commit through a killed process and never
     // corrupts; only a power loss may take the last commits. The full setting would wait for the

@@ -194,6 +194,49 @@ TEST(CommandLine, ASigtermStillSavesThePreferences)
     EXPECT_TRUE(preferences.readAll().contains("privacyMode")) << "the preference was lost";
 }
 
+// The command-line mode opens the stores as the app does: a clean run leaves no run marker, and
+// after a run that died a damaged database is refused untouched while the rows still come.
+TEST(CommandLine, ADamagedDatabaseAfterADeadRunIsLeftUntouched)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray root = QFile::encodeName(home.path());
+    const std::vector<QByteArray> environment{"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/config",
+                                              "XDG_DATA_HOME=" + root + "/data", "XDG_STATE_HOME=" + root + "/state",
+                                              "XDG_CACHE_HOME=" + root + "/cache"};
+    const QString folder = home.path() + "/data/pelko";
+    const QString database = folder + "/pelko.sqlite";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto markers = [&] { return QDir(folder).entryList({"pelko.sqlite.running-*"}, QDir::Files | QDir::Hidden); };
+    const QByteArray sum = "== search \"2+2\": 1 rows\n 0. = 4 \xE2\x80\x94 Press Return to copy\n";
+
+    EXPECT_EQ(runPelko({"--search", "2+2"}, {}, environment).out.toStdString(), sum.toStdString());
+    ASSERT_TRUE(QFile::exists(database));
+    EXPECT_EQ(markers(), QStringList()) << "a clean end leaves no marker";
+
+    // A run that died left its marker; a page in the middle of the file is garbage.
+    QFile marker(folder + "/pelko.sqlite.running-1");
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    QByteArray bytes;
+    {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GE(file.size(), 4 * 4096);
+        file.seek(file.size() / 4096 / 2 * 4096);
+        file.write(QByteArray(4096, '\x5a'));
+        file.seek(0);
+        bytes = file.readAll();
+    }
+    const Outcome outcome = runPelko({"--search", "2+2"}, {}, environment);
+    EXPECT_EQ(outcome.out.toStdString(), sum.toStdString());
+    EXPECT_EQ(outcome.status, 0);
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == bytes) << "the damaged file was changed";
+    EXPECT_EQ(markers(), QStringList{"pelko.sqlite.running-1"}) << "the next start must check again";
+}
+
 TEST(CommandLine, HostileQueriesEndPromptlyWithoutStandardError)
 {
     const QByteArray noResults = "   status: No results. Try a different name or keyword.\n";

@@ -5,6 +5,7 @@
 #include "core/storage/Customizations.h"
 #include "core/storage/Database.h"
 #include "core/storage/QueryLearning.h"
+#include "core/storage/RunMarker.h"
 #include "core/storage/ScreenUsageStore.h"
 #include "core/storage/StorageHealth.h"
 #include "core/storage/StorageRecovery.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <sys/stat.h>
 
@@ -43,6 +45,17 @@ struct StoresFixture {
     }
 
     AppStores open() { return AppStores::open(paths.database, true, preferences, clock); }
+
+    // The marker of an earlier run that died: nobody holds its lock.
+    void leaveUncleanRun() const
+    {
+        test::writeFile(paths.database + QStringLiteral(".running-1"), QByteArray());
+    }
+
+    QStringList markers() const
+    {
+        return QDir(paths.appSupport).entryList({QStringLiteral("pelko.sqlite.running-*")}, QDir::Files | QDir::Hidden);
+    }
 
     // A database file written by an earlier run, with enough rows to span many pages.
     void writeEarlierRun()
@@ -159,11 +172,24 @@ TEST(AppStores, AFileThatCannotBeUsedFallsBackToMemoryAndStaysUntouched)
          },
          "SQLite "},
         {"a folder in its place", [](StoresFixture& f) { QDir().mkpath(f.paths.database); }, "SQLite open failed: "},
+        // Only a check of every page finds this one: the header and the schema are intact.
+        {"a page in the middle overwritten",
+         [](StoresFixture& f) {
+             f.writeEarlierRun();
+             QFile file(f.paths.database);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_GT(file.size(), 8 * 4096);
+             file.seek(file.size() / 4096 / 2 * 4096);
+             file.write(QByteArray(4096, '\x5a'));
+         },
+         "SQLite "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoresFixture f;
         c.spoil(f);
+        // Damage of this kind follows a run that died.
+        f.leaveUncleanRun();
         const FileState before = FileState::of(f.paths.database);
 
         const AppStores stores = StorageRecovery::openAtLaunch(f.paths, f.preferences, f.clock, f.health);
@@ -173,7 +199,46 @@ TEST(AppStores, AFileThatCannotBeUsedFallsBackToMemoryAndStaysUntouched)
         stores.usage->record(QStringLiteral("app:x"), f.clock.now());
         EXPECT_EQ(stores.usage->usage(QStringLiteral("app:x"))->count, 1);
         before.expectKeptIn(FileState::of(f.paths.database));
+        EXPECT_TRUE(f.markers().contains(QStringLiteral("pelko.sqlite.running-1"))) << "the next start must check again";
     }
+}
+
+// The whole file is read only after a run that did not end cleanly: each run leaves a marker it
+// holds locked while it runs and removes at a clean end.
+TEST(AppStores, RunMarkersTellACleanEndFromADeadRun)
+{
+    StoresFixture f;
+    f.writeEarlierRun();
+    EXPECT_EQ(f.markers(), QStringList()) << "a clean end removes its marker";
+
+    {
+        const AppStores first = f.open();
+        ASSERT_EQ(f.markers().size(), 1);
+        // A second user of the same file, as the command-line mode beside the app: the first
+        // one's marker is alive, so it is neither taken as a dead run nor removed.
+        const AppStores second = f.open();
+        EXPECT_EQ(f.markers().size(), 2);
+        EXPECT_EQ(RunMarker::leftBehind(f.paths.database), QStringList());
+    }
+    EXPECT_EQ(f.markers(), QStringList());
+
+    // A run killed outright leaves its marker behind, unlocked.
+    {
+        test::ChildProcess writer(QStringLiteral("record"), {f.paths.database, QStringLiteral("app:killed-"), QStringLiteral("0")});
+        ASSERT_EQ(writer.readLine(), QByteArray("0"));
+        writer.kill(SIGKILL);
+        writer.wait();
+    }
+    ASSERT_EQ(f.markers().size(), 1);
+    EXPECT_EQ(RunMarker::leftBehind(f.paths.database).size(), 1);
+    // The file passes its check, and the dead run's marker goes.
+    {
+        const AppStores stores = StorageRecovery::openAtLaunch(f.paths, f.preferences, f.clock, f.health);
+        EXPECT_EQ(f.health.failure(), std::nullopt);
+        EXPECT_EQ(stores.database->path(), f.paths.database);
+        EXPECT_EQ(f.markers(), QStringList{QFileInfo(stores.runMarker->path()).fileName()});
+    }
+    EXPECT_EQ(f.markers(), QStringList());
 }
 
 TEST(AppStores, AFileLockedByAnotherProcessOrInAReadOnlyFolderFallsBackToMemory)

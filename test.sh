@@ -2,25 +2,34 @@
 # Sets up, builds and runs every test.
 #   ./test.sh             the plain build (RelWithDebInfo)
 #   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer
+# With CI=true it builds and tests the presets in PELKO_CI_PRESETS instead (default: "ci", the
+# plain build with line tables only), stopping at the first that fails.
 # Arguments after -- go to ctest (for example: ./test.sh -- -R Preferences).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-preset=default
+presets=(default)
 if [ "${CI:-}" = "true" ]; then
-  preset=${PELKO_CI_PRESET:-default}
+  read -r -a presets <<<"${PELKO_CI_PRESETS:-${PELKO_CI_PRESET:-ci}}"
 fi
 ctest_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --sanitize) preset=sanitize ;;
+    --sanitize) presets=(sanitize) ;;
     --) shift; ctest_args=("$@"); break ;;
     *) echo "test.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
 done
+if [ ${#presets[@]} -eq 0 ]; then
+  echo "test.sh: PELKO_CI_PRESETS names no preset" >&2
+  exit 2
+fi
 
 scripts/setup-deps
-scripts/build "$preset"
 jobs=$(nproc 2>/dev/null || echo 2)
-ctest --preset "$preset" -j "$jobs" "${ctest_args[@]}"
+for preset in "${presets[@]}"; do
+  echo "test.sh: building and testing the $preset preset" >&2
+  scripts/build "$preset"
+  ctest --preset "$preset" -j "$jobs" "${ctest_args[@]}"
+done

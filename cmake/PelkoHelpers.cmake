@@ -1,3 +1,6 @@
+# This folder, for the scripts that the functions below hand to ctest.
+set(PELKO_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
+
 # Our own warnings are on and kept clean; Qt and system headers come in as -isystem.
 function(pelko_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -19,8 +22,24 @@ function(pelko_add_test_folder dir)
   target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} ${ARG_LIBS} ${PELKO_TEST_LIBS_${name}} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE PELKO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PELKO_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
+  pelko_add_test_cases(${name}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELKO_SOURCE_DIR=${PROJECT_SOURCE_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     TIMEOUT 900)
+endfunction()
+
+# Registers each GoogleTest case of a test executable as its own ctest test (named
+# <target>.<Suite>.<Case>, see PelkoTestCases.cmake), with the given environment and time limit.
+# The cases are listed when ctest starts, not at build time, so building runs no test binary.
+function(pelko_add_test_cases target)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "ENVIRONMENT" ${ARGN})
+  string(REPLACE ";" "\\;" environment "${ARG_ENVIRONMENT}")
+  set(config "${CMAKE_CURRENT_BINARY_DIR}/${target}.cases-config.cmake")
+  file(GENERATE OUTPUT "${config}" CONTENT
+"set(PELKO_CASES_EXECUTABLE [==[$<TARGET_FILE:${target}>]==])
+set(PELKO_CASES_NAME [==[${target}]==])
+set(PELKO_CASES_CONFIG [==[${config}]==])
+set(PELKO_CASES_PROPERTIES [==[ENVIRONMENT;${environment};TIMEOUT;${ARG_TIMEOUT}]==])
+include([==[${PELKO_CMAKE_DIR}/PelkoTestCases.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${config}")
 endfunction()

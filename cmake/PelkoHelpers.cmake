@@ -4,6 +4,13 @@ set(PELKO_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 # Our own warnings are on and kept clean; Qt and system headers come in as -isystem.
 function(pelko_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # A unity batch compiles its sources as files included by the batch's own source, so GCC takes
+  # a source's class that uses a type of the source's anonymous namespace for a header's class
+  # and warns about it.
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(unity)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # One folder of tests becomes one GoogleTest executable (tests/core/util -> test_core_util).

@@ -100,7 +100,7 @@ void FileSearchFirstRowsAfterThePause(benchmark::State& state, const char* query
     Preferences prefs(fixture.tree->dir.path() + QStringLiteral("/prefs.json"));
     prefs.setStringList(QStringLiteral("fileSearchRoots"), {fixture.tree->root});
     SystemClock clock;
-    PlocateIndex index(fixture.runner, fixture.database);
+    PlocateIndex index(fixture.runner, clock, fixture.database);
     FileProviders providers(FileProviders::Context{.prefs = prefs, .clock = clock, .index = index,
                                                    .home = fixture.tree->root,
                                                    .debounce = std::chrono::milliseconds(0)});

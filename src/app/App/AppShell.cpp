@@ -85,7 +85,7 @@ bool AppShell::launch()
     if (!m_commandLineMode) {
         m_tray.setIcon(trayIcon());
         m_tray.setToolTip(TrayLabel::choose({}).tooltip());
-        m_trayMenuBuilder = std::make_unique<TrayMenu>(m_preferences, traySources());
+        m_trayMenuBuilder = std::make_unique<TrayMenu>(m_preferences, m_clock, traySources());
         connect(&m_trayMenu, &QMenu::aboutToShow, this, [this] { m_trayMenuBuilder->build(m_trayMenu); });
         m_trayMenuBuilder->build(m_trayMenu);
         m_tray.setContextMenu(&m_trayMenu);

@@ -3,6 +3,7 @@
 #include "app/App/Hooks.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
+#include "core/util/Clock.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -14,7 +15,8 @@
 
 namespace pelko {
 
-TrayMenu::TrayMenu(Preferences& preferences, Sources sources) : m_preferences(preferences), m_sources(std::move(sources))
+TrayMenu::TrayMenu(Preferences& preferences, const Clock& clock, Sources sources)
+    : m_preferences(preferences), m_clock(clock), m_sources(std::move(sources))
 {
 }
 
@@ -29,12 +31,12 @@ QString TrayMenu::countdownClock(qint64 seconds)
     return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
 }
 
-QString TrayMenu::timerTitle(const Timer& timer, const QDateTime& now, const QLocale& locale)
+QString TrayMenu::timerTitle(const Timer& timer, const QDateTime& now, const QTimeZone& zone, const QLocale& locale)
 {
     const QString name = !timer.label.isEmpty() ? timer.label : timer.isAlarm ? Localization::string(QStringLiteral("Alarm")) : Localization::string(QStringLiteral("Timer"));
     QString time;
     if (timer.isAlarm) {
-        time = locale.toString(timer.fires.toLocalTime().time(), QLocale::ShortFormat);
+        time = locale.toString(timer.fires.toTimeZone(zone).time(), QLocale::ShortFormat);
     } else {
         // To the nearest whole second, halves away from zero.
         const double left = double(now.msecsTo(timer.fires)) / 1000.0;
@@ -46,11 +48,11 @@ QString TrayMenu::timerTitle(const Timer& timer, const QDateTime& now, const QLo
 void TrayMenu::build(QMenu& menu)
 {
     menu.clear();
-    const QDateTime now = m_sources.now ? m_sources.now() : QDateTime::currentDateTime();
+    const QDateTime now = m_clock.now();
 
     const std::vector<Timer> timers = m_sources.timers ? m_sources.timers() : std::vector<Timer>{};
     for (const Timer& timer : timers) {
-        QAction* action = menu.addAction(timerTitle(timer, now, QLocale()));
+        QAction* action = menu.addAction(timerTitle(timer, now, m_clock.timeZone(), m_clock.locale()));
         action->setData(timer.id);
         QObject::connect(action, &QAction::triggered, [this] { callHook(m_sources.showPalette, PaletteMode::timers); });
     }
@@ -132,7 +134,8 @@ void TrayMenu::addAgenda(QMenu& menu)
         menu.addAction(Localization::string(QStringLiteral("Nothing more today")))->setEnabled(false);
         return;
     }
-    const QDateTime now = m_sources.now ? m_sources.now() : QDateTime::currentDateTime();
+    const QDateTime now = m_clock.now();
+    const QTimeZone zone = m_clock.timeZone();
     struct Part {
         const char* name;
         int fromHour;
@@ -142,7 +145,7 @@ void TrayMenu::addAgenda(QMenu& menu)
     for (const Part& part : parts) {
         std::vector<const Event*> inPart;
         for (const Event& event : events) {
-            const int hour = event.start.toLocalTime().time().hour();
+            const int hour = event.start.toTimeZone(zone).time().hour();
             if (hour >= part.fromHour && hour <= part.toHour)
                 inPart.push_back(&event);
         }
@@ -150,7 +153,7 @@ void TrayMenu::addAgenda(QMenu& menu)
             continue;
         menu.addAction(QStringLiteral("%1 · %2").arg(QLatin1String(part.name)).arg(inPart.size()))->setEnabled(false);
         for (const Event* event : inPart) {
-            QString title = QLocale().toString(event->start.toLocalTime().time(), QLocale::ShortFormat) +
+            QString title = m_clock.locale().toString(event->start.toTimeZone(zone).time(), QLocale::ShortFormat) +
                             QStringLiteral("  ") + (event->title.isEmpty() ? QStringLiteral("Event") : event->title);
             if (event->start <= now)
                 title += QStringLiteral("  ●");

@@ -3,6 +3,7 @@
 #include "app/Model/PaletteMode.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <QString>
 #include <QUrl>
 
@@ -15,6 +16,7 @@ class QMenu;
 
 namespace pelko {
 
+class Clock;
 class Preferences;
 
 // The tray item's menu: running timers, today's remaining events, stopping a ringing timer, the
@@ -67,27 +69,28 @@ public:
         std::function<void()> checkForUpdates;
         std::function<void()> openSettings;
         std::function<void()> quit;
-        std::function<QDateTime()> now;
     };
 
     static constexpr int kRecentLimit = 5;
     static constexpr qint64 kCrashReportMaxAgeSeconds = 14 * 24 * 3600;
 
-    TrayMenu(Preferences& preferences, Sources sources);
+    // Timers, events and the crash report's age are read on `clock`, in its zone and locale.
+    TrayMenu(Preferences& preferences, const Clock& clock, Sources sources);
 
     // Fills `menu` afresh (it is cleared first).
     void build(QMenu& menu);
 
     // "m:ss" below an hour, "h:mm:ss" from one hour; negative seconds are 0.
     static QString countdownClock(qint64 seconds);
-    // "<name> · <time>" of a timer at `now`.
-    static QString timerTitle(const Timer& timer, const QDateTime& now, const QLocale& locale);
+    // "<name> · <time>" of a timer at `now`; an alarm's time is shown in `zone`.
+    static QString timerTitle(const Timer& timer, const QDateTime& now, const QTimeZone& zone, const QLocale& locale);
 
 private:
     void addAgenda(QMenu& menu);
     void addRecent(QMenu& menu);
 
     Preferences& m_preferences;
+    const Clock& m_clock;
     Sources m_sources;
 };
 

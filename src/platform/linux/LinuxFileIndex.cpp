@@ -28,7 +28,7 @@ std::unique_ptr<IndexBackend> makeFileIndex(ProcessRunner& runner, const Clock& 
         if (chosen == QLatin1String("walk") || (chosen != QLatin1String("plocate") && !plocate))
             index = std::make_unique<WalkIndex>(clock);
         else
-            index = std::make_unique<PlocateIndex>(runner, database);
+            index = std::make_unique<PlocateIndex>(runner, clock, database);
     }
     qCInfo(pelkoLog, "File search uses the %s index", qPrintable(index->name()));
     return index;

@@ -2,6 +2,7 @@
 
 #include "core/files/FileSearch.h"
 #include "core/i18n/Localization.h"
+#include "core/util/Clock.h"
 #include "core/util/Log.h"
 #include "platform/ProcessRunner.h"
 
@@ -61,8 +62,8 @@ QString lastComponent(const QString& path)
 
 } // namespace
 
-PlocateIndex::PlocateIndex(ProcessRunner& runner, QString database, QString program)
-    : m_runner(runner), m_database(std::move(database)), m_program(std::move(program))
+PlocateIndex::PlocateIndex(ProcessRunner& runner, const Clock& clock, QString database, QString program)
+    : m_runner(runner), m_clock(clock), m_database(std::move(database)), m_program(std::move(program))
 {
 }
 
@@ -174,9 +175,9 @@ IndexingState PlocateIndex::indexingState(const QString& folder)
         return IndexingState{false, Localization::string(QStringLiteral(
                                         "The plocate database is missing, so no file can be found. Run updatedb as "
                                         "root to build it."))};
-    const QDateTime updated = info.lastModified();
+    const QDateTime updated = info.lastModified().toTimeZone(m_clock.timeZone());
     const QString when = updated.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    if (updated.daysTo(QDateTime::currentDateTime()) > kStaleDays)
+    if (updated.daysTo(m_clock.now().toTimeZone(m_clock.timeZone())) > kStaleDays)
         return IndexingState{true, Localization::string(QStringLiteral(
                                        "The plocate database is stale: it was last updated %@. Files added since then "
                                        "appear after updatedb runs again."))

@@ -4,6 +4,7 @@
 
 namespace pelko {
 
+class Clock;
 class ProcessRunner;
 
 // The file index of plocate: names only. Every typed text reaches plocate as an argument of its
@@ -21,8 +22,9 @@ public:
     static constexpr int kFirstReadFactor = 2;
     static constexpr int kReadFactor = 10;
 
-    explicit PlocateIndex(ProcessRunner& runner, QString database = defaultDatabase(),
-                          QString program = QStringLiteral("plocate"));
+    // `clock` tells how old the database is.
+    PlocateIndex(ProcessRunner& runner, const Clock& clock, QString database = defaultDatabase(),
+                 QString program = QStringLiteral("plocate"));
 
     QString name() const override { return QStringLiteral("plocate"); }
     IndexAnswer query(const IndexRequest& request, const CancellationToken& token) override;
@@ -41,6 +43,7 @@ private:
               const CancellationToken& token, IndexAnswer& answer);
 
     ProcessRunner& m_runner;
+    const Clock& m_clock;
     QString m_database;
     QString m_program;
 };

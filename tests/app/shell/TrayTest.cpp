@@ -3,6 +3,7 @@
 #include "app/Menus/TrayLabel.h"
 #include "app/Menus/TrayMenu.h"
 #include "core/prefs/Preferences.h"
+#include "core/util/FakeClock.h"
 
 #include <QAction>
 #include <QMenu>
@@ -42,7 +43,9 @@ QAction* entry(const QMenu& menu, const QString& text)
     return nullptr;
 }
 
-const QDateTime kNow(QDate(2026, 3, 2), QTime(12, 0)); // local time, as the events
+// The menu reads the clock's zone, not the host's: one hour east of UTC, as the events.
+const QTimeZone kZone(3600);
+const QDateTime kNow(QDate(2026, 3, 2), QTime(12, 0), kZone);
 
 TEST(TrayLabel, TheFirstActiveSourceWins)
 {
@@ -74,6 +77,7 @@ TEST(TrayLabel, TheFirstActiveSourceWins)
 
 struct Tray {
     Preferences preferences;
+    FakeClock clock{kNow, kZone};
     QStringList calls;
     std::vector<TrayMenu::Timer> timers;
     std::vector<TrayMenu::Event> events;
@@ -85,7 +89,6 @@ struct Tray {
     TrayMenu::Sources sources()
     {
         TrayMenu::Sources s;
-        s.now = [] { return kNow; };
         s.timers = [this] { return timers; };
         s.agendaToday = [this] { return events; };
         s.ringingLabel = [this] { return ringing; };
@@ -121,7 +124,7 @@ const QStringList kFixedTail = {
 TEST(TrayMenu, AQuietMenuStartsWithTheCommandStore)
 {
     Tray tray;
-    TrayMenu menu(tray.preferences, tray.sources());
+    TrayMenu menu(tray.preferences, tray.clock, tray.sources());
     QMenu qmenu;
     menu.build(qmenu);
     EXPECT_EQ(lines(qmenu), QStringList({"Command Store…", "Open Pelko", "Clipboard History", "Snippets", "> Recent",
@@ -138,20 +141,20 @@ TEST(TrayMenu, EveryConditionalSectionShowsInItsPlace)
     tray.timers = {{QStringLiteral("t1"), QStringLiteral("Pasta"), false, kNow.addSecs(90 * 60)},
                    {QStringLiteral("t2"), QString(), false, kNow.addSecs(-5)},
                    {QStringLiteral("t3"), QString(), true, kNow.addSecs(3600)}};
-    tray.events = {{QStringLiteral("e1"), QStringLiteral("Standup"), QDateTime(QDate(2026, 3, 2), QTime(11, 59)), std::nullopt},
-                   {QStringLiteral("e2"), QString(), QDateTime(QDate(2026, 3, 2), QTime(12, 0)), std::nullopt},
-                   {QStringLiteral("e3"), QStringLiteral("Call"), QDateTime(QDate(2026, 3, 2), QTime(17, 0)),
+    tray.events = {{QStringLiteral("e1"), QStringLiteral("Standup"), QDateTime(QDate(2026, 3, 2), QTime(11, 59), kZone), std::nullopt},
+                   {QStringLiteral("e2"), QString(), QDateTime(QDate(2026, 3, 2), QTime(12, 0), kZone), std::nullopt},
+                   {QStringLiteral("e3"), QStringLiteral("Call"), QDateTime(QDate(2026, 3, 2), QTime(17, 0), kZone),
                     QUrl(QStringLiteral("https://meet.example/abc"))}};
     tray.ringing = QStringLiteral("Tea");
     tray.recent = {"app:Files", "gone:a", "cmd:Hello", "gone:b", "gone:c", "app:Terminal", "builtin:Lock", "app:Mail"};
     tray.crash = TrayMenu::CrashReport{QStringLiteral("pelko-1.crash"), kNow.addDays(-13)};
     tray.updater = true;
-    TrayMenu menu(tray.preferences, tray.sources());
+    TrayMenu menu(tray.preferences, tray.clock, tray.sources());
     QMenu qmenu;
     menu.build(qmenu);
 
-    const QLocale locale;
-    const QString alarmTime = locale.toString(kNow.addSecs(3600).toLocalTime().time(), QLocale::ShortFormat);
+    const QLocale locale = QLocale::c();
+    const QString alarmTime = locale.toString(QTime(13, 0), QLocale::ShortFormat);
     const auto at = [&](int h, int m) { return locale.toString(QTime(h, m), QLocale::ShortFormat); };
     EXPECT_EQ(lines(qmenu),
               QStringList({"Pasta · 1:30:00", "Timer · 0:00", QStringLiteral("Alarm · ") + alarmTime, "-",
@@ -182,7 +185,7 @@ TEST(TrayMenu, AnOldCrashReportAndAnEmptyAgendaShowNothingMore)
     Tray tray;
     tray.preferences.setBool(QStringLiteral("menuBarAgenda"), true);
     tray.crash = TrayMenu::CrashReport{QStringLiteral("old.crash"), kNow.addDays(-15)};
-    TrayMenu menu(tray.preferences, tray.sources());
+    TrayMenu menu(tray.preferences, tray.clock, tray.sources());
     QMenu qmenu;
     menu.build(qmenu);
     EXPECT_EQ(lines(qmenu).mid(0, 3), QStringList({"[Nothing more today]", "-", "Command Store…"}));

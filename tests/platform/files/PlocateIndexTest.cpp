@@ -2,6 +2,7 @@
 
 #include "core/files/FileSearch.h"
 #include "core/search/SearchSettings.h"
+#include "core/util/FakeClock.h"
 #include "platform/linux/LinuxProcessRunner.h"
 #include "support/Requirements.h"
 #include "support/TestEnvironment.h"
@@ -48,7 +49,7 @@ protected:
 
     QStringList found(const IndexRequest& request, IndexAnswer* answer = nullptr)
     {
-        PlocateIndex index(runner, database);
+        PlocateIndex index(runner, clock, database);
         const IndexAnswer a = index.query(request, {});
         EXPECT_EQ(a.status, IndexAnswer::Status::ok) << a.detail.toStdString();
         QStringList paths;
@@ -62,6 +63,7 @@ protected:
 
     TempDir tree;
     LinuxProcessRunner runner;
+    FakeClock clock{QDateTime::currentDateTimeUtc()};
     QString database;
     QString home;
 };
@@ -133,7 +135,7 @@ TEST_F(PlocateFixture, RefusedPathsNeverHideALaterAcceptedOne)
 
 TEST_F(PlocateFixture, FileSearchEndToEnd)
 {
-    PlocateIndex index(runner, database);
+    PlocateIndex index(runner, clock, database);
     FileSearch::Options options{.limit = 8, .minimumCharacters = 3,
                                 .ignorePatterns = SearchSettings::defaultFileIgnorePatterns(), .roots = {home}};
     const FileSearch::Outcome outcome = FileSearch::searchOutcome(
@@ -148,12 +150,12 @@ TEST_F(PlocateFixture, FileSearchEndToEnd)
 
 TEST_F(PlocateFixture, MissingDatabaseAndCancellation)
 {
-    PlocateIndex missing(runner, tree.file("index/none.db"));
+    PlocateIndex missing(runner, clock, tree.file("index/none.db"));
     EXPECT_EQ(missing.query(IndexRequest{.match = IndexMatch{.name = "report"}, .scope = {home}}, {}).status,
               IndexAnswer::Status::failed);
     EXPECT_FALSE(missing.indexingState(home).enabled);
 
-    PlocateIndex index(runner, database);
+    PlocateIndex index(runner, clock, database);
     EXPECT_TRUE(index.indexingState(home).enabled);
     EXPECT_TRUE(index.hasItem(tree.file("home/Pictures/holiday.png")));
     EXPECT_FALSE(index.hasItem(tree.file("home/Pictures/none.png")));
@@ -161,6 +163,29 @@ TEST_F(PlocateFixture, MissingDatabaseAndCancellation)
     cancel.cancel();
     EXPECT_EQ(index.query(IndexRequest{.match = IndexMatch{.name = "report"}, .scope = {home}}, cancel.token()).status,
               IndexAnswer::Status::cancelled);
+}
+
+// The database's age is measured on the palette's clock, so a pinned "now" decides stale or fresh.
+TEST_F(PlocateFixture, TheDatabaseIsStaleByTheClock)
+{
+    const QDateTime updated = QFileInfo(database).lastModified().toUTC();
+    struct Case {
+        const char* what;
+        qint64 daysLater;
+        bool stale;
+    };
+    const Case cases[] = {
+        {"just built", 0, false},
+        {"as old as allowed", PlocateIndex::kStaleDays, false},
+        {"one day too old", PlocateIndex::kStaleDays + 1, true},
+    };
+    for (const Case& c : cases) {
+        clock.setNow(updated.addDays(c.daysLater));
+        PlocateIndex index(runner, clock, database);
+        const IndexingState state = index.indexingState(home);
+        EXPECT_TRUE(state.enabled) << c.what;
+        EXPECT_EQ(state.detail.contains(QStringLiteral("stale")), c.stale) << c.what << ": " << state.detail.toStdString();
+    }
 }
 
 } // namespace

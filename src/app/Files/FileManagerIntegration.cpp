@@ -11,10 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace pelko {
 
@@ -25,6 +30,58 @@ QString archivePathOf(const QString& path)
 {
     return QDir::cleanPath(path) + QStringLiteral(".zip");
 }
+
+// An archive being written: a hidden file of its own beside the final name, so that the finished
+// archive is put in place by a rename within one folder (never a copy between file systems) and
+// the final name never shows a half-written archive. Whoever drops the last reference without
+// keep() removes the file, also when the result is never delivered.
+class PartialArchive {
+public:
+    // Creates the file exclusively, with the permissions a new file gets (the user's umask);
+    // none, with the system's reason in `error`, when it cannot.
+    static std::shared_ptr<PartialArchive> create(const QString& archive, QString* error)
+    {
+        const qsizetype slash = archive.lastIndexOf(u'/');
+        // Room for the dot and the suffix within a file name's 255 bytes, cut between characters
+        // so that the name reads back as the same bytes.
+        QString name = archive.mid(slash + 1);
+        while (QFile::encodeName(name).size() > 200)
+            name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+        const QByteArray stem = QFile::encodeName(archive.left(slash + 1) + u'.' + name) + ".part-";
+        int code = EEXIST;
+        for (int attempt = 1; attempt <= kAttempts && code == EEXIST; ++attempt) {
+            QByteArray path = stem + QByteArray::number(attempt);
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                ::close(fd);
+                return std::make_shared<PartialArchive>(std::move(path));
+            }
+            code = errno;
+        }
+        *error = QString::fromLocal8Bit(std::strerror(code));
+        return nullptr;
+    }
+    explicit PartialArchive(QByteArray path) : m_path(std::move(path)) {}
+    ~PartialArchive() { discard(); }
+    PartialArchive(const PartialArchive&) = delete;
+    PartialArchive& operator=(const PartialArchive&) = delete;
+
+    const QByteArray& path() const { return m_path; }
+    // The file was renamed to its final name: nothing is left to remove.
+    void keep() { m_done = true; }
+    // Removes the file now.
+    void discard()
+    {
+        if (!std::exchange(m_done, true))
+            ::unlink(m_path.constData());
+    }
+
+private:
+    // Partial archives left by a run that was killed are skipped, up to this many.
+    static constexpr int kAttempts = 100;
+    QByteArray m_path;
+    bool m_done = false;
+};
 
 } // namespace
 
@@ -191,24 +248,25 @@ void FileManagerIntegration::compress(const QString& path, std::function<void(co
         done(QuickText::fill(Localization::string(QStringLiteral("%@ already exists. Nothing was replaced.")), {nameOf(archive)}));
         return;
     }
-    // The archive is written in a fresh private folder and moved into place only when complete,
-    // by a move that never replaces what appeared there meanwhile. The folder goes in every case.
-    auto scratch = std::make_shared<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pelko-zip-XXXXXX"));
-    if (!scratch->isValid()) {
-        done(scratch->errorString());
+    QString error;
+    const std::shared_ptr<PartialArchive> partial = PartialArchive::create(archive, &error);
+    if (!partial) {
+        done(error);
         return;
     }
-    const QString written = scratch->filePath(QStringLiteral("archive.zip"));
     const QByteArray item = QFile::encodeName(QDir::cleanPath(path));
     FileOperations* files = &m_context.files;
     runAsync(&m_receiver, CancellationToken(),
-             [item, written](const CancellationToken& token) {
-                 return FileManagerArchive::write(item, QFile::encodeName(written), token);
+             [item, written = partial->path()](const CancellationToken& token) {
+                 return FileManagerArchive::write(item, written, token);
              },
-             [scratch, written, archive, files, done](std::optional<QString> failed) {
+             [partial, archive, files, done](std::optional<QString> failed) {
                  if (!failed)
-                     failed = SafeFileOperations::move(*files, written, archive);
-                 scratch->remove();
+                     failed = SafeFileOperations::move(*files, QFile::decodeName(partial->path()), archive);
+                 if (failed)
+                     partial->discard();
+                 else
+                     partial->keep();
                  done(failed);
              });
 }

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <archive.h>
@@ -390,6 +392,7 @@ TEST_F(FileManagerIntegrationTest, CompressWritesOneArchiveBesideEachItem)
     EXPECT_EQ(zipEntries(at(QStringLiteral("Photos.zip"))), (QList<QByteArray>{"Photos/", "Photos/-dash \"quoted\"\nnewline.jpg",
                                                                            "Photos/bad-\xff.bin", "Photos/loop", "Photos/one.jpg"}));
     EXPECT_EQ(zipEntries(at(QStringLiteral("Report.pdf.zip"))), QList<QByteArray>{"Report.pdf"});
+    EXPECT_EQ(names(), (QStringList{"Photos", "Photos.zip", "Report.pdf", "Report.pdf.zip"}));
 
     // Again: refused before anything is written, naming the first item whose archive exists.
     const QStringList before = names();
@@ -413,7 +416,44 @@ TEST_F(FileManagerIntegrationTest, AFailedArchiveStopsTheRunAndKeepsTheOnesMade)
     EXPECT_TRUE(has(QStringLiteral("first.txt.zip")));
     EXPECT_FALSE(has(QStringLiteral("vanished.txt.zip")));
     EXPECT_FALSE(has(QStringLiteral("third.txt.zip")));
+    // No partial archive stays behind, beside the items or anywhere else.
+    EXPECT_EQ(names(), (QStringList{"first.txt", "first.txt.zip", "third.txt"}));
     EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("pelko-zip-*")}, QDir::Dirs).isEmpty());
+}
+
+// The archive is written beside the item under a hidden name of its own and renamed into place,
+// so the final name never holds a half-written archive, and a failed rename leaves nothing.
+TEST_F(FileManagerIntegrationTest, AnArchiveAppearsUnderItsNameOnlyWhenComplete)
+{
+    const QString report = make(QStringLiteral("Report.pdf"), "pdf bytes");
+    QStringList beforeRename;
+    files.beforeMove[1] = [&] { beforeRename = names(); };
+    finder.compressAll({report});
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(beforeRename.size(), 2) << beforeRename.join(u',').toStdString();
+    EXPECT_TRUE(beforeRename.contains(QStringLiteral("Report.pdf")));
+    EXPECT_EQ(beforeRename.filter(QRegularExpression(QStringLiteral("^\\.Report\\.pdf\\.zip\\.part-[0-9]+$"))).size(), 1)
+        << beforeRename.join(u',').toStdString();
+    EXPECT_EQ(names(), (QStringList{"Report.pdf", "Report.pdf.zip"}));
+    EXPECT_EQ(zipEntries(at(QStringLiteral("Report.pdf.zip"))), QList<QByteArray>{"Report.pdf"});
+
+    QFile::remove(at(QStringLiteral("Report.pdf.zip")));
+    files.failingMoves.insert(2);
+    finder.compressAll({report});
+    ASSERT_TRUE(settled());
+    ASSERT_FALSE(palette.statuses.empty());
+    EXPECT_TRUE(palette.statuses.back().contains(QStringLiteral("injected failure of move 2"))) << palette.statuses.back().toStdString();
+    EXPECT_EQ(names(), QStringList{"Report.pdf"});
+}
+
+// A name near the file system's limit still gets its partial archive beside it.
+TEST_F(FileManagerIntegrationTest, ALongNameIsCompressedToo)
+{
+    const QString name = QString(120, QChar(0x00E9)) + QStringLiteral(".txt"); // 244 bytes in UTF-8
+    finder.compressAll({make(name)});
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(palette.statuses.empty()) << palette.statuses.front().toStdString();
+    EXPECT_EQ(names(), (QStringList{name, name + QStringLiteral(".zip")}));
 }
 
 TEST_F(FileManagerIntegrationTest, CompressWaitsForNoOtherFileOperation)

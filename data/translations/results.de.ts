@@ -64,8 +64,8 @@
         <translation>Nächster Termin</translation>
     </message>
     <message>
-        <source>Preview is hidden in Privacy Mode.</source>
-        <translation>Die Vorschau ist im Privatmodus ausgeblendet.</translation>
+        <source>Quick Look is hidden in Privacy Mode.</source>
+        <translation>Die Übersicht ist im Privatmodus ausgeblendet.</translation>
     </message>
     <message>
         <source>Results</source>

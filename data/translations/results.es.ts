@@ -64,8 +64,8 @@
         <translation>Próximo evento</translation>
     </message>
     <message>
-        <source>Preview is hidden in Privacy Mode.</source>
-        <translation>La vista previa está oculta en el modo privado.</translation>
+        <source>Quick Look is hidden in Privacy Mode.</source>
+        <translation>La vista rápida está oculta en el modo privado.</translation>
     </message>
     <message>
         <source>Results</source>

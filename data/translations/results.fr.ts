@@ -64,8 +64,8 @@
         <translation>Prochain événement</translation>
     </message>
     <message>
-        <source>Preview is hidden in Privacy Mode.</source>
-        <translation>L’aperçu est masqué en mode privé.</translation>
+        <source>Quick Look is hidden in Privacy Mode.</source>
+        <translation>Le coup d’œil est masqué en mode privé.</translation>
     </message>
     <message>
         <source>Results</source>

@@ -64,8 +64,8 @@
         <translation>Следен настан</translation>
     </message>
     <message>
-        <source>Preview is hidden in Privacy Mode.</source>
-        <translation>Прегледот е скриен во приватниот режим.</translation>
+        <source>Quick Look is hidden in Privacy Mode.</source>
+        <translation>Брзиот преглед е скриен во приватниот режим.</translation>
     </message>
     <message>
         <source>Results</source>

@@ -69,7 +69,7 @@ std::optional<QString> PreviewController::selectedPath() const
 void PreviewController::toggle(const QString& path)
 {
     if (privacyOn()) {
-        m_model.setStatus(Localization::string(QStringLiteral("Preview is hidden in Privacy Mode.")), std::nullopt);
+        m_model.setStatus(Localization::string(QStringLiteral("Quick Look is hidden in Privacy Mode.")), std::nullopt);
         return;
     }
     if (isVisible()) {

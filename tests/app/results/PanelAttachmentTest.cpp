@@ -131,7 +131,7 @@ TEST(PanelAttachment, ThePreviewKeepsThePanelOpenAndClosesWithPrivacyAndHiding)
     app.panel->preview->toggle(QStringLiteral("/tmp/notes.txt"));
     EXPECT_EQ(preview.shown.size(), 2); // nothing new shown
     // The status row itself masks its text in privacy mode; the message is the one set.
-    EXPECT_EQ(app.model().statusMessage(), std::optional<QString>(QStringLiteral("Preview is hidden in Privacy Mode.")));
+    EXPECT_EQ(app.model().statusMessage(), std::optional<QString>(QStringLiteral("Quick Look is hidden in Privacy Mode.")));
 
     // Hiding the palette closes the preview too.
     app.prefs.setBool(QString::fromLatin1(PrivacyMode::kKey), false);

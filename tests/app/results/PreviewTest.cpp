@@ -84,7 +84,7 @@ TEST_F(PreviewFixture, RowsWithoutAFileAndPrivacyModeOpenNothing)
     palette.prefs.setBool(QStringLiteral("privacyMode"), true);
     preview->previewSelected();
     EXPECT_FALSE(preview->isVisible());
-    EXPECT_EQ(model.statusMessage(), QString("Preview is hidden in Privacy Mode."));
+    EXPECT_EQ(model.statusMessage(), QString("Quick Look is hidden in Privacy Mode."));
 }
 
 TEST_F(PreviewFixture, PrivacyModeClosesAnOpenPreviewAtTheNextSelectionOrLayout)

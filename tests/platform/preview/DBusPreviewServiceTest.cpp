@@ -89,8 +89,12 @@ protected:
 TEST_F(DBusPreviewServiceTest, ShowsAndClosesFilesThroughThePreviewer)
 {
     EXPECT_FALSE(previewer.isAvailable()) << "nobody owns the name and nothing can be activated";
+    // Still not once the bus has answered; then the previewer appears, and the name's watch
+    // tells without asking the bus again.
+    test::processEventsUntil([] { return false; }, 300);
+    EXPECT_FALSE(previewer.isAvailable());
     serve();
-    ASSERT_TRUE(previewer.isAvailable());
+    ASSERT_TRUE(test::processEventsUntil([&] { return previewer.isAvailable(); }, 15000));
 
     const QString path = QStringLiteral("/home/me/Überblick #1 100%.pdf");
     previewer.show(path, 0x2a00007);

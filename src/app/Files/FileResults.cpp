@@ -21,10 +21,15 @@ QString folderText(const QString& path, const QString& home)
 
 ResultItem item(const FileHit& hit, const QString& query, const Context& context)
 {
+    return item(hit, QFileInfo(hit.path).isDir(), query, context);
+}
+
+ResultItem item(const FileHit& hit, bool isFolder, const QString& query, const Context& context)
+{
     const QString key = QStringLiteral("file:") + hit.path;
     std::optional<QString> accessory = context.cloud ? cloudStatusLabel(*context.cloud, hit.path) : std::nullopt;
     if (!accessory)
-        accessory = QFileInfo(hit.path).isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
+        accessory = isFolder ? QStringLiteral("Folder") : QStringLiteral("File");
     std::vector<int> highlights;
     if (!query.isEmpty())
         if (const std::optional<FuzzyMatch> match = Fuzzy::match(query, hit.name))

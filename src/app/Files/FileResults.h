@@ -24,6 +24,9 @@ struct Context {
 // "File" in privacy mode, the file's icon, the cloud label or "Folder"/"File" as accessory,
 // Return opens, the alternate action shows it in the file manager. Reads the file system once.
 ResultItem item(const FileHit& hit, const QString& query, const Context& context);
+// The same for a file whose kind the caller already knows (read off the main thread): only the
+// cloud label, where there is a cloud, is asked for.
+ResultItem item(const FileHit& hit, bool isFolder, const QString& query, const Context& context);
 
 // The folder of a path with the home folder shown as "~".
 QString folderText(const QString& path, const QString& home);

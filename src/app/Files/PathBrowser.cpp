@@ -83,7 +83,7 @@ std::vector<ResultItem> PathBrowser::items(const QString& text)
     if (auto it = m_cache.find(listingKey); it != m_cache.end() && m_context.clock.monotonic() - it->at > kFresh)
         m_cache.erase(it);
     if (auto it = m_cache.constFind(listingKey); it != m_cache.constEnd())
-        return listingRows(text, listingKey, it->listing);
+        return listingRows(text, listingKey, it->read);
     if (m_pending != listingKey)
         startReading(text, listingKey);
     return {commandRow(QStringLiteral("path.loading"), Localization::string(QStringLiteral("Reading folder…")), std::nullopt, "folder", [] {})};
@@ -101,12 +101,12 @@ void PathBrowser::startReading(const QString& text, const QString& listingKey)
     const quint64 request = m_generation.advance();
     runAsync(this, m_worker.token(), m_generation, request,
              [read = m_context.read, text, includeHidden](const CancellationToken& token) {
-                 return read(text, includeHidden, token);
+                 return examined(read(text, includeHidden, token), token);
              },
-             [this, listingKey, askedBy](TypedPath::Listing listing) {
+             [this, listingKey, askedBy](Read read) {
                  if (m_cache.size() > kMaxKeys)
                      m_cache.clear();
-                 m_cache.insert(listingKey, Stored{std::move(listing), m_context.clock.monotonic()});
+                 m_cache.insert(listingKey, Stored{std::move(read), m_context.clock.monotonic()});
                  m_pending.reset();
                  const bool shown = m_context.paletteShown && m_context.paletteShown();
                  if (shown && m_context.paletteQuery && m_context.paletteQuery() == askedBy)
@@ -120,18 +120,33 @@ void PathBrowser::refreshPalette() const
         m_context.refreshPalette();
 }
 
-ResultItem PathBrowser::entryRow(const FileHit& hit, const std::optional<QString>& typedFolder) const
+PathBrowser::Read PathBrowser::examined(TypedPath::Listing listing, const CancellationToken& token)
+{
+    Read read;
+    read.entries.reserve(listing.hits.size());
+    for (FileHit& hit : listing.hits) {
+        if (token.isCancelled())
+            return {};
+        const QFileInfo info(hit.path);
+        const bool unreachable = !info.exists() && !info.isSymLink();
+        read.entries.push_back(Entry{.hit = std::move(hit), .isFolder = !unreachable && info.isDir(), .unreachable = unreachable});
+    }
+    listing.hits.clear();
+    read.listing = std::move(listing);
+    return read;
+}
+
+ResultItem PathBrowser::entryRow(const Entry& entry, const std::optional<QString>& typedFolder) const
 {
     const FileResults::Context rows{.prefs = m_context.prefs, .home = m_context.home, .cloud = m_context.cloud,
                                     .desktop = m_context.desktop};
-    ResultItem row = FileResults::item(hit, QString(), rows);
-    const QFileInfo info(hit.path);
-    if (typedFolder && hit.path == *typedFolder && info.isDir()) {
+    const FileHit& hit = entry.hit;
+    ResultItem row = FileResults::item(hit, entry.isFolder, QString(), rows);
+    if (typedFolder && hit.path == *typedFolder && entry.isFolder) {
         row.subtitle = Localization::string(QStringLiteral("This folder · the rows below are inside it"));
-    } else if (!info.exists() && !info.isSymLink()) {
-        // Gone since the folder was read, or a name that is not valid UTF-8 (the system cannot
-        // be asked for it by the name shown): the folder it was listed in still opens.
-        const QString folder = info.absolutePath();
+    } else if (entry.unreachable) {
+        // The folder it was listed in still opens.
+        const QString folder = QFileInfo(hit.path).absolutePath();
         SearchDesktop* desktop = m_context.desktop;
         row.subtitle = Localization::string(QStringLiteral("Gone, or its name cannot be read · Return opens its folder"));
         row.action = ResultItem::Action::run([desktop, folder] {
@@ -147,16 +162,16 @@ ResultItem PathBrowser::entryRow(const FileHit& hit, const std::optional<QString
     return row;
 }
 
-std::vector<ResultItem> PathBrowser::listingRows(const QString& text, const QString& listingKey,
-                                                 const TypedPath::Listing& listing)
+std::vector<ResultItem> PathBrowser::listingRows(const QString& text, const QString& listingKey, const Read& read)
 {
+    const TypedPath::Listing& listing = read.listing;
     const int visible = m_visibleCounts.value(listingKey, kVisibleStep);
-    const int total = int(listing.hits.size());
+    const int total = int(read.entries.size());
     const std::optional<QString> typedFolder = TypedPath::standardPath(text, m_context.home);
 
     std::vector<ResultItem> rows;
     for (int i = 0; i < total && i < visible; ++i)
-        rows.push_back(entryRow(listing.hits[size_t(i)], typedFolder));
+        rows.push_back(entryRow(read.entries[size_t(i)], typedFolder));
 
     if (visible < total) {
         const QString subtitle = Localization::string(QStringLiteral("%1 of %2 · type a longer path to narrow")).arg(visible).arg(total);

@@ -22,9 +22,11 @@ class PaletteModel;
 
 // The palette's typed paths: "~/Proj" or "/usr/lo" lists that folder, or the entries of the
 // parent folder that start with the last component, as file rows, followed by rows that show
-// more entries, include or hide hidden files and read the folder again. items() never reads a
-// folder itself: it answers from the listings read in the background (trusted for 5 seconds)
-// or with a loading row, and refreshes the palette when the read it started lands. Main thread.
+// more entries, include or hide hidden files and read the folder again. items() never touches
+// the disk itself: the folder and what each entry is (a folder, a file, gone) are read in the
+// background, so a folder on a mount that stopped answering never holds up typing; items()
+// answers from those reads (trusted for 5 seconds) or with a loading row, and refreshes the
+// palette when the read it started lands. Main thread.
 class PathBrowser final : public QObject {
 public:
     static constexpr std::chrono::seconds kFresh{5};
@@ -70,15 +72,30 @@ public:
     bool isReading() const { return m_pending.has_value(); }
 
 private:
+    // One listed entry as the background read found it.
+    struct Entry {
+        FileHit hit;
+        bool isFolder = false;
+        // Gone since the folder was read, or a name that is not valid UTF-8 (the system cannot
+        // be asked for it by the name shown).
+        bool unreachable = false;
+    };
+    struct Read {
+        TypedPath::Listing listing; // its hits are in `entries`
+        std::vector<Entry> entries;
+    };
     struct Stored {
-        TypedPath::Listing listing;
+        Read read;
         std::chrono::steady_clock::time_point at;
     };
 
+    // Reads what each hit of a listing is; runs off the main thread.
+    static Read examined(TypedPath::Listing listing, const CancellationToken& token);
+
     QString key(const QString& text) const;
     void startReading(const QString& text, const QString& key);
-    std::vector<ResultItem> listingRows(const QString& text, const QString& key, const TypedPath::Listing& listing);
-    ResultItem entryRow(const FileHit& hit, const std::optional<QString>& typedFolder) const;
+    std::vector<ResultItem> listingRows(const QString& text, const QString& key, const Read& read);
+    ResultItem entryRow(const Entry& entry, const std::optional<QString>& typedFolder) const;
     void refreshPalette() const;
 
     Context m_context;

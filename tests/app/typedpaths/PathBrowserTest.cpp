@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -289,6 +290,35 @@ TEST(PathBrowser, AnEntryGoneSinceTheReadOpensItsFolderInstead)
     EXPECT_FALSE(rows[0].filePath.has_value());
     rows[0].action();
     EXPECT_EQ(w.desktop.events, (QStringList{QStringLiteral("hide"), QStringLiteral("open:/nonexistent-folder")}));
+}
+
+// Building rows asks the disk nothing: what each row says (folder or file, there or gone) is what
+// the background read found, so a folder on a mount that stopped answering cannot hold up typing.
+TEST(PathBrowser, RowsSayWhatTheBackgroundReadFound)
+{
+    PathWorld w;
+    w.type(QStringLiteral("~/"));
+    // Changed behind the browser's back after the read landed.
+    ASSERT_TRUE(QDir(w.home.file(QStringLiteral("Desktop"))).removeRecursively());
+    writeFile(w.home.file(QStringLiteral("Desktop")), "now a file");
+    ASSERT_TRUE(QFile::remove(w.home.file(QStringLiteral("notes.txt"))));
+
+    const std::vector<ResultItem> rows = w.browser->items(QStringLiteral("~/"));
+    const ResultItem* desktop = rowWithId(rows, "file:" + w.home.file(QStringLiteral("Desktop")));
+    const ResultItem* notes = rowWithId(rows, "file:" + w.home.file(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(desktop && notes);
+    EXPECT_EQ(desktop->accessory, QStringLiteral("Folder"));
+    EXPECT_EQ(notes->accessory, QStringLiteral("File"));
+    EXPECT_EQ(notes->subtitle, QStringLiteral("~"));
+    EXPECT_EQ(rows.front().subtitle, QStringLiteral("This folder · the rows below are inside it"));
+
+    // A fresh read sees the change.
+    w.clock.advance(PathBrowser::kFresh + std::chrono::seconds(1));
+    w.type(QStringLiteral("~/"));
+    const std::vector<ResultItem> fresh = w.browser->items(QStringLiteral("~/"));
+    ASSERT_TRUE(rowWithId(fresh, "file:" + w.home.file(QStringLiteral("Desktop"))));
+    EXPECT_EQ(rowWithId(fresh, "file:" + w.home.file(QStringLiteral("Desktop")))->accessory, QStringLiteral("File"));
+    EXPECT_EQ(rowWithId(fresh, "file:" + w.home.file(QStringLiteral("notes.txt"))), nullptr);
 }
 
 TEST(PathBrowser, ManyKeysEmptyTheStore)

@@ -16,8 +16,10 @@
 #include "app/Files/RecentResults.h"
 #include "app/Model/BuiltinCommands.h"
 #include "app/Model/PaletteModel.h"
+#include "app/Model/SlowInputsCache.h"
 #include "app/Quick/EmojiResults.h"
 #include "app/Quick/QuickAnswerSource.h"
+#include "app/Quick/TableWarmUp.h"
 #include "app/Search/CalculatorMemory.h"
 #include "app/Search/RootSearchPaletteSources.h"
 #include "app/Shortcuts/ShortcutsIndex.h"
@@ -27,10 +29,12 @@
 #include "core/storage/Customizations.h"
 #include "core/storage/QueryLearning.h"
 #include "core/storage/UsageStore.h"
+#include "core/util/Clock.h"
 #include "core/util/Log.h"
 #include "core/util/Scheduler.h"
 #include "platform/Clipboard.h"
 #include "core/desktop/MimeApps.h"
+#include "core/dev/SshConfig.h"
 #include "core/tasks/TaskStore.h"
 #include "platform/ProcessList.h"
 #include "platform/SettingsPanes.h"
@@ -46,6 +50,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 
 namespace pelko {
@@ -260,6 +265,16 @@ PaletteAssembly::PaletteAssembly(Context context)
             runner.spawnDetached(DetachedRequest{.program = arguments.first(), .arguments = arguments.mid(1), .environment = {}, .directory = {}});
     };
     builtinServices.synonyms = synonyms;
+    // The SSH hosts of ~/.ssh/config, read off the main thread. The command-line mode answers one
+    // query and leaves, so it reads them before its query instead.
+    auto& slowInputs = own<SlowInputsCache>([] {
+        SlowInputs inputs;
+        inputs.sshHosts = SshConfig::readUserConfig();
+        return inputs;
+    });
+    if (m_context.commandLine)
+        slowInputs.refreshNow(m_context.clock.monotonic());
+    builtinServices.slowInputs = &slowInputs;
     // Its parts are filled in as plugSources() builds them.
     m_features = std::make_unique<AppFeatureServices>();
     builtinServices.features = m_features.get();
@@ -288,6 +303,14 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);
+    // After the launch steps, which run before the event loop.
+    QTimer::singleShot(0, m_model.get(), [this] { warmUp(); });
+}
+
+void PaletteAssembly::warmUp()
+{
+    if (m_warmUp)
+        m_warmUp->start();
 }
 
 Scheduler& PaletteAssembly::scheduler()
@@ -345,13 +368,30 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         m_context.environment ? &m_context.environment->utilityWindows() : nullptr, homeFolder(),
         apps.index().runningApps());
     fileSource.projectEntries = [&workspace](const QString& folder) { return workspace.actions().actions(folder); };
-    sources.emoji = &own<EmojiRowSource>(*m_searchEnv);
+    auto& emoji = own<EmojiRowSource>(*m_searchEnv);
+    sources.emoji = &emoji;
     m_searchEnv->processes = own<std::unique_ptr<ProcessList>>(makeProcessList()).get();
     m_searchEnv->settingsPanes = own<std::unique_ptr<SettingsPanes>>(makeSettingsPanes(m_context.runner)).get();
     m_searchEnv->tasks = &own<TaskStore>(m_context.paths.appSupport + QStringLiteral("/tasks.json"), m_context.clock);
+    PaletteModel* palette = m_model.get();
     auto& quick = own<QuickAnswerSource>(*m_searchEnv, m_context.clock, m_context.paths.config, homeFolder(),
-                                         &m_context.clipboard);
+                                         &m_context.clipboard,
+                                         QuickAnswerSource::Background{.runner = &m_context.runner,
+                                                                       .refresh = [palette] {
+                                                                           if (!palette->isSuspended())
+                                                                               palette->refresh();
+                                                                       },
+                                                                       .wait = m_context.commandLine});
     m_rootSources->quick = [&quick](const QString& query) { return quick.answers(query); };
+    if (!m_context.commandLine) {
+        m_warmUp = &own<TableWarmUp>(quick.dictionary(), [palette] {
+            if (!palette->isSuspended())
+                palette->refresh();
+        });
+        const TableReady ready = [warm = m_warmUp](LookupTable table) { return warm->ready(table); };
+        emoji.useTables(ready);
+        quick.useTables(ready);
+    }
     auto& paths = own<PathBrowser>(PathBrowser::paletteContext(*m_model, m_context.prefs, m_context.clock, m_desktop.get(),
                                                                m_context.commandLine));
     paths.follow(*m_model);

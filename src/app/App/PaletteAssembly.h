@@ -31,6 +31,7 @@ class Preferences;
 class ProcessRunner;
 class RootSearchPaletteSources;
 class TimerScheduler;
+class TableWarmUp;
 class Trash;
 struct PlatformServices;
 
@@ -102,6 +103,12 @@ public:
     // next start.
     void useItemHotkeys(ItemHotkeys* hotkeys);
 
+    // Builds the large tables of the answers (emoji names, places, dictionaries) on the app's
+    // pool; until each is built its answers are left out, and the palette shows them once it
+    // lands. The interactive app starts it once its event loop runs; the command-line mode has
+    // none and builds a table when its query needs it.
+    void warmUp();
+
     // Command-line mode: true once the first app scan has finished; absent without an app index.
     std::function<bool()> appScanFinished;
     // Command-line mode: a live topic card; absent where no card source exists.
@@ -134,6 +141,7 @@ private:
     std::unique_ptr<Desktop> m_desktop;
     std::vector<std::shared_ptr<void>> m_parts;
     FileCards* m_fileCards = nullptr;
+    TableWarmUp* m_warmUp = nullptr; // absent in command-line mode
     std::unique_ptr<SearchEnvironment> m_searchEnv;
     std::unique_ptr<RootSearchPaletteSources> m_rootSources;
     std::unique_ptr<PaletteModel> m_model;

@@ -1,6 +1,6 @@
 #include "app/Model/SlowInputsCache.h"
 
-#include <QThreadPool>
+#include "core/util/Async.h"
 
 #include <condition_variable>
 
@@ -41,17 +41,27 @@ void SlowInputsCache::refreshIfStale(TimePoint now)
             return;
         m_shared->running = true;
     }
-    // The worker holds the shared state, not this object, so a late finish after the cache is gone is harmless.
+    // The worker holds the shared state, not this object, so a late finish after the cache is gone
+    // is harmless. It stores the copy itself, under the lock, so that wait() needs no event loop;
+    // the main thread has nothing left to do with it.
     std::shared_ptr<Shared> shared = m_shared;
-    QThreadPool::globalInstance()->start([shared, now] {
+    runAsync(nullptr, CancellationToken(), [shared, now](const CancellationToken&) {
+        // A loader that throws still ends the gathering, so that wait() and later refreshes go on.
+        struct Finish {
+            Shared& shared;
+            ~Finish()
+            {
+                std::lock_guard lock(shared.mutex);
+                shared.running = false;
+                shared.finished.notify_all();
+            }
+        } finish{*shared};
         SlowInputs inputs = shared->loader(); // no lock held while reading files
         std::lock_guard lock(shared->mutex);
         shared->inputs = std::move(inputs);
         shared->gathered = true;
         shared->gatheredAt = now;
-        shared->running = false;
-        shared->finished.notify_all();
-    });
+    }, [] {});
 }
 
 void SlowInputsCache::refreshNow(TimePoint now)

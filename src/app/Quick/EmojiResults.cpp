@@ -138,6 +138,8 @@ std::vector<ResultItem> EmojiResults::browse(const SearchEnvironment& env)
 std::vector<EmojiSource::Hit> EmojiRowSource::search(const QString& query, int limit)
 {
     std::vector<Hit> hits;
+    if (!canSearch(m_ready, LookupTable::emoji))
+        return hits;
     for (const EmojiEntry& entry : EmojiIndex::search(query, limit))
         hits.push_back(Hit{entry.character, EmojiResults::item(entry, m_env)});
     return hits;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Model/ResultItem.h"
+#include "app/Quick/LookupTable.h"
 #include "app/Search/SearchSources.h"
 #include "core/calc/EmojiIndex.h"
 
@@ -39,9 +40,12 @@ public:
     explicit EmojiRowSource(const SearchEnvironment& env) : m_env(env) {}
     std::vector<Hit> search(const QString& query, int limit) override;
     std::optional<ResultItem> item(const QString& character) override;
+    // Searches only once the emoji names are built (see LookupTable.h).
+    void useTables(TableReady ready) { m_ready = std::move(ready); }
 
 private:
     const SearchEnvironment& m_env;
+    TableReady m_ready;
 };
 
 } // namespace pelko

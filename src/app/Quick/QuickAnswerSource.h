@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace pelko {
@@ -12,6 +13,7 @@ namespace pelko {
 class Clipboard;
 class Clock;
 class DictdLibrary;
+class ProcessRunner;
 class PathBrowser;
 class Volume;
 struct SearchEnvironment;
@@ -21,8 +23,19 @@ struct SearchEnvironment;
 // clipboard and the screenshot folder. The search environment, clock and clipboard must outlive it.
 class QuickAnswerSource {
 public:
+    // How the answers read what lies on slow ground: the install dates (the package database)
+    // and the desktop's screenshot setting.
+    struct Background {
+        // Asks the desktop's settings (gsettings); absent: only the settings in files are read.
+        ProcessRunner* runner = nullptr;
+        // The palette asks again when a background read lands with something new.
+        std::function<void()> refresh{};
+        // Reads on the spot instead: the command-line mode answers one query and may wait.
+        bool wait = false;
+    };
+
     QuickAnswerSource(const SearchEnvironment& search, Clock& clock, QString configFolder, QString homeFolder,
-                      Clipboard* clipboard);
+                      Clipboard* clipboard, Background background);
     ~QuickAnswerSource();
     QuickAnswerSource(const QuickAnswerSource&) = delete;
     QuickAnswerSource& operator=(const QuickAnswerSource&) = delete;
@@ -30,12 +43,16 @@ public:
     PaletteSources::QuickAnswers answers(const QString& query) const;
     // The typed-path browser the path answers come from; none: typed paths list nothing.
     void usePathBrowser(PathBrowser* paths);
+    // The time-zone and definition answers search their tables only once built (LookupTable.h).
+    void useTables(TableReady ready);
     const QuickEnvironment& environment() const { return *m_env; }
+    // The desktop's dictionaries; none when none is installed.
+    std::shared_ptr<const DictdLibrary> dictionary() const;
 
 private:
     class Services;
     std::unique_ptr<Services> m_services;
-    std::unique_ptr<DictdLibrary> m_dictionary;
+    std::shared_ptr<DictdLibrary> m_dictionary;
     std::unique_ptr<URLShortener> m_shortener;
     std::unique_ptr<Volume> m_volume;
     std::unique_ptr<QuickEnvironment> m_env;

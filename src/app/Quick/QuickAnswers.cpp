@@ -104,6 +104,8 @@ void developerSteps(const Forms& q, const QuickEnvironment& env, const QSet<Feat
                                     QStringLiteral("chevron.left.forwardslash.chevron.right"), result.value, env));
         }
     }
+    if (!canSearch(env.tableReady, LookupTable::places))
+        return;
     for (const ZoneResult& zone : TimeZoneLookup::lookup(q.english, clock.now(), clock.timeZone(), kZoneRows))
         rows.push_back(copyItem(QStringLiteral("tz:") + zone.identifier, zone.time, zone.detail,
                                 QStringLiteral("clock"), zone.time, env));
@@ -284,7 +286,7 @@ std::optional<QString> definitionTarget(const QString& trimmed)
 
 std::optional<ResultItem> definitionRow(const QString& target, const QuickEnvironment& env)
 {
-    if (target.isEmpty() || !env.dictionary)
+    if (target.isEmpty() || !env.dictionary || !canSearch(env.tableReady, LookupTable::dictionary))
         return std::nullopt;
     const std::optional<QString> entry = env.dictionary->definition(target);
     if (!entry)

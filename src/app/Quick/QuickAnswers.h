@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Model/ResultItem.h"
+#include "app/Quick/LookupTable.h"
 
 #include <QString>
 
@@ -29,6 +30,7 @@ struct QuickEnvironment {
     const Dictionary* dictionary = nullptr; // absent: no definition rows
     URLShortener* shortener = nullptr;      // absent: no shortening rows
     Volume* volume = nullptr;               // absent: the volume row reports that nothing answered
+    TableReady tableReady{};                // the time-zone places and the dictionaries (see LookupTable.h)
 };
 
 // The answer rows for the text typed in the root mode: one fixed order of cheap recognisers,

@@ -22,9 +22,10 @@ namespace AppInstalls {
 std::optional<std::vector<ResultItem>> rows(const QString& lower, const QuickEnvironment& env);
 } // namespace AppInstalls
 
-// The install dates of apps, read from their desktop files and reused for 60 seconds whatever
-// list is passed. A desktop file's birth time is when it was put in place; where the file system
-// keeps none, its last change stands in.
+// The install dates of apps, read by `reader` and reused for 60 seconds whatever list is passed.
+// The default reader takes a desktop file's birth time (when it was put in place), or its last
+// change where the file system keeps none; the app reads the package database first
+// (PackageInstallDates).
 class InstallDates {
 public:
     using Reader = std::function<std::optional<QDateTime>(const QString& path)>;

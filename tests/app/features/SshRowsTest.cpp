@@ -1,0 +1,97 @@
+// The SSH rows of the palette as main builds it: the hosts come from ~/.ssh/config, read off the
+// main thread in the app and before the query in the command-line mode.
+#include "app/App/Headless.h"
+#include "app/App/PaletteAssembly.h"
+#include "app/Model/BuiltinCommands.h"
+#include "app/Model/PaletteModel.h"
+#include "app/Search/SearchSources.h"
+#include "core/prefs/Preferences.h"
+#include "core/search/BuiltinCommandsCache.h"
+#include "core/util/Clock.h"
+#include "core/util/Paths.h"
+#include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakeProcessRunner.h"
+#include "support/EventWait.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace pelko {
+namespace {
+
+// Two blocks name "box": ssh takes the first HostName and User it meets, and so do the rows. The
+// pattern block and the option-like name never become rows.
+const QByteArray kConfig = "# a comment\n"
+                           "Host box\n"
+                           "    HostName first.example\n"
+                           "    User ana\n"
+                           "Host box bare\n"
+                           "    HostName second.example\n"
+                           "    User bob\n"
+                           "Host *\n"
+                           "    User nobody\n"
+                           "Host -oProxyCommand=x\n";
+
+class SshRows : public ::testing::Test {
+protected:
+    void SetUp() override { test::writeFile(m_config, kConfig); }
+    void TearDown() override { QFile::remove(m_config); }
+
+    std::unique_ptr<PaletteAssembly> assembly(bool commandLine)
+    {
+        return std::make_unique<PaletteAssembly>(PaletteAssembly::Context{
+            .prefs = prefs,
+            .clock = clock,
+            .paths = Paths::current(),
+            .stores = AppStores::open(QStringLiteral(":memory:"), false, prefs, clock),
+            .clipboard = clipboard,
+            .runner = runner,
+            .commandLine = commandLine});
+    }
+
+    Preferences prefs;
+    SystemClock clock;
+    FakeClipboard clipboard;
+    FakeProcessRunner runner;
+
+private:
+    QString m_config = homeFolder() + QStringLiteral("/.ssh/config");
+};
+
+TEST_F(SshRows, TheCommandLineListsTheHostsOfTheUsersConfig)
+{
+    auto palette = assembly(true);
+    QByteArray out;
+    Headless::run(Headless::Run{palette->model(), [&](const QByteArray& line) { out += line; }, {}, {}},
+                  {QStringLiteral("pelko"), QStringLiteral("--search"), QStringLiteral("ssh")});
+    palette->model().suspend();
+    const QString printed = QString::fromUtf8(out);
+    EXPECT_TRUE(printed.contains(QStringLiteral("SSH to box — ssh box · ana@first.example · opens in the terminal\n")))
+        << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("SSH to bare — ssh bare · bob@second.example · opens in the terminal\n")))
+        << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("SSH to -o"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("SSH to *"))) << printed.toStdString();
+}
+
+TEST_F(SshRows, TheAppGathersTheHostsInTheBackgroundAndShowsThemOnceRead)
+{
+    auto palette = assembly(false);
+    BuiltinCommands& table = palette->builtins();
+    // The first table is built at once, without waiting for the file.
+    table.all();
+    BuiltinCommandsCache& cache = *palette->searchEnvironment().builtinCache;
+    ASSERT_TRUE(test::processEventsUntil([&] {
+        cache.invalidate();
+        return table.find(QStringLiteral("ssh.box")) != nullptr;
+    }, 10000));
+    EXPECT_EQ(table.find(QStringLiteral("ssh.box"))->subtitle, QStringLiteral("ssh box · ana@first.example · opens in the terminal"));
+    ASSERT_NE(table.find(QStringLiteral("ssh.bare")), nullptr);
+    EXPECT_EQ(table.find(QStringLiteral("ssh.bare"))->subtitle, QStringLiteral("ssh bare · bob@second.example · opens in the terminal"));
+    palette->model().suspend();
+}
+
+} // namespace
+} // namespace pelko

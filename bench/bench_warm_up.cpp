@@ -10,6 +10,7 @@
 #include "app/Model/PaletteModel.h"
 #include "core/prefs/Preferences.h"
 #include "core/storage/AppStores.h"
+#include "core/util/Async.h"
 #include "core/util/Clock.h"
 #include "core/util/Paths.h"
 #include "platform/fake/FakeClipboard.h"
@@ -48,9 +49,17 @@ struct Palette {
             .clipboard = clipboard,
             .runner = runner,
             .commandLine = commandLine});
-        assembly->model().show(PaletteMode::root, QString());
+        assembly->model().enter(PaletteMode::root, QString());
     }
-    ~Palette() { assembly->model().suspend(); }
+    ~Palette()
+    {
+        assembly->model().suspend();
+        // Background results still queued are delivered (or dropped) while the application exists.
+        asyncThreadPool().waitForDone();
+        QCoreApplication::processEvents();
+        assembly.reset();
+        QCoreApplication::processEvents();
+    }
 };
 
 // Each query as typed, keystroke by keystroke; the time of the slowest keystroke is reported too.

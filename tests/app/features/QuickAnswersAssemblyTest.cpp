@@ -89,7 +89,9 @@ TEST_F(QuickAnswersAssembly, TheFirstEmojiQueryDoesNotWaitForTheTableAndShowsItO
 {
     auto palette = assembly(false);
     PaletteModel& model = palette->model();
-    model.show(PaletteMode::root, QString());
+    // As the panel does when it shows.
+    model.enter(PaletteMode::root, QString());
+    ASSERT_FALSE(model.isSuspended());
     // Typed before the warm-up landed: answered at once, without the emoji rows.
     model.setQuery(QStringLiteral("grinning"));
     EXPECT_FALSE(hasEmojiRow(model.results()));

@@ -396,7 +396,7 @@ QString PaletteModel::placeholder() const
 
 QString PaletteModel::unavailableStatus() const
 {
-    return tr("%1 is not available on this system.").arg(modeChip().value_or(PaletteMode::name(m_mode.kind())));
+    return Localization::string(QStringLiteral("%1 is not available on this system.")).arg(modeChip().value_or(PaletteMode::name(m_mode.kind())));
 }
 
 std::optional<QString> PaletteModel::modeChip() const

@@ -484,8 +484,8 @@
         <translation>Pelko antwortet, während du tippst</translation>
     </message>
     <message>
-        <source>Apps, files, sums, units, currencies, timers, tasks, clipboard and more. Type help and a word to filter this list; the full guide is at pelko.app/wiki.</source>
-        <translation>Apps, Dateien, Rechnungen, Einheiten, Währungen, Timer, Aufgaben, Zwischenablage und mehr. Tippe help und ein Wort, um diese Liste zu filtern; die vollständige Anleitung gibt es unter pelko.app/wiki.</translation>
+        <source>Apps, files, sums, units, currencies, timers, tasks, clipboard and more. Type help and a word to filter this list; the full guide is at %1.</source>
+        <translation>Apps, Dateien, Rechnungen, Einheiten, Währungen, Timer, Aufgaben, Zwischenablage und mehr. Tippe help und ein Wort, um diese Liste zu filtern; die vollständige Anleitung gibt es unter %1.</translation>
     </message>
     <message>
         <source>Open the guide</source>

@@ -484,8 +484,8 @@
         <translation>Pelko responde mientras escribes</translation>
     </message>
     <message>
-        <source>Apps, files, sums, units, currencies, timers, tasks, clipboard and more. Type help and a word to filter this list; the full guide is at pelko.app/wiki.</source>
-        <translation>Aplicaciones, archivos, cuentas, unidades, divisas, temporizadores, tareas, portapapeles y más. Escribe help y una palabra para filtrar esta lista; la guía completa está en pelko.app/wiki.</translation>
+        <source>Apps, files, sums, units, currencies, timers, tasks, clipboard and more. Type help and a word to filter this list; the full guide is at %1.</source>
+        <translation>Aplicaciones, archivos, cuentas, unidades, divisas, temporizadores, tareas, portapapeles y más. Escribe help y una palabra para filtrar esta lista; la guía completa está en %1.</translation>
     </message>
     <message>
         <source>Open the guide</source>

@@ -484,8 +484,8 @@
         <translation>Pelko répond pendant la saisie</translation>
     </message>
     <message>
-        <source>Apps, files, sums, units, currencies, timers, tasks, clipboard and more. Type help and a word to filter this list; the full guide is at pelko.app/wiki.</source>
-        <translation>Apps, fichiers, calculs, unités, devises, minuteurs, tâches, presse-papiers et plus. Tapez help et un mot pour filtrer cette liste ; le guide complet est sur pelko.app/wiki.</translation>
+        <source>Apps, files, sums, units, currencies, timers, tasks, clipboard and more. Type help and a word to filter this list; the full guide is at %1.</source>
+        <translation>Apps, fichiers, calculs, unités, devises, minuteurs, tâches, presse-papiers et plus. Tapez help et un mot pour filtrer cette liste ; le guide complet est sur %1.</translation>
     </message>
     <message>
         <source>Open the guide</source>

@@ -484,8 +484,8 @@
         <translation>Pelko одговара додека пишувате</translation>
     </message>
     <message>
-        <source>Apps, files, sums, units, currencies, timers, tasks, clipboard and more. Type help and a word to filter this list; the full guide is at pelko.app/wiki.</source>
-        <translation>Апликации, датотеки, пресметки, единици, валути, тајмери, задачи, табла со исечоци и друго. Внесете help и збор за да ја филтрирате листата; целиот водич е на pelko.app/wiki.</translation>
+        <source>Apps, files, sums, units, currencies, timers, tasks, clipboard and more. Type help and a word to filter this list; the full guide is at %1.</source>
+        <translation>Апликации, датотеки, пресметки, единици, валути, тајмери, задачи, табла со исечоци и друго. Внесете help и збор за да ја филтрирате листата; целиот водич е на %1.</translation>
     </message>
     <message>
         <source>Open the guide</source>

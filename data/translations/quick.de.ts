@@ -419,5 +419,17 @@
         <source>Resize</source>
         <translation>Größe ändern</translation>
     </message>
+    <message>
+        <source>Could not encode the QR image.</source>
+        <translation>Das QR-Bild konnte nicht kodiert werden.</translation>
+    </message>
+    <message>
+        <source>Saving a file needs the palette's window.</source>
+        <translation>Zum Speichern einer Datei wird das Fenster der Palette benötigt.</translation>
+    </message>
+    <message>
+        <source>Save QR Code</source>
+        <translation>QR-Code speichern</translation>
+    </message>
 </context>
 </TS>

@@ -419,5 +419,17 @@
         <source>Resize</source>
         <translation>Cambiar tamaño</translation>
     </message>
+    <message>
+        <source>Could not encode the QR image.</source>
+        <translation>No se pudo codificar la imagen QR.</translation>
+    </message>
+    <message>
+        <source>Saving a file needs the palette's window.</source>
+        <translation>Para guardar un archivo se necesita la ventana de la paleta.</translation>
+    </message>
+    <message>
+        <source>Save QR Code</source>
+        <translation>Guardar código QR</translation>
+    </message>
 </context>
 </TS>

@@ -419,5 +419,17 @@
         <source>Resize</source>
         <translation>Redimensionner</translation>
     </message>
+    <message>
+        <source>Could not encode the QR image.</source>
+        <translation>Impossible d’encoder l’image QR.</translation>
+    </message>
+    <message>
+        <source>Saving a file needs the palette's window.</source>
+        <translation>L’enregistrement d’un fichier nécessite la fenêtre de la palette.</translation>
+    </message>
+    <message>
+        <source>Save QR Code</source>
+        <translation>Enregistrer le code QR</translation>
+    </message>
 </context>
 </TS>

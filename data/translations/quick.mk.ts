@@ -419,5 +419,17 @@
         <source>Resize</source>
         <translation>Промени големина</translation>
     </message>
+    <message>
+        <source>Could not encode the QR image.</source>
+        <translation>QR-сликата не можеше да се кодира.</translation>
+    </message>
+    <message>
+        <source>Saving a file needs the palette's window.</source>
+        <translation>За зачувување датотека потребен е прозорецот на палетата.</translation>
+    </message>
+    <message>
+        <source>Save QR Code</source>
+        <translation>Зачувај QR-код</translation>
+    </message>
 </context>
 </TS>

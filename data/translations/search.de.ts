@@ -604,8 +604,8 @@
         <translation>Benutzerhandbuch</translation>
     </message>
     <message>
-        <source>pelko.tovrin.com/wiki · every feature with an example</source>
-        <translation>pelko.tovrin.com/wiki · jede Funktion mit einem Beispiel</translation>
+        <source>%1 · every feature with an example</source>
+        <translation>%1 · jede Funktion mit einem Beispiel</translation>
     </message>
     <message>
         <source>What's New in Pelko</source>

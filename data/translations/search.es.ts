@@ -604,8 +604,8 @@
         <translation>Guía del usuario</translation>
     </message>
     <message>
-        <source>pelko.tovrin.com/wiki · every feature with an example</source>
-        <translation>pelko.tovrin.com/wiki · cada función con un ejemplo</translation>
+        <source>%1 · every feature with an example</source>
+        <translation>%1 · cada función con un ejemplo</translation>
     </message>
     <message>
         <source>What's New in Pelko</source>

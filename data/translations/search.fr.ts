@@ -604,8 +604,8 @@
         <translation>Guide de l’utilisateur</translation>
     </message>
     <message>
-        <source>pelko.tovrin.com/wiki · every feature with an example</source>
-        <translation>pelko.tovrin.com/wiki · chaque fonction avec un exemple</translation>
+        <source>%1 · every feature with an example</source>
+        <translation>%1 · chaque fonction avec un exemple</translation>
     </message>
     <message>
         <source>What's New in Pelko</source>

@@ -604,8 +604,8 @@
         <translation>Упатство за корисници</translation>
     </message>
     <message>
-        <source>pelko.tovrin.com/wiki · every feature with an example</source>
-        <translation>pelko.tovrin.com/wiki · секоја функција со пример</translation>
+        <source>%1 · every feature with an example</source>
+        <translation>%1 · секоја функција со пример</translation>
     </message>
     <message>
         <source>What's New in Pelko</source>

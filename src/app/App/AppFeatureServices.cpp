@@ -51,6 +51,8 @@ bool AppFeatureServices::has(Capability capability)
     case Capability::issueReport:
     case Capability::diagnostics:
     case Capability::crashReport:
+    case Capability::timers:
+    case Capability::calendar:
         return false;
     }
     return false;

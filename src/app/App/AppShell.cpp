@@ -4,11 +4,14 @@
 #include "app/App/Updater.h"
 #include "app/Hotkeys/Hotkeys.h"
 #include "app/Menus/TrayLabel.h"
+#include "app/Model/Features.h"
 #include "app/Search/ItemCatalog.h"
+#include "app/Search/SearchSources.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
 #include "core/storage/UsageStore.h"
 #include "core/util/Log.h"
+#include "core/util/ProductSite.h"
 #include "platform/PlatformServices.h"
 #include "platform/ProcessRunner.h"
 
@@ -200,28 +203,36 @@ TrayMenu::Sources AppShell::traySources()
 {
     TrayMenu::Sources s;
     AppEnvironment* env = m_environment.get();
+    const SearchEnvironment* search = &m_palette->searchEnvironment();
+    Preferences* prefs = &m_preferences;
     s.showPalette = [env](const PaletteMode& mode) { env->showPalette(mode); };
     s.hidePalette = [env] { env->hidePalette(); };
     s.recentKeys = [env](int limit) {
         return env->stores().usage ? env->stores().usage->recentKeys(limit) : QStringList();
     };
+    // What was run, as search shows it now; an item the user hid from results stays out of the
+    // menu too.
+    s.titleForKey = [search, prefs](const QString& key) -> std::optional<QString> {
+        if (HiddenItems(*prefs).all().contains(key))
+            return std::nullopt;
+        const std::optional<ResultItem> row = ItemCatalog::item(key, *search);
+        return row ? std::optional<QString>(row->title) : std::nullopt;
+    };
+    s.runKey = [search](const QString& key) { ItemCatalog::run(key, *search); };
     s.openUrl = [this](const QUrl& url) { openWithSystem(m_processRunner, url.toString()); };
+    s.guideUrl = [] { return QUrl(ProductSite::gettingStarted()); };
     s.openCommandsFolder = [this, env] { openWithSystem(m_processRunner, env->paths().commands); };
     s.reloadCommands = [env] {
-        if (env->sources().reloadCommands)
-            env->sources().reloadCommands();
-    };
-    s.reloadSnippets = [env] {
-        if (env->sources().reloadSnippets)
-            env->sources().reloadSnippets();
-    };
-    s.scanApps = [env] {
-        if (env->sources().scanApps)
-            env->sources().scanApps();
+        const AppEnvironment::Sources& sources = env->sources();
+        for (const std::function<void()>* reload : {&sources.reloadCommands, &sources.reloadSnippets, &sources.scanApps})
+            if (*reload)
+                (*reload)();
     };
     s.updaterEnabled = [env] { return env->updater().isEnabled(); };
     s.checkForUpdates = [env] { env->updater().checkForUpdates(); };
     s.quit = [] { QCoreApplication::quit(); };
+    // The settings window, what's new and the issue report do not exist yet: their entries stay
+    // out of the menu until they do.
     return s;
 }
 

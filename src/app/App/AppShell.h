@@ -62,11 +62,13 @@ public:
     static QString reachHint(bool trayAvailable, bool x11, const Availability& paletteShortcut,
                              const QString& shortcutText);
 
+    // The tray menu's hooks as the running app fills them.
+    TrayMenu::Sources traySources();
+
 private:
     void installHotkeys();
     void showReachHintIfNeeded();
     void followTraySetting();
-    TrayMenu::Sources traySources();
 
     Preferences& m_preferences;
     PlatformServices& m_services;

@@ -29,19 +29,39 @@ LaunchSequence::LaunchSequence(Preferences& preferences, bool commandLineMode, S
 {
 }
 
+QStringList LaunchSequence::missingSteps(const Steps& steps, bool commandLineMode)
+{
+    QStringList missing;
+    const auto need = [&missing](bool filled, const char* name) {
+        if (!filled)
+            missing << QString::fromLatin1(name);
+    };
+    need(bool(steps.bootstrap), "bootstrap");
+    need(bool(steps.installHotkeys), "installHotkeys");
+    if (!commandLineMode) {
+        need(bool(steps.showPalette), "showPalette");
+        need(bool(steps.scheduleDelayedOffer), "scheduleDelayedOffer");
+    }
+    return missing;
+}
+
 bool LaunchSequence::run()
 {
+    if (const QStringList missing = missingSteps(m_steps, m_commandLineMode); !missing.isEmpty()) {
+        qCCritical(pelkoLog, "The launch is missing its steps: %s", qPrintable(missing.join(QStringLiteral(", "))));
+        return false;
+    }
     callHook(m_steps.installAppearanceFollower);
     // (No dock icon: a Qt app without windows shows nothing but its tray item.)
     std::optional<QString> restoreMessage;
     if (!m_commandLineMode && m_steps.applyStagedRestore)
         restoreMessage = m_steps.applyStagedRestore();
     callHook(m_steps.applyAppearance);
-    if (m_steps.bootstrap && !m_steps.bootstrap())
+    if (!m_steps.bootstrap())
         return false;
     if (restoreMessage)
         callHook(m_steps.showRestoreMessage, *restoreMessage);
-    callHook(m_steps.installHotkeys);
+    m_steps.installHotkeys();
     callHook(m_steps.startClipboardMonitor);
     callHook(m_steps.installItemHotkeys);
     callHook(m_steps.startTextExpander);
@@ -68,7 +88,7 @@ bool LaunchSequence::run()
     const QList<QUrl> waiting = std::exchange(m_queue.waiting, {});
     if (!waiting.isEmpty())
         route(waiting);
-    callHook(m_steps.scheduleDelayedOffer, [this] { delayedOffer(); });
+    m_steps.scheduleDelayedOffer([this] { delayedOffer(); });
     const QString started = QStringLiteral("Pelko %1 started").arg(AppEnvironment::version());
     qCInfo(pelkoLog, "%s", qPrintable(started));
     callHook(m_steps.log, started);
@@ -109,7 +129,7 @@ void LaunchSequence::reopen()
     if (m_steps.raiseVisibleSettings && m_steps.raiseVisibleSettings())
         return;
     if (m_queue.isOpen)
-        callHook(m_steps.showPalette);
+        m_steps.showPalette();
 }
 
 void LaunchSequence::delayedOffer()

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -20,7 +21,10 @@ struct LaunchQueue {
 
 // The order in which every long-lived part of the app comes up, the routing of URLs and files
 // that arrive (held until the launch is done), the reopen of the running app and termination.
-// Each step is a hook its part of the app fills; an empty hook is a part that does not exist yet.
+// Each step is a hook its part of the app fills; an empty hook is a part that does not exist yet
+// and is left out. The steps every app has (opening the data, the hotkeys, and outside
+// command-line mode showing the palette and the delayed offer) are required: without them the
+// launch refuses to run rather than count an empty step as done.
 class LaunchSequence final {
 public:
     struct Steps {
@@ -67,7 +71,11 @@ public:
 
     LaunchSequence(Preferences& preferences, bool commandLineMode, Steps steps);
 
-    // The launch, on the main thread. False when the bootstrap failed (the app is quitting).
+    // The names of the required steps that are empty.
+    static QStringList missingSteps(const Steps& steps, bool commandLineMode);
+
+    // The launch, on the main thread. False when the bootstrap failed (the app is quitting) or a
+    // required step is missing.
     bool run();
     // URLs the system asks the app to open: routed at once once the queue is open, else held.
     void open(const QList<QUrl>& urls);

@@ -24,6 +24,7 @@
 #include "app/Search/RootSearchPaletteSources.h"
 #include "app/Shortcuts/ShortcutsIndex.h"
 #include "core/files/RecentlyUsedList.h"
+#include "core/i18n/Localization.h"
 #include "core/i18n/LocalizedKeywords.h"
 #include "core/search/BuiltinCommandsCache.h"
 #include "core/storage/Customizations.h"
@@ -49,9 +50,13 @@
 #include "platform/linux/NoCloudDrive.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QTimer>
+#include <QStandardPaths>
 #include <QUrl>
+
+#include <limits>
 
 namespace pelko {
 
@@ -70,6 +75,21 @@ Headless::LiveCard liveCardOf(const std::optional<FileCards::Card>& card, const 
         out.rows.push_back({row.title, row.detail, actions});
     }
     return out;
+}
+
+// Where to save a file, asked with a save dialog in the user's pictures folder.
+std::optional<QString> chooseSavePathWithDialog(const QString& proposedName)
+{
+    QFileDialog dialog(QApplication::activeWindow(), Localization::string(QStringLiteral("Save QR Code")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PNG image (*.png)"));
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
 }
 
 } // namespace
@@ -104,8 +124,13 @@ public:
     {
         if (m_target)
             m_target->openSettings();
+        else
+            qCInfo(pelkoLog, "The settings were asked for before the palette's panel exists");
     }
-    double spareWidth() const override { return m_target ? m_target->spareWidth() : PanelHost::spareWidth(); }
+    double spareWidth() const override
+    {
+        return m_target ? m_target->spareWidth() : std::numeric_limits<double>::quiet_NaN();
+    }
 
     PanelHost* m_target = nullptr;
 
@@ -375,13 +400,16 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     m_searchEnv->tasks = &own<TaskStore>(m_context.paths.appSupport + QStringLiteral("/tasks.json"), m_context.clock);
     PaletteModel* palette = m_model.get();
     auto& quick = own<QuickAnswerSource>(*m_searchEnv, m_context.clock, m_context.paths.config, homeFolder(),
-                                         &m_context.clipboard,
+                                         &m_context.clipboard, *m_model,
                                          QuickAnswerSource::Background{.runner = &m_context.runner,
                                                                        .refresh = [palette] {
                                                                            if (!palette->isSuspended())
                                                                                palette->refresh();
                                                                        },
-                                                                       .wait = m_context.commandLine});
+                                                                       .wait = m_context.commandLine},
+                                         m_context.commandLine ? QuickAnswerSource::ChooseSavePath()
+                                                               : QuickAnswerSource::ChooseSavePath(chooseSavePathWithDialog));
+    m_quick = &quick;
     m_rootSources->quick = [&quick](const QString& query) { return quick.answers(query); };
     if (!m_context.commandLine) {
         m_warmUp = &own<TableWarmUp>(quick.dictionary(), [palette] {

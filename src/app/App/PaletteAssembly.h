@@ -29,6 +29,7 @@ class NotificationCenter;
 class PaletteModel;
 class Preferences;
 class ProcessRunner;
+class QuickAnswerSource;
 class RootSearchPaletteSources;
 class TimerScheduler;
 class TableWarmUp;
@@ -86,6 +87,8 @@ public:
     const Context& context() const { return m_context; }
     // The live cards of the file topics (cloud transfers, file activity, the search check).
     FileCards& fileCards() { return *m_fileCards; }
+    // The quick answers and the services their rows hand work to.
+    QuickAnswerSource& quickAnswers() { return *m_quick; }
     // The built-in table's feature services; the running app hands its file shelf in here.
     AppFeatureServices& features() { return *m_features; }
 
@@ -142,6 +145,7 @@ private:
     std::vector<std::shared_ptr<void>> m_parts;
     FileCards* m_fileCards = nullptr;
     TableWarmUp* m_warmUp = nullptr; // absent in command-line mode
+    QuickAnswerSource* m_quick = nullptr;
     std::unique_ptr<SearchEnvironment> m_searchEnv;
     std::unique_ptr<RootSearchPaletteSources> m_rootSources;
     std::unique_ptr<PaletteModel> m_model;

@@ -1,6 +1,5 @@
 #include "app/Menus/TrayMenu.h"
 
-#include "app/App/Hooks.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
 #include "core/util/Clock.h"
@@ -15,9 +14,31 @@
 
 namespace pelko {
 
+QStringList TrayMenu::missingHooks(const Sources& s)
+{
+    QStringList missing;
+    const auto need = [&missing](bool filled, const char* name) {
+        if (!filled)
+            missing << QString::fromLatin1(name);
+    };
+    need(bool(s.showPalette), "showPalette");
+    need(bool(s.hidePalette), "hidePalette");
+    need(bool(s.recentKeys), "recentKeys");
+    need(bool(s.titleForKey), "titleForKey");
+    need(bool(s.runKey), "runKey");
+    need(bool(s.openUrl), "openUrl");
+    need(bool(s.guideUrl), "guideUrl");
+    need(bool(s.openCommandsFolder), "openCommandsFolder");
+    need(bool(s.reloadCommands), "reloadCommands");
+    need(bool(s.quit), "quit");
+    return missing;
+}
+
 TrayMenu::TrayMenu(Preferences& preferences, const Clock& clock, Sources sources)
     : m_preferences(preferences), m_clock(clock), m_sources(std::move(sources))
 {
+    if (const QStringList missing = missingHooks(m_sources); !missing.isEmpty())
+        qFatal("The tray menu was built without its hooks: %s", qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 QString TrayMenu::countdownClock(qint64 seconds)
@@ -54,27 +75,28 @@ void TrayMenu::build(QMenu& menu)
     for (const Timer& timer : timers) {
         QAction* action = menu.addAction(timerTitle(timer, now, m_clock.timeZone(), m_clock.locale()));
         action->setData(timer.id);
-        QObject::connect(action, &QAction::triggered, [this] { callHook(m_sources.showPalette, PaletteMode::timers); });
+        QObject::connect(action, &QAction::triggered, [this] { m_sources.showPalette(PaletteMode::timers); });
     }
     if (!timers.empty())
         menu.addSeparator();
 
-    if (m_preferences.boolValue(QStringLiteral("menuBarAgenda")).value_or(false)) {
+    if (m_sources.agendaToday && m_preferences.boolValue(QStringLiteral("menuBarAgenda")).value_or(false)) {
         addAgenda(menu);
         menu.addSeparator();
     }
 
-    if (const std::optional<QString> ringing = m_sources.ringingLabel ? m_sources.ringingLabel() : std::nullopt) {
+    if (const std::optional<QString> ringing = m_sources.ringingLabel && m_sources.stopRinging ? m_sources.ringingLabel() : std::nullopt) {
         QAction* stop = menu.addAction(Localization::string(QStringLiteral("Stop %1")).arg(*ringing));
-        QObject::connect(stop, &QAction::triggered, [this] { callHook(m_sources.stopRinging); });
+        QObject::connect(stop, &QAction::triggered, [this] { m_sources.stopRinging(); });
         menu.addSeparator();
     }
 
-    callHook(m_sources.addExtensionSection, menu);
+    if (m_sources.addExtensionSection)
+        m_sources.addExtensionSection(menu);
 
     const auto paletteEntry = [&](const char* title, PaletteMode::Kind mode) {
         QAction* action = menu.addAction(Localization::string(QString::fromUtf8(title)));
-        QObject::connect(action, &QAction::triggered, [this, mode] { callHook(m_sources.showPalette, PaletteMode(mode)); });
+        QObject::connect(action, &QAction::triggered, [this, mode] { m_sources.showPalette(PaletteMode(mode)); });
     };
     paletteEntry(Localization::translatable("Command Store…"), PaletteMode::directory);
     paletteEntry(Localization::translatable("Open Pelko"), PaletteMode::root);
@@ -84,13 +106,16 @@ void TrayMenu::build(QMenu& menu)
     menu.addSeparator();
 
     QObject::connect(menu.addAction(Localization::string(QStringLiteral("User Guide"))), &QAction::triggered, [this] {
-        callHook(m_sources.hidePalette);
-        if (m_sources.guideUrl)
-            callHook(m_sources.openUrl, m_sources.guideUrl());
+        m_sources.hidePalette();
+        m_sources.openUrl(m_sources.guideUrl());
     });
-    QObject::connect(menu.addAction(Localization::string(QStringLiteral("What's New…"))), &QAction::triggered, [this] { callHook(m_sources.showWhatsNew); });
-    QObject::connect(menu.addAction(Localization::string(QStringLiteral("Report an Issue…"))), &QAction::triggered, [this] { callHook(m_sources.reportIssue); });
-    if (const std::optional<CrashReport> report = m_sources.newestCrashReport ? m_sources.newestCrashReport() : std::nullopt;
+    if (m_sources.showWhatsNew)
+        QObject::connect(menu.addAction(Localization::string(QStringLiteral("What's New…"))), &QAction::triggered,
+                         [this] { m_sources.showWhatsNew(); });
+    if (m_sources.reportIssue)
+        QObject::connect(menu.addAction(Localization::string(QStringLiteral("Report an Issue…"))), &QAction::triggered,
+                         [this] { m_sources.reportIssue(); });
+    if (const std::optional<CrashReport> report = m_sources.newestCrashReport && m_sources.reportCrash ? m_sources.newestCrashReport() : std::nullopt;
         report && report->date.secsTo(now) < kCrashReportMaxAgeSeconds) {
         const CrashReport chosen = *report;
         QObject::connect(menu.addAction(Localization::string(QStringLiteral("Send Crash Report…"))), &QAction::triggered, [this, chosen] {
@@ -100,36 +125,35 @@ void TrayMenu::build(QMenu& menu)
                 seen << chosen.fileName;
             seen.sort();
             m_preferences.setStringList(QStringLiteral("crashReportsSeen"), seen);
-            callHook(m_sources.reportCrash, chosen);
+            m_sources.reportCrash(chosen);
         });
     }
     menu.addSeparator();
 
     QObject::connect(menu.addAction(Localization::string(QStringLiteral("Open Commands Folder"))), &QAction::triggered,
-                     [this] { callHook(m_sources.openCommandsFolder); });
-    QObject::connect(menu.addAction(Localization::string(QStringLiteral("Reload Commands"))), &QAction::triggered, [this] {
-        callHook(m_sources.reloadCommands);
-        callHook(m_sources.reloadSnippets);
-        callHook(m_sources.scanApps);
-    });
+                     [this] { m_sources.openCommandsFolder(); });
+    QObject::connect(menu.addAction(Localization::string(QStringLiteral("Reload Commands"))), &QAction::triggered,
+                     [this] { m_sources.reloadCommands(); });
     menu.addSeparator();
 
-    if (m_sources.updaterEnabled && m_sources.updaterEnabled())
+    if (m_sources.updaterEnabled && m_sources.checkForUpdates && m_sources.updaterEnabled())
         QObject::connect(menu.addAction(Localization::string(QStringLiteral("Check for Updates…"))), &QAction::triggered, [this] {
-            if (m_sources.updaterEnabled && m_sources.updaterEnabled())
-                callHook(m_sources.checkForUpdates);
+            if (m_sources.updaterEnabled())
+                m_sources.checkForUpdates();
         });
-    QAction* settings = menu.addAction(Localization::string(QStringLiteral("Settings…")));
-    settings->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
-    QObject::connect(settings, &QAction::triggered, [this] { callHook(m_sources.openSettings); });
+    if (m_sources.openSettings) {
+        QAction* settings = menu.addAction(Localization::string(QStringLiteral("Settings…")));
+        settings->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
+        QObject::connect(settings, &QAction::triggered, [this] { m_sources.openSettings(); });
+    }
     QAction* quit = menu.addAction(Localization::string(QStringLiteral("Quit Pelko")));
     quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    QObject::connect(quit, &QAction::triggered, [this] { callHook(m_sources.quit); });
+    QObject::connect(quit, &QAction::triggered, [this] { m_sources.quit(); });
 }
 
 void TrayMenu::addAgenda(QMenu& menu)
 {
-    const std::vector<Event> events = m_sources.agendaToday ? m_sources.agendaToday() : std::vector<Event>{};
+    const std::vector<Event> events = m_sources.agendaToday();
     if (events.empty()) {
         menu.addAction(Localization::string(QStringLiteral("Nothing more today")))->setEnabled(false);
         return;
@@ -160,7 +184,7 @@ void TrayMenu::addAgenda(QMenu& menu)
             QAction* action = menu.addAction(title);
             action->setData(event->id);
             const QUrl target = event->meetingUrl.value_or(QUrl(QStringLiteral("ical://")));
-            QObject::connect(action, &QAction::triggered, [this, target] { callHook(m_sources.openUrl, target); });
+            QObject::connect(action, &QAction::triggered, [this, target] { m_sources.openUrl(target); });
         }
     }
 }
@@ -169,17 +193,17 @@ void TrayMenu::addRecent(QMenu& menu)
 {
     QMenu* recent = menu.addMenu(Localization::string(QStringLiteral("Recent")));
     // Up to eight keys, of which the first five that still resolve are shown.
-    const QStringList keys = m_sources.recentKeys ? m_sources.recentKeys(8) : QStringList();
+    const QStringList keys = m_sources.recentKeys(8);
     int shown = 0;
     for (const QString& key : keys) {
         if (shown == kRecentLimit)
             break;
-        const std::optional<QString> title = m_sources.titleForKey ? m_sources.titleForKey(key) : std::nullopt;
+        const std::optional<QString> title = m_sources.titleForKey(key);
         if (!title)
             continue;
         QAction* action = recent->addAction(*title);
         action->setData(key);
-        QObject::connect(action, &QAction::triggered, [this, key] { callHook(m_sources.runKey, key); });
+        QObject::connect(action, &QAction::triggered, [this, key] { m_sources.runKey(key); });
         ++shown;
     }
     if (shown == 0)

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -42,39 +43,49 @@ public:
         QDateTime date;
     };
 
-    // Each hook belongs to another part of the app; an empty one leaves its entries out (or,
-    // for actions, makes them do nothing).
+    // Each hook belongs to another part of the app. The palette's entry points, the recent
+    // items, the guide, the commands folder, reloading and quitting are always there: the menu
+    // refuses to be built without them (missingHooks()). The other entries belong to features
+    // that may not exist in this build; an empty hook leaves its entry out, never offering an
+    // entry that would do nothing.
     struct Sources {
+        // Required.
+        std::function<void(const PaletteMode& mode)> showPalette;
+        std::function<void()> hidePalette;
+        std::function<QStringList(int limit)> recentKeys;
+        // The title of an item key's live row; none for a key that resolves to nothing or is
+        // hidden from results.
+        std::function<std::optional<QString>(const QString& key)> titleForKey;
+        std::function<void(const QString& key)> runKey;
+        std::function<void(const QUrl& url)> openUrl;
+        std::function<QUrl()> guideUrl;
+        std::function<void()> openCommandsFolder;
+        std::function<void()> reloadCommands;
+        std::function<void()> quit;
+        // Optional: the entries of features that may not exist yet.
         std::function<std::vector<Timer>()> timers;
         std::function<std::vector<Event>()> agendaToday;
         std::function<std::optional<QString>()> ringingLabel;
         std::function<void()> stopRinging;
         std::function<void(QMenu& menu)> addExtensionSection;
-        std::function<void(const PaletteMode& mode)> showPalette;
-        std::function<void()> hidePalette;
-        std::function<QStringList(int limit)> recentKeys;
-        std::function<std::optional<QString>(const QString& key)> titleForKey;
-        std::function<void(const QString& key)> runKey;
-        std::function<void(const QUrl& url)> openUrl;
-        std::function<QUrl()> guideUrl;
         std::function<void()> showWhatsNew;
         std::function<void()> reportIssue;
         std::function<std::optional<CrashReport>()> newestCrashReport;
         std::function<void(const CrashReport& report)> reportCrash;
-        std::function<void()> openCommandsFolder;
-        std::function<void()> reloadCommands;
-        std::function<void()> reloadSnippets;
-        std::function<void()> scanApps;
         std::function<bool()> updaterEnabled;
         std::function<void()> checkForUpdates;
         std::function<void()> openSettings;
-        std::function<void()> quit;
     };
+
+    // The names of the required hooks that are empty.
+    static QStringList missingHooks(const Sources& sources);
 
     static constexpr int kRecentLimit = 5;
     static constexpr qint64 kCrashReportMaxAgeSeconds = 14 * 24 * 3600;
 
     // Timers, events and the crash report's age are read on `clock`, in its zone and locale.
+    // Stops the app when a required hook is empty: a menu entry that would do nothing is a
+    // fault of the assembly, not something to show.
     TrayMenu(Preferences& preferences, const Clock& clock, Sources sources);
 
     // Fills `menu` afresh (it is cleared first).

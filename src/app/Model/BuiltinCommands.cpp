@@ -8,6 +8,7 @@
 #include "core/search/ItemKey.h"
 #include "core/util/Clock.h"
 #include "core/util/Countdown.h"
+#include "core/util/ProductSite.h"
 #include "platform/Terminals.h"
 
 #include <QTimer>
@@ -150,11 +151,14 @@ void BuiltinCommands::unavailable(const QString& title) const
 
 void BuiltinCommands::openPage(const QString& page, bool hideFirst) const
 {
+    if (!has(FeatureServices::Capability::settings)) {
+        unavailable(Localization::string("Settings"));
+        return;
+    }
     m_prefs.setString(QStringLiteral("settingsTab"), page);
     if (hideFirst)
         hide();
-    if (has(FeatureServices::Capability::settings))
-        m_services.features->openSettings();
+    m_services.features->openSettings();
 }
 
 bool BuiltinCommands::has(FeatureServices::Capability capability) const
@@ -407,8 +411,9 @@ void BuiltinCommands::fixedRows(std::vector<Builtin>& out)
         feature(C::snippetImport, raycast, false, [](FeatureServices& f) { f.chooseRaycastExport(); }));
     add("bookmarks", Localization::string("Browser Bookmarks"), Localization::string("Chrome, Brave, Edge, Vivaldi and Firefox · bm"), "bookmark",
         {"bm", "bookmark", "browser"}, enter(PaletteMode::bookmarks));
-    add("timers", Localization::string("Timers and Alarms"), Localization::string("Start a timer or set an alarm that rings on top of everything · timer"), "timer",
-        {"timer", "alarm", "countdown", "pomodoro"}, enter(PaletteMode::timers));
+    if (has(C::timers))
+        add("timers", Localization::string("Timers and Alarms"), Localization::string("Start a timer or set an alarm that rings on top of everything · timer"), "timer",
+            {"timer", "alarm", "countdown", "pomodoro"}, enter(PaletteMode::timers));
     {
         const int open = features ? features->openTaskCount() : 0;
         add("tasks", Localization::string("Tasks"), open > 0 ? QStringLiteral("%1 open · task").arg(open) : Localization::string("A local to-do list, no account · task"),
@@ -757,8 +762,9 @@ void BuiltinCommands::settingsPages(std::vector<Builtin>& out)
 void BuiltinCommands::trailingRows(std::vector<Builtin>& out)
 {
     FeatureServices* features = m_services.features;
-    const QString guideUrl = QStringLiteral("https://pelko.tovrin.com/wiki");
-    out.push_back({"guide-web", Localization::string("User Guide"), Localization::string("pelko.tovrin.com/wiki · every feature with an example"), "book",
+    const QString guideUrl = ProductSite::gettingStarted();
+    out.push_back({"guide-web", Localization::string("User Guide"),
+                   Localization::string("%1 · every feature with an example").arg(ProductSite::guideShown()), "book",
                    {"help", "docs", "manual", "wiki", "tutorial"}, run([this, guideUrl] {
                        hide();
                        openTarget(guideUrl);
@@ -869,12 +875,18 @@ QString BuiltinCommands::meetingSubtitle() const
 
 void BuiltinCommands::joinMeeting() const
 {
-    hide();
     const std::optional<UpcomingEvent> next = nextMeeting();
-    if (next && next->meetingUrl)
+    if (next && next->meetingUrl) {
+        hide();
         openTarget(*next->meetingUrl);
-    else if (m_services.features)
-        m_services.features->openCalendar();
+        return;
+    }
+    if (!has(FeatureServices::Capability::calendar)) {
+        unavailable(Localization::string("Calendar"));
+        return;
+    }
+    hide();
+    m_services.features->openCalendar();
 }
 
 } // namespace pelko

@@ -187,6 +187,8 @@ public:
         crashReport,        // reportCrash
         quit,               // quit
         shortcuts,          // the user's shortcuts library (the shortcuts mode)
+        timers,             // the timer store (the timers mode)
+        calendar,           // openCalendar
     };
 
     virtual ~FeatureServices() = default;

@@ -164,12 +164,13 @@ public:
     virtual void show(const PaletteMode& mode, const QString& query) = 0;
     virtual void hide() = 0;
     // The fix-it button for a message (a permission to grant, a settings page), or none.
-    virtual std::optional<StatusAction> fix(const QString& message) { (void)message; return {}; }
-    // Opens the settings window on the page stored under "settingsTab".
-    virtual void openSettings() {}
+    virtual std::optional<StatusAction> fix(const QString& message) = 0;
+    // Opens the settings window on the page stored under "settingsTab"; where there is none
+    // yet, says so on the status line.
+    virtual void openSettings() = 0;
     // The width the palette's screen area leaves beside the palette, in device-independent
     // pixels; not a number while unknown. The detail pane needs 240.
-    virtual double spareWidth() const { return std::numeric_limits<double>::quiet_NaN(); }
+    virtual double spareWidth() const = 0;
 };
 
 // What the palette model needs of the shared environment. The environment fills it; tests fill it

@@ -477,8 +477,12 @@ void PaletteModel::finishLoading()
 void PaletteModel::schedule(AsyncSource source, const QString& query)
 {
     PaletteSources* sources = m_env.sources;
-    if (!sources->provides(source))
+    if (!sources->provides(source)) {
+        // A mode whose provider this build does not have says so rather than stay empty.
+        if (m_mode.kind() != PaletteMode::root && m_results.empty() && !m_statusMessage)
+            setStatusMessage(unavailableStatus());
         return;
+    }
     const quint64 ticket = m_generation.current();
     // The file search pauses before it asks the index and then appends, so it shows no spinner.
     if (source != AsyncSource::files)

@@ -211,6 +211,8 @@ private:
     void refreshOther();
     void closeRefresh();
     std::vector<ResultItem> answerRows() const;
+    // "<mode> is not available on this system.", for a mode nothing in this build answers.
+    QString unavailableStatus() const;
     void learn(const ResultItem& row);
     void recordUse(const ResultItem& row);
     void run(const ResultItem& row);

@@ -193,7 +193,9 @@ void PaletteModel::refreshOther()
         break;
     case PaletteMode::speedTest:
     case PaletteMode::installCommand:
+        // Neither the speed test nor installing a command from a link exists yet.
         setResults({});
+        setStatusMessage(unavailableStatus());
         break;
     case PaletteMode::passwords:
         setResults({});
@@ -390,6 +392,11 @@ QString PaletteModel::placeholder() const
     case PaletteMode::browserHistory: return Localization::string(QStringLiteral("Search pages you visited…"));
     }
     return QString();
+}
+
+QString PaletteModel::unavailableStatus() const
+{
+    return Localization::string(QStringLiteral("%1 is not available on this system.")).arg(modeChip().value_or(PaletteMode::name(m_mode.kind())));
 }
 
 std::optional<QString> PaletteModel::modeChip() const

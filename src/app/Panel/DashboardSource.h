@@ -13,9 +13,9 @@
 namespace pelko {
 
 // Where the home dashboard reads its values: calendars and reminders, the task list, screen
-// usage and the timers. Each feature's part of the app fills in its own share; every default
-// gives nothing (no access, no rows), so a dashboard without those parts simply stays empty.
-// Everything is called on the main thread except incompleteReminders(), which runs on a worker
+// usage and the timers. The running app's source answers every question itself, saying "no
+// access" or giving no rows for a part this build does not have, so that nothing is left empty
+// by accident. Everything is called on the main thread except incompleteReminders(), which runs on a worker
 // thread and may block.
 class DashboardSource {
 public:
@@ -51,22 +51,22 @@ public:
     virtual ~DashboardSource() = default;
 
     // Full read access; the dashboard never asks for it.
-    virtual bool calendarAccess() { return false; }
-    virtual bool remindersAccess() { return false; }
+    virtual bool calendarAccess() = 0;
+    virtual bool remindersAccess() = 0;
     // Events of all calendars overlapping the next `days` days, earliest start first.
-    virtual std::vector<CalendarEvent> upcomingEvents(int days) { (void)days; return {}; }
+    virtual std::vector<CalendarEvent> upcomingEvents(int days) = 0;
     // All incomplete reminders of all lists (worker thread).
-    virtual std::vector<Reminder> incompleteReminders(const CancellationToken& token) { (void)token; return {}; }
+    virtual std::vector<Reminder> incompleteReminders(const CancellationToken& token) = 0;
     // Tasks neither done nor archived, in the task list's order.
-    virtual std::vector<Task> openTasks() { return {}; }
+    virtual std::vector<Task> openTasks() = 0;
     // Whether screen time is recorded ("usageTracking").
-    virtual bool usageTracking() { return false; }
+    virtual bool usageTracking() = 0;
     // The screen-usage rows of the day of `now`, most seconds first.
-    virtual std::vector<UsageEntry> screenUsage(const QDateTime& now) { (void)now; return {}; }
+    virtual std::vector<UsageEntry> screenUsage(const QDateTime& now) = 0;
     // All timers and alarms.
-    virtual std::vector<Timer> timers() { return {}; }
+    virtual std::vector<Timer> timers() = 0;
     // The label of the timer that is ringing now, if one is.
-    virtual std::optional<QString> ringingLabel() { return {}; }
+    virtual std::optional<QString> ringingLabel() = 0;
 };
 
 } // namespace pelko

@@ -2,6 +2,7 @@
 
 #include "core/i18n/Localization.h"
 #include "core/util/Log.h"
+#include "platform/SettingsPanes.h"
 
 namespace pelko {
 
@@ -11,6 +12,8 @@ namespace {
 
 enum class Kind { grantAccess, openPane, commandSetup };
 
+// `pane` names a pane of the desktop's settings app (SettingsPanes); null where Linux has no
+// pane for the permission, so that such a message gets no button.
 struct Row {
     const char* words;
     const char* alsoWords; // a second word the message must contain too, or null
@@ -19,24 +22,28 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"accessibility", nullptr, Kind::grantAccess, nullptr},
-    {"automation", nullptr, Kind::openPane, "Automation Permission"},
-    {"full disk access", nullptr, Kind::openPane, "Full Disk Access"},
-    {"screen recording", nullptr, Kind::openPane, "Screen Recording Permission"},
-    {"microphone", nullptr, Kind::openPane, "Microphone Permission"},
-    {"calendar access", nullptr, Kind::openPane, "Privacy & Security"},
-    {"reminders access", nullptr, Kind::openPane, "Privacy & Security"},
-    {"contacts access", nullptr, Kind::openPane, "Privacy & Security"},
-    {"bluetooth", nullptr, Kind::openPane, "Privacy & Security"},
+    {"accessibility", nullptr, Kind::grantAccess, "Accessibility"},
+    {"automation", nullptr, Kind::openPane, nullptr},
+    {"full disk access", nullptr, Kind::openPane, nullptr},
+    {"screen recording", nullptr, Kind::openPane, nullptr},
+    {"microphone", nullptr, Kind::openPane, "Privacy"},
+    {"calendar access", nullptr, Kind::openPane, nullptr},
+    {"reminders access", nullptr, Kind::openPane, nullptr},
+    {"contacts access", nullptr, Kind::openPane, nullptr},
+    {"bluetooth", nullptr, Kind::openPane, "Bluetooth"},
     {"settings \u203A commands", nullptr, Kind::commandSetup, nullptr},
     {"not installed", nullptr, Kind::commandSetup, nullptr},
     {"missing", "command", Kind::commandSetup, nullptr},
 };
 
-void call(const std::function<void()>& hook)
+std::optional<SettingsPanes::Pane> paneNamed(const char* name, SettingsPanes* panes)
 {
-    if (hook)
-        hook();
+    if (!name || !panes)
+        return std::nullopt;
+    for (const SettingsPanes::Pane& pane : panes->all())
+        if (pane.name == QLatin1String(name))
+            return pane;
+    return std::nullopt;
 }
 
 } // namespace
@@ -51,23 +58,23 @@ std::optional<StatusAction> fix(const QString& message, const Actions& actions)
             continue;
         switch (row.kind) {
         case Kind::grantAccess:
-            return StatusAction{Localization::string(QStringLiteral("Grant Access")), [actions] {
-                                    call(actions.hide);
-                                    call(actions.grantAccessibility);
-                                }};
         case Kind::openPane: {
-            const QString pane = QString::fromUtf8(row.pane);
-            return StatusAction{QStringLiteral("Open Settings"), [actions, pane] {
-                                    call(actions.hide);
-                                    if (actions.openPane)
-                                        actions.openPane(pane);
+            const std::optional<SettingsPanes::Pane> pane = paneNamed(row.pane, actions.panes);
+            if (!pane)
+                return std::nullopt;
+            const QString title = row.kind == Kind::grantAccess ? Localization::string(QStringLiteral("Grant Access"))
+                                                                : QStringLiteral("Open Settings");
+            return StatusAction{title, [actions, pane = *pane] {
+                                    actions.hide();
+                                    actions.panes->open(pane);
                                 }};
         }
         case Kind::commandSetup:
+            if (!actions.openSettingsPage)
+                return std::nullopt;
             return StatusAction{Localization::string(QStringLiteral("Command Setup")), [actions] {
-                                    call(actions.hide);
-                                    if (actions.openSettingsPage)
-                                        actions.openSettingsPage(QStringLiteral("commands"));
+                                    actions.hide();
+                                    actions.openSettingsPage(QStringLiteral("commands"));
                                 }};
         }
     }

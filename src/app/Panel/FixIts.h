@@ -9,22 +9,25 @@
 
 namespace pelko {
 
+class SettingsPanes;
+
 // The fix-it button that goes with a status message, chosen from the message's words alone: a
 // permission to grant, a settings pane to open, the command setup page.
 namespace FixIts {
 
-// What the buttons do; each hook may be empty (the button then only hides the palette).
+// What the buttons do. A button is only offered when what it opens is there: a pane the
+// desktop's settings app has, Pelko's settings window once it exists.
 struct Actions {
     std::function<void()> hide;
-    // Turns the desktop's accessibility switch on (reading menus and selected text needs it).
-    std::function<void()> grantAccessibility;
-    // Opens the system settings pane of that name, when the desktop has one.
-    std::function<void(const QString& paneName)> openPane;
-    // Opens Pelko's settings window on a page (written to "settingsTab" first).
+    // The desktop's settings panes; null: no pane buttons.
+    SettingsPanes* panes = nullptr;
+    // Opens Pelko's settings window on a page (written to "settingsTab" first); empty while
+    // there is no settings window.
     std::function<void(const QString& page)> openSettingsPage;
 };
 
-// The first row of the table whose words the lower-cased message contains; none when no row does.
+// The first row of the table whose words the lower-cased message contains; none when no row
+// does, or when what that row's button opens is not there.
 std::optional<StatusAction> fix(const QString& message, const Actions& actions);
 
 } // namespace FixIts

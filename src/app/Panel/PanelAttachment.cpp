@@ -38,8 +38,8 @@ namespace {
 // The dashboard's data, its driver and the strip's hooks onto the palette.
 void attachDashboard(AttachedPanel& self, AppEnvironment& env, PaletteAssembly& palette)
 {
-    self.dashboardSource = std::make_unique<UsageDashboardSource>(env.preferences(),
-                                                                  [&env] { return env.stores().screenUsage.get(); });
+    self.dashboardSource = std::make_unique<UsageDashboardSource>(
+        env.preferences(), [&env] { return env.stores().screenUsage.get(); }, palette.searchEnvironment().tasks);
     self.dashboard = std::make_unique<DashboardData>(*self.dashboardSource, env.preferences(), env.clock(), palette.scheduler());
     self.dashboardDriver = std::make_unique<DashboardDriver>(palette.model(), *self.dashboard, env.preferences(),
                                                              &env.notifications());
@@ -112,10 +112,13 @@ std::unique_ptr<AttachedPanel> attachPanel(AppShell& shell, PlatformServices& se
     };
     s.commitCalculator = [&palette] { palette.calculatorMemory().commitPending(); };
     s.storageFailed = [&env] { return env.storageHealth().failure().has_value(); };
+    s.panes = palette.searchEnvironment().settingsPanes;
     s.isTerminal = [](const FrontApp& app) {
         return Terminals::byDesktopId(app.desktopId) != nullptr || Terminals::byWmClass(app.wmClass) != nullptr;
     };
     attachPreview(*self, s);
+    if (const QStringList missing = PanelController::missingServices(s); !missing.isEmpty())
+        qFatal("The palette's panel was attached without its services: %s", qPrintable(missing.join(QStringLiteral(", "))));
 
     self->icons = std::make_unique<IconCache>(*services.icons);
     attachDashboard(*self, env, palette);

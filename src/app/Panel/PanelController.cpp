@@ -24,6 +24,28 @@
 
 namespace pelko {
 
+QStringList PanelController::missingServices(const Services& s)
+{
+    QStringList missing;
+    const auto need = [&missing](bool filled, const char* name) {
+        if (!filled)
+            missing << QString::fromLatin1(name);
+    };
+    need(s.focus != nullptr, "focus");
+    need(s.keys != nullptr, "keys");
+    need(bool(s.lastOtherApp), "lastOtherApp");
+    need(bool(s.recordOpen), "recordOpen");
+    need(bool(s.commitCalculator), "commitCalculator");
+    need(bool(s.storageFailed), "storageFailed");
+    need(bool(s.isTerminal), "isTerminal");
+    need(bool(s.toggleQuickLook), "toggleQuickLook");
+    need(bool(s.previewVisible), "previewVisible");
+    need(bool(s.laidOut), "laidOut");
+    need(bool(s.hiding), "hiding");
+    need(s.panes != nullptr, "panes");
+    return missing;
+}
+
 PanelController::PanelController(Services services, PanelContent content, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_pointerAtLayout(QCursor::pos())
 {
@@ -277,17 +299,22 @@ std::optional<StatusAction> PanelController::fix(const QString& message)
 {
     FixIts::Actions actions;
     actions.hide = [this] { hide(); };
-    actions.grantAccessibility = m_services.grantAccessibility;
-    actions.openPane = m_services.openPane;
-    actions.openSettingsPage = [this](const QString& page) {
-        m_services.prefs.setString(QStringLiteral("settingsTab"), page);
-        m_settings.open();
-    };
+    actions.panes = m_services.panes;
+    if (m_settings.openAction)
+        actions.openSettingsPage = [this](const QString& page) {
+            m_services.prefs.setString(QStringLiteral("settingsTab"), page);
+            m_settings.open();
+        };
     return FixIts::fix(message, actions);
 }
 
 void PanelController::openSettings()
 {
+    if (!m_settings.openAction) {
+        m_services.model.setStatus(Localization::string(QStringLiteral("%1 is not available on this system."))
+                                       .arg(Localization::string(QStringLiteral("Settings"))));
+        return;
+    }
     hide();
     m_settings.open();
 }

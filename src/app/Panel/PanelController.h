@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -51,8 +52,8 @@ public:
         // The palette hid: the calculator's pending answer becomes its last one.
         std::function<void()> commitCalculator{};
         std::function<bool()> storageFailed{};
-        std::function<void()> grantAccessibility{};
-        std::function<void(const QString& paneName)> openPane{};
+        // The desktop's settings panes, which the status line's fix-it buttons open; null: none.
+        SettingsPanes* panes = nullptr;
         // Restores the most recent clipboard deletion: none when none is pending, else whether
         // it was restored.
         std::function<std::optional<bool>()> undoClipboardDeletion{};
@@ -75,6 +76,12 @@ public:
     static constexpr int kPasteFocusWaitMs = 1000;
     static constexpr int kFadeMs = 140;
     static constexpr int kResizeMs = 180;
+
+    // The names of the services the running app must give the panel that are missing: the
+    // focus and key services, the front app, the usage and calculator hooks, the storage
+    // state, the terminal test, the preview's hooks and the settings panes. The clipboard undo
+    // and the busy test belong to parts that may not exist yet.
+    static QStringList missingServices(const Services& services);
 
     PanelController(Services services, PanelContent content = {}, QObject* parent = nullptr);
     ~PanelController() override;

@@ -2,12 +2,24 @@
 
 #include "core/prefs/Preferences.h"
 #include "core/storage/ScreenUsageStore.h"
+#include "core/tasks/TaskStore.h"
 
 namespace pelko {
 
-UsageDashboardSource::UsageDashboardSource(Preferences& prefs, std::function<ScreenUsageStore*()> store)
-    : m_prefs(prefs), m_store(std::move(store))
+UsageDashboardSource::UsageDashboardSource(Preferences& prefs, std::function<ScreenUsageStore*()> store,
+                                           const TaskStore* tasks)
+    : m_prefs(prefs), m_store(std::move(store)), m_tasks(tasks)
 {
+}
+
+std::vector<DashboardSource::Task> UsageDashboardSource::openTasks()
+{
+    std::vector<Task> out;
+    if (!m_tasks)
+        return out;
+    for (const PelkoTask& task : m_tasks->open())
+        out.push_back(Task{.id = task.id.toString(QUuid::WithoutBraces), .title = task.title, .flagged = task.flagged, .due = task.due});
+    return out;
 }
 
 bool UsageDashboardSource::usageTracking()

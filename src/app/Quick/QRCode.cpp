@@ -1,9 +1,12 @@
 #include "app/Quick/QRCode.h"
 
 #include "app/Quick/QuickText.h"
+#include "core/i18n/Localization.h"
 #include "core/text/Trim.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <qrencode.h>
 
@@ -46,6 +49,39 @@ std::optional<QImage> QRCode::image(const QString& text, double size)
         }
     }
     return picture;
+}
+
+std::optional<QByteArray> QRCode::png(const QImage& image)
+{
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray data;
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") || data.isEmpty())
+        return std::nullopt;
+    return data;
+}
+
+std::optional<QString> QRCode::save(const QImage& image,
+                                    const std::function<std::optional<QString>(const QString& proposedName)>& choosePath)
+{
+    const std::optional<QByteArray> data = png(image);
+    if (!data)
+        return Localization::string(QStringLiteral("Could not encode the QR image."));
+    std::optional<QString> path = choosePath(QStringLiteral("QR Code.png"));
+    if (!path || path->isEmpty())
+        return std::nullopt;
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(*data) != data->size()) {
+        const QString failure = file.errorString();
+        file.cancelWriting();
+        return failure;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
 }
 
 std::optional<int> VolumeCommand::level(const QString& text)

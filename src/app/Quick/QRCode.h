@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace pelko {
@@ -21,6 +23,13 @@ std::optional<QString> text(const QString& query);
 // fits in `size` pixels (at least one pixel per module); none for an empty text, more than 2000
 // UTF-8 bytes, a size outside 64...4096, or when encoding fails.
 std::optional<QImage> image(const QString& text, double size);
+
+// The image as PNG data; none when it cannot be encoded.
+std::optional<QByteArray> png(const QImage& image);
+// Encodes the image, asks `choosePath` where to put it (proposing "QR Code.png") and writes the
+// PNG there in one step, so that a failed write leaves no half file. The failure's text (the
+// system's message for a failed write); none on success and when the user cancelled.
+std::optional<QString> save(const QImage& image, const std::function<std::optional<QString>(const QString& proposedName)>& choosePath);
 
 } // namespace QRCode
 

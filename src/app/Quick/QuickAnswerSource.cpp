@@ -2,11 +2,14 @@
 
 #include "app/Files/PathBrowser.h"
 #include "app/Quick/PackageInstallDates.h"
+#include "app/Model/PaletteModel.h"
+#include "app/Quick/QRCode.h"
 #include "app/Quick/QuickServices.h"
 #include "app/Quick/RecentAnswers.h"
 #include "app/Quick/ScreenshotFolder.h"
 #include "app/Quick/URLShortener.h"
 #include "app/Search/SearchSources.h"
+#include "core/i18n/Localization.h"
 #include "core/quick/DictdDatabase.h"
 #include "core/tasks/TaskStore.h"
 #include "core/util/Async.h"
@@ -26,11 +29,15 @@
 
 namespace pelko {
 
-// The services the app has in this process; the rest keep their defaults (no row, no action).
+// The services the app has in this process. Subsystems this build does not have answer for
+// themselves: their recognisers recognise nothing and their capabilities read as absent, so
+// the dispatcher offers none of their rows.
 class QuickAnswerSource::Services final : public QuickServices {
 public:
-    Services(const SearchEnvironment& search, const Clock& clock, Clipboard* clipboard, Background background)
-        : m_search(search), m_clipboard(clipboard), m_background(std::move(background)),
+    Services(const SearchEnvironment& search, const Clock& clock, Clipboard* clipboard, PaletteModel& model,
+             Background background, ChooseSavePath chooseSavePath)
+        : m_search(search), m_clipboard(clipboard), m_model(model), m_chooseSavePath(std::move(chooseSavePath)),
+          m_background(std::move(background)),
           m_packages(std::make_shared<PackageInstallDates>(
               qEnvironmentVariable("PELKO_DPKG_INFO", PackageInstallDates::defaultDpkgInfo()))),
           m_dates(std::make_shared<InstallDates>(clock, [packages = m_packages](const QString& path) {
@@ -42,8 +49,46 @@ public:
             askGnomeSetting();
     }
 
+    // No timer store and no mail client search exist yet.
+    bool has(Capability capability) override
+    {
+        switch (capability) {
+        case Capability::timers:
+        case Capability::mailSearch:
+            return false;
+        }
+        return false;
+    }
+
+    // Shell commands, calendar events, display brightness, alarms, sleep timers and pomodoros
+    // have no subsystem in this build: their phrases are not recognised.
+    std::optional<std::vector<ResultItem>> shellCommand(const QString&) override { return std::nullopt; }
+    std::optional<std::vector<ResultItem>> eventCapture(const QString&) override { return std::nullopt; }
+    std::optional<int> brightnessLevel(const QString&) override { return std::nullopt; }
+    std::optional<QString> alarmText(const QString&) override { return std::nullopt; }
+    std::optional<QDateTime> alarmTime(const QString&, const QDateTime&) override { return std::nullopt; }
+    std::optional<std::int64_t> sleepSeconds(const QString&) override { return std::nullopt; }
+    std::optional<ResultItem> sleepRow(std::int64_t) override { return std::nullopt; }
+    std::optional<int> pomodoroMinutes(const QString&) override { return std::nullopt; }
+    std::optional<ResultItem> pomodoroRow(int) override { return std::nullopt; }
+
+    bool looksLikePath(const QString& trimmed) override { return paths && paths->looksLikePath(trimmed); }
+    std::vector<ResultItem> pathItems(const QString& path) override
+    {
+        return paths ? paths->items(path) : std::vector<ResultItem>{};
+    }
+    std::optional<QString> folderPath(const QString& name, const QString& home) override
+    {
+        return paths ? paths->folderPath(name, home) : std::nullopt;
+    }
+
     // The QR code extension comes with the app.
     QStringList installedExtensions() override { return {QStringLiteral("qr")}; }
+
+    // No assistant can be chosen yet: the ask row is not offered.
+    std::optional<QString> assistantStatus() override { return Localization::string(QStringLiteral("No assistant")); }
+    QString assistantPrivacyNote() override { return {}; }
+    QString assistantSymbol() override { return QStringLiteral("gearshape"); }
 
     std::optional<QString> clipboardText() override
     {
@@ -99,7 +144,45 @@ public:
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
-        m_clipboard->setData({{QStringLiteral("image/png"), png}});
+        if (const Availability copied = m_clipboard->setData({{QStringLiteral("image/png"), png}}); !copied)
+            report(copied.reason);
+    }
+
+    // Never offered while has(mailSearch) is false; says so should a row reach it anyway.
+    void searchMail(const QString&) override { unavailable(QStringLiteral("Mail search")); }
+    // No brightness service: no display took the value (the row reports that).
+    int setBrightness(int) override { return 0; }
+    // Never offered while has(timers) is false; says so should a row reach it anyway.
+    void addTimer(const Timer&) override { unavailable(QStringLiteral("Timers")); }
+    // Resizing the front window has no service in this build.
+    bool resizeFrontWindow(std::optional<int>, std::optional<int>, std::optional<int>) override { return false; }
+
+    std::optional<QString> saveImage(const QImage& image) override
+    {
+        if (!m_chooseSavePath)
+            return Localization::string(QStringLiteral("Saving a file needs the palette's window."));
+        return QRCode::save(image, m_chooseSavePath);
+    }
+
+    // The ask row is not offered without an assistant; says so should it be reached anyway.
+    void ask(const QString&) override { unavailable(QStringLiteral("The assistant")); }
+
+    void addReminder(const QString&, std::function<void(std::optional<QString> failure)> done) override
+    {
+        done(Localization::string(QStringLiteral("Reminders are not available on this system.")));
+    }
+
+    // A task typed in root search ("task buy milk tomorrow") goes to the task list.
+    void addTask(const QString& text) override
+    {
+        if (!m_search.tasks) {
+            unavailable(QStringLiteral("Tasks"));
+            return;
+        }
+        if (!m_search.tasks->add(text))
+            report(Localization::string(QStringLiteral("Type a task and press Return. Add !work for an area, !! to flag it.")));
+        else if (const std::optional<QString>& failure = m_search.tasks->saveError())
+            report(*failure);
     }
 
     void report(const QString& message) override
@@ -108,22 +191,7 @@ public:
         m_search.ui().setStatus(message);
     }
 
-    bool looksLikePath(const QString& trimmed) override { return paths && paths->looksLikePath(trimmed); }
-    std::vector<ResultItem> pathItems(const QString& path) override
-    {
-        return paths ? paths->items(path) : std::vector<ResultItem>{};
-    }
-    std::optional<QString> folderPath(const QString& name, const QString& home) override
-    {
-        return paths ? paths->folderPath(name, home) : std::nullopt;
-    }
-
-    // A task typed in root search ("task buy milk tomorrow") goes to the task list.
-    void addTask(const QString& text) override
-    {
-        if (m_search.tasks)
-            m_search.tasks->add(text);
-    }
+    void present(const QString& title, const QString& text) override { m_model.present(title, text); }
 
     PathBrowser* paths = nullptr;
 
@@ -158,8 +226,15 @@ private:
         return m_gnomeValue;
     }
 
+    void unavailable(const QString& title)
+    {
+        report(Localization::string(QStringLiteral("%1 is not available on this system.")).arg(Localization::string(title)));
+    }
+
     const SearchEnvironment& m_search;
     Clipboard* m_clipboard;
+    PaletteModel& m_model;
+    ChooseSavePath m_chooseSavePath;
     Background m_background;
     std::shared_ptr<PackageInstallDates> m_packages;
     std::shared_ptr<InstallDates> m_dates; // used by one read at a time
@@ -171,8 +246,10 @@ private:
 };
 
 QuickAnswerSource::QuickAnswerSource(const SearchEnvironment& search, Clock& clock, QString configFolder,
-                                     QString homeFolder, Clipboard* clipboard, Background background)
-    : m_services(std::make_unique<Services>(search, clock, clipboard, std::move(background))),
+                                     QString homeFolder, Clipboard* clipboard, PaletteModel& model,
+                                     Background background, ChooseSavePath chooseSavePath)
+    : m_services(std::make_unique<Services>(search, clock, clipboard, model, std::move(background),
+                                            std::move(chooseSavePath))),
       m_dictionary(std::make_shared<DictdLibrary>()),
       m_shortener(std::make_unique<URLShortener>()),
       m_volume(std::make_unique<LinuxVolume>())

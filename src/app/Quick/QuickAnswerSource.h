@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace pelko {
 
@@ -14,15 +15,22 @@ class Clipboard;
 class Clock;
 class DictdLibrary;
 class ProcessRunner;
+class PaletteModel;
 class PathBrowser;
 class Volume;
 struct SearchEnvironment;
 
 // The quick answers as the palette asks for them, with what they run on put together: the
 // desktop's dictionaries, the link shortener, the output volume and the services over the
-// clipboard and the screenshot folder. The search environment, clock and clipboard must outlive it.
+// clipboard, the task list, the answer card and the screenshot folder. The search environment,
+// clock, clipboard and model must outlive it.
 class QuickAnswerSource {
 public:
+    // Asks where to save a file, proposing a name; none when the user cancelled.
+    using ChooseSavePath = std::function<std::optional<QString>(const QString& proposedName)>;
+
+    // `chooseSavePath` is empty where no dialog can be shown (command-line mode): saving then
+    // says why it cannot.
     // How the answers read what lies on slow ground: the install dates (the package database)
     // and the desktop's screenshot setting.
     struct Background {
@@ -35,7 +43,7 @@ public:
     };
 
     QuickAnswerSource(const SearchEnvironment& search, Clock& clock, QString configFolder, QString homeFolder,
-                      Clipboard* clipboard, Background background);
+                      Clipboard* clipboard, PaletteModel& model, Background background, ChooseSavePath chooseSavePath);
     ~QuickAnswerSource();
     QuickAnswerSource(const QuickAnswerSource&) = delete;
     QuickAnswerSource& operator=(const QuickAnswerSource&) = delete;

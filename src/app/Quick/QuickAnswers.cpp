@@ -77,7 +77,7 @@ void valueSteps(const Forms& q, const QuickEnvironment& env, const QSet<Feature>
         rows.push_back(copyItem(QStringLiteral("datemath"), date->title, date->subtitle,
                                 QStringLiteral("calendar.badge.clock"), date->value, env));
 
-    if (!off.contains(Feature::timers))
+    if (!off.contains(Feature::timers) && env.services.has(QuickServices::Capability::timers))
         if (auto seconds = DurationParser::strictSeconds(q.english); seconds && *seconds >= kShortestTimer)
             rows.push_back(CommandRows::quickTimer(*seconds, env));
 
@@ -185,7 +185,7 @@ Answers answers(const QString& query, const QuickEnvironment& env)
         if (auto link = env.shortener->request(q.english))
             rows.push_back(env.shortener->row(*link, env));
 
-    if (q.lower.startsWith(QLatin1String("mail ")) && q.trimmed.size() >= 6)
+    if (q.lower.startsWith(QLatin1String("mail ")) && q.trimmed.size() >= 6 && services.has(QuickServices::Capability::mailSearch))
         rows.push_back(CommandRows::mailSearch(trimSpacesAndTabs(q.trimmed.mid(5)), env));
 
     if (auto request = currencyRequest(q.english, env.clock))
@@ -203,7 +203,7 @@ Answers answers(const QString& query, const QuickEnvironment& env)
             rows.push_back(CommandRows::brightness(*level, env));
     }
 
-    if (on(Feature::timers)) {
+    if (on(Feature::timers) && services.has(QuickServices::Capability::timers)) {
         if (auto text = services.alarmText(q.english); text && q.english.startsWith(QLatin1String("wake")))
             if (auto date = services.alarmTime(*text, env.clock.now()))
                 rows.push_back(CommandRows::wakeAlarm(*date, env));

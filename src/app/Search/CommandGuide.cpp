@@ -2,6 +2,7 @@
 
 #include "app/Search/SearchSources.h"
 #include "core/i18n/Localization.h"
+#include "core/util/ProductSite.h"
 
 #include <QSet>
 
@@ -104,7 +105,7 @@ const Declared kDeclared[] = {
     {Localization::translatable("Colour palette"), "palette #ff8800",
      Localization::translatable("Seven harmonies from one colour: analogous, complementary, triadic, tints and shades, pastel. "
                   "Return copies the hex list; Ctrl+K has CSS, SwiftUI and JSON.")},
-    {Localization::translatable("QR code"), "qr https://pelko.app", Localization::translatable("Draws a QR code for any text. Return copies the image.")},
+    {Localization::translatable("QR code"), "qr " PELKO_SITE_ADDRESS, Localization::translatable("Draws a QR code for any text. Return copies the image.")},
     {Localization::translatable("About this computer"), "about this computer",
      Localization::translatable("Model, processor, memory, system version and serial number, with battery health on laptops.")},
     {Localization::translatable("Screenshots"), "screenshot",
@@ -148,7 +149,7 @@ const Declared kDeclared[] = {
      Localization::translatable("Everything you copied, searchable, images included. Return pastes it into the app you came from.")},
     {Localization::translatable("Snippets"), "snippets",
      Localization::translatable("Text you paste often, with a keyword that expands anywhere. Return pastes.")},
-    {Localization::translatable("Shorten a link"), "shorten https://pelko.app/wiki/clipboard",
+    {Localization::translatable("Shorten a link"), "shorten " PELKO_SITE_ADDRESS "/wiki/clipboard",
      Localization::translatable("A short is.gd link, copied and ready to paste.")},
     {Localization::translatable("Random"), "random 1 100", Localization::translatable("A random number in a range, 2d6, flip a coin.")},
     {Localization::translatable("Unit conversion"), "5 km to miles",
@@ -172,7 +173,7 @@ const Declared kDeclared[] = {
 const char* const kFeatured[] = {
     "12.5 * 8 + 3", "5 km to miles", "cur 200 mkd to euro", "timer 25m", "clipboard",
     "task buy milk tomorrow", "ask Explain this briefly", "tr hello to french", ":rocket", "recent ",
-    "tab ", "w ", "snippets", "password 24", "qr https://pelko.app",
+    "tab ", "w ", "snippets", "password 24", "qr " PELKO_SITE_ADDRESS,
 };
 
 int featuredPosition(const QString& example)
@@ -204,7 +205,7 @@ ResultItem entryRow(const Entry& entry, const SearchEnvironment& env)
 
 QString guideUrl()
 {
-    return QStringLiteral("https://pelko.app/wiki");
+    return ProductSite::gettingStarted();
 }
 
 // Built on each call: the palette language can change while the app runs.
@@ -225,7 +226,8 @@ ResultItem introRow(const SearchEnvironment& env)
         .id = QStringLiteral("guide:intro"),
         .title = Localization::string(QStringLiteral("Pelko answers as you type")),
         .subtitle = Localization::string(QStringLiteral("Apps, files, sums, units, currencies, timers, tasks, clipboard and more. Type help and a word to "
-                       "filter this list; the full guide is at pelko.app/wiki.")),
+                       "filter this list; the full guide is at %1."))
+                        .arg(ProductSite::guideShown()),
         .icon = ItemIcon::symbol(QStringLiteral("sparkles")),
         .accessory = QStringLiteral("Guide"),
         .action = ResultItem::Action::run([desktop] {

@@ -58,6 +58,18 @@ ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QS
         return {ScreenUsageResults::results(query, m_env, m_model->screenUsage())};
     case PaletteMode::tasks:
         return {m_env.tasks ? TaskResults::results(query, *m_env.tasks, m_env, *m_model) : std::vector<ResultItem>{}};
+    case PaletteMode::timers:
+    case PaletteMode::layouts:
+    case PaletteMode::windows:
+    case PaletteMode::passwords: {
+        // No timer store, saved window layouts, window switcher or password manager exist yet:
+        // the mode says so instead of taking input it cannot act on.
+        const QString title = mode.kind() == PaletteMode::timers    ? Localization::string(QStringLiteral("Timers and Alarms"))
+                              : mode.kind() == PaletteMode::layouts ? Localization::string(QStringLiteral("Window Layouts"))
+                              : mode.kind() == PaletteMode::windows ? Localization::string(QStringLiteral("Switch Window"))
+                                                                    : QStringLiteral("1Password");
+        return {{}, Localization::string(QStringLiteral("%1 is not available on this system.")).arg(title)};
+    }
     default:
         return {};
     }

@@ -3,9 +3,11 @@
 #include "app/Files/FileProviders.h"
 #include "app/Files/RecentResults.h"
 #include "app/Model/PaletteEnvironment.h"
+#include "app/Quick/EmojiResults.h"
 #include "app/Search/CommandGuide.h"
 #include "app/Search/RootSearch.h"
 #include "app/Search/SearchSources.h"
+#include "core/i18n/Localization.h"
 
 namespace pelko {
 
@@ -24,6 +26,15 @@ public:
     // The help guide, for "help" and "?".
     std::vector<ResultItem> guideRows(const QString& filter) override { return CommandGuide::rows(filter, m_env); }
     std::vector<ResultItem> rootResults(const QString& query) override { return RootSearch(m_env).results(query); }
+    // The emoji mode's list: the typed name's hits, or the pinned and most used ones.
+    std::vector<ResultItem> emojiRows(const QString& name) override { return EmojiResults::items(name, m_env); }
+    std::vector<ResultItem> emojiBrowse() override { return EmojiResults::browse(m_env); }
+    // No assistant can be chosen in this build: the ask mode says so.
+    std::optional<QString> assistantStatus() override
+    {
+        return Localization::string(QStringLiteral("%1 is not available on this system."))
+            .arg(Localization::string(QStringLiteral("Assistant")));
+    }
     // The answer rows above and after root search, once the quick answers are plugged in.
     std::function<QuickAnswers(const QString& query)> quick;
     QuickAnswers quickAnswers(const QString& query) override { return quick ? quick(query) : QuickAnswers{}; }

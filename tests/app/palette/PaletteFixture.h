@@ -152,6 +152,8 @@ public:
             return StatusAction{QStringLiteral("Grant"), [] {}};
         return std::nullopt;
     }
+    int settingsOpened = 0;
+    void openSettings() override { ++settingsOpened; }
 };
 
 // A palette model on in-memory stores, fake time and fake sources.

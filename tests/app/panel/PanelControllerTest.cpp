@@ -7,6 +7,7 @@
 #include "app/Panel/PalettePanel.h"
 #include "app/Panel/PaletteView.h"
 #include "app/Panel/SearchField.h"
+#include "platform/fake/FakeSettingsPanes.h"
 #include "platform/fake/FakeSyntheticKeys.h"
 #include "platform/fake/FakeWindowFocus.h"
 
@@ -30,6 +31,8 @@ public:
     void show(const PaletteMode& mode, const QString& query) override { target->show(mode, query); }
     void hide() override { target->hide(); }
     std::optional<StatusAction> fix(const QString& message) override { return target->fix(message); }
+    void openSettings() override { target->openSettings(); }
+    double spareWidth() const override { return target->spareWidth(); }
 };
 
 class PanelControllerTest : public ::testing::Test {
@@ -42,6 +45,7 @@ protected:
     Relay relay;
     FakeWindowFocus focus;
     FakeSyntheticKeys keys;
+    FakeSettingsPanes panes;
     const FrontApp editor{4242, QStringLiteral("org.example.Editor"), QStringLiteral("Editor")};
     const FrontApp terminal{4343, QStringLiteral("org.example.Terminal"), QStringLiteral("Terminal")};
     std::optional<FrontApp> front = editor;
@@ -70,6 +74,7 @@ protected:
         services.recordOpen = [this] { ++opens; };
         services.commitCalculator = [this] { ++commits; };
         services.isTerminal = [this](const FrontApp& app) { return app == terminal; };
+        services.panes = &panes;
         controller = std::make_unique<PanelController>(std::move(services));
         relay.target = controller.get();
     }
@@ -241,6 +246,13 @@ TEST_F(PanelControllerTest, TheLayoutFitsTheContentAndLeavesAnUnchangedFrameAlon
 
 TEST_F(PanelControllerTest, StatusMessagesGetTheirFixIt)
 {
+    // Without a settings window yet, asking for it says so, and no fix-it opens it.
+    controller->openSettings();
+    EXPECT_EQ(model->statusMessage(), std::optional<QString>(QStringLiteral("Settings is not available on this system.")));
+    EXPECT_FALSE(controller->fix(QStringLiteral("The command is not installed.")));
+
+    panes.panes = {{.name = QStringLiteral("Accessibility"), .command = {QStringLiteral("settings-app"), QStringLiteral("a11y")},
+                    .symbol = {}, .keywords = {}}};
     const std::optional<StatusAction> action = controller->fix(QStringLiteral("This needs Accessibility access."));
     ASSERT_TRUE(action);
     EXPECT_EQ(action->title, QStringLiteral("Grant Access"));
@@ -252,6 +264,12 @@ TEST_F(PanelControllerTest, StatusMessagesGetTheirFixIt)
     controller->fix(QStringLiteral("The command is not installed."))->run();
     EXPECT_EQ(prefs.stringValue(QStringLiteral("settingsTab")), QStringLiteral("commands"));
     EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(controller->isVisible());
+
+    makeController();
+    showFocused();
+    controller->fix(QStringLiteral("This needs Accessibility access."))->run();
+    EXPECT_EQ(panes.opened, QStringList{"Accessibility"});
     EXPECT_FALSE(controller->isVisible());
 }
 

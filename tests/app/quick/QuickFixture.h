@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <set>
+
 namespace pelko::testing {
 
 struct FakeQuickServices : QuickServices {
@@ -31,6 +33,10 @@ struct FakeQuickServices : QuickServices {
     std::vector<QImage> images;
     QStringList reports;
     std::vector<std::pair<QString, QString>> presented;
+    std::set<Capability> capabilities{Capability::timers, Capability::mailSearch};
+    std::optional<QString> saveFailure;
+
+    bool has(Capability capability) override { return capabilities.count(capability) > 0; }
 
     std::optional<std::vector<ResultItem>> shellCommand(const QString& trimmed) override
     {
@@ -125,6 +131,12 @@ struct FakeQuickServices : QuickServices {
     {
         calls.append(QStringLiteral("resize %1 %2 %3").arg(w.value_or(-1)).arg(h.value_or(-1)).arg(p.value_or(-1)));
         return resizes;
+    }
+    std::optional<QString> saveImage(const QImage& image) override
+    {
+        images.push_back(image);
+        calls.append("saveImage");
+        return saveFailure;
     }
     void ask(const QString& query) override { calls.append("ask " + query); }
     void addReminder(const QString& text, std::function<void(std::optional<QString>)> done) override

@@ -19,9 +19,14 @@ public:
     std::vector<Task> open;
     std::vector<Timer> timerList;
     bool calendarAccess() override { return true; }
+    bool remindersAccess() override { return false; }
     std::vector<CalendarEvent> upcomingEvents(int) override { return events; }
+    std::vector<Reminder> incompleteReminders(const CancellationToken&) override { return {}; }
     std::vector<Task> openTasks() override { return open; }
+    bool usageTracking() override { return false; }
+    std::vector<UsageEntry> screenUsage(const QDateTime&) override { return {}; }
     std::vector<Timer> timers() override { return timerList; }
+    std::optional<QString> ringingLabel() override { return std::nullopt; }
 };
 
 QStringList texts(const std::vector<Chip>& chips)

@@ -14,6 +14,8 @@
 #include "app/Panel/PreviewController.h"
 #include "core/prefs/Preferences.h"
 #include "core/storage/ScreenUsageStore.h"
+#include "core/tasks/TaskStore.h"
+#include "app/Search/SearchSources.h"
 #include "core/util/Clock.h"
 #include "platform/fake/FakePlatformServices.h"
 #include "platform/fake/FakePreviewService.h"
@@ -92,6 +94,34 @@ TEST(PanelAttachment, TheDashboardShowsWhileTheDayHasTrackedScreenTime)
         EXPECT_FALSE(app.panel->dashboard->isTicking());
         app.panel->controller->hide();
     }
+}
+
+TEST(PanelAttachment, TheOpenTasksCardReadsTheTaskList)
+{
+    AttachedApp app;
+    app.prefs.setBool(QStringLiteral("dashboard"), true);
+    app.attach();
+    TaskStore* tasks = app.shell->palette().searchEnvironment().tasks;
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_TRUE(tasks->add(QStringLiteral("Water the plants today")));
+    ASSERT_TRUE(tasks->add(QStringLiteral("Call the bank !!")));
+    ASSERT_TRUE(tasks->add(QStringLiteral("Someday maybe")));
+
+    app.panel->controller->show(PaletteMode::root, QString());
+    // Due today or flagged: the card counts two of the three.
+    QStringList titles;
+    for (const DashboardSource::Task& task : app.panel->dashboard->tasks())
+        titles << task.title;
+    titles.sort();
+    EXPECT_EQ(titles, QStringList({"Call the bank", "Water the plants"}));
+    EXPECT_TRUE(app.model().showsDashboard());
+    auto* strip = app.panel->controller->view().findChild<DashboardStrip*>();
+    ASSERT_NE(strip, nullptr);
+    QStringList chips;
+    for (const DashboardChips::Chip& chip : strip->chips())
+        chips << chip.id;
+    EXPECT_TRUE(chips.contains(QStringLiteral("tasks"))) << chips.join(u',').toStdString();
+    app.panel->controller->hide();
 }
 
 TEST(PanelAttachment, ThePreviewKeepsThePanelOpenAndClosesWithPrivacyAndHiding)

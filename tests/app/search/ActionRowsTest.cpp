@@ -62,6 +62,9 @@ public:
     bool isVisible() const override { return true; }
     void show(const PaletteMode&, const QString&) override {}
     void hide() override {}
+    std::optional<StatusAction> fix(const QString&) override { return std::nullopt; }
+    void openSettings() override {}
+    double spareWidth() const override { return 400; }
 };
 
 // Search rows on fakes, with a palette model whose mode lists come from search itself.

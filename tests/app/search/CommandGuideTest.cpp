@@ -97,9 +97,9 @@ TEST(CommandGuide, IntroductionOpensTheGuideAfterHiding)
     SearchWorld world;
     const ResultItem intro = CommandGuide::introRow(world.env);
     EXPECT_EQ(intro.id, "guide:intro");
-    EXPECT_TRUE(intro.subtitle->endsWith("pelko.app/wiki."));
+    EXPECT_TRUE(intro.subtitle->endsWith(" the full guide is at pelko.tovrin.com/wiki.")) << intro.subtitle->toStdString();
     intro.action();
-    EXPECT_EQ(world.desktop.calls, (QStringList{"hide", "open " + CommandGuide::guideUrl()}));
+    EXPECT_EQ(world.desktop.calls, (QStringList{"hide", "open https://pelko.tovrin.com/wiki/getting-started"}));
 }
 
 } // namespace

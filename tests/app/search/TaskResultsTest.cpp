@@ -19,6 +19,9 @@ public:
     bool isVisible() const override { return visible; }
     void show(const PaletteMode&, const QString&) override { visible = true; }
     void hide() override { visible = false; }
+    std::optional<StatusAction> fix(const QString&) override { return std::nullopt; }
+    void openSettings() override {}
+    double spareWidth() const override { return 400; }
     bool visible = true;
 };
 

@@ -43,6 +43,8 @@ public:
         shows << PaletteMode::name(mode.kind()) + QStringLiteral(" '") + query + QLatin1Char('\'');
     }
     void hide() override {}
+    std::optional<StatusAction> fix(const QString&) override { return std::nullopt; }
+    double spareWidth() const override { return 400; }
 };
 
 // The data folder of one test, so that the database of one test is not the next one's.

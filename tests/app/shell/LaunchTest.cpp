@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <chrono>
 
 namespace pelko {
@@ -157,6 +159,33 @@ TEST(LaunchSequence, CommandLineModeNeverRoutesAndUnknownHostsAreLogged)
     sequence.run();
     sequence.open({QUrl(QStringLiteral("pelko://nowhere/at/all"))});
     EXPECT_EQ(logged.last(), QStringLiteral("pelko:// unknown host nowhere"));
+}
+
+TEST(LaunchSequence, ARequiredStepThatIsMissingStopsTheLaunchBeforeAnythingRuns)
+{
+    struct Case {
+        const char* what;
+        bool commandLine;
+        std::function<void(LaunchSequence::Steps&)> empty;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"no bootstrap", false, [](LaunchSequence::Steps& s) { s.bootstrap = nullptr; }, false},
+        {"no hotkeys", true, [](LaunchSequence::Steps& s) { s.installHotkeys = nullptr; }, false},
+        {"no palette", false, [](LaunchSequence::Steps& s) { s.showPalette = nullptr; }, false},
+        {"no delayed offer", false, [](LaunchSequence::Steps& s) { s.scheduleDelayedOffer = nullptr; }, false},
+        {"the command line shows no palette", true, [](LaunchSequence::Steps& s) { s.showPalette = nullptr; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Preferences preferences;
+        RecordedLaunch launch;
+        LaunchSequence::Steps steps = launch.make();
+        c.empty(steps);
+        LaunchSequence sequence(preferences, c.commandLine, steps);
+        EXPECT_EQ(sequence.run(), c.runs);
+        EXPECT_EQ(launch.steps.isEmpty(), !c.runs);
+    }
 }
 
 TEST(LaunchSequence, TheDelayedOfferOpensAtMostOneWindow)

@@ -107,8 +107,6 @@ struct Tray {
         s.newestCrashReport = [this] { return crash; };
         s.reportCrash = [this](const TrayMenu::CrashReport& r) { calls << QStringLiteral("crash ") + r.fileName; };
         s.reloadCommands = [this] { calls << QStringLiteral("reloadCommands"); };
-        s.reloadSnippets = [this] { calls << QStringLiteral("reloadSnippets"); };
-        s.scanApps = [this] { calls << QStringLiteral("scanApps"); };
         s.openCommandsFolder = [this] { calls << QStringLiteral("commandsFolder"); };
         s.updaterEnabled = [this] { return updater; };
         s.openSettings = [this] { calls << QStringLiteral("settings"); };
@@ -117,9 +115,7 @@ struct Tray {
     }
 };
 
-const QStringList kFixedTail = {
-    "User Guide", "What's New…", "Report an Issue…", "-", "Open Commands Folder", "Reload Commands", "-", "Settings…",
-    "Quit Pelko"};
+const QStringList kFixedTail = {"User Guide", "-", "Open Commands Folder", "Reload Commands", "-", "Settings…", "Quit Pelko"};
 
 TEST(TrayMenu, AQuietMenuStartsWithTheCommandStore)
 {
@@ -149,7 +145,11 @@ TEST(TrayMenu, EveryConditionalSectionShowsInItsPlace)
     tray.recent = {"app:Files", "gone:a", "cmd:Hello", "gone:b", "gone:c", "app:Terminal", "builtin:Lock", "app:Mail"};
     tray.crash = TrayMenu::CrashReport{QStringLiteral("pelko-1.crash"), kNow.addDays(-13)};
     tray.updater = true;
-    TrayMenu menu(tray.preferences, tray.clock, tray.sources());
+    TrayMenu::Sources sources = tray.sources();
+    sources.showWhatsNew = [&tray] { tray.calls << QStringLiteral("whatsNew"); };
+    sources.reportIssue = [&tray] { tray.calls << QStringLiteral("report"); };
+    sources.checkForUpdates = [&tray] { tray.calls << QStringLiteral("update"); };
+    TrayMenu menu(tray.preferences, tray.clock, std::move(sources));
     QMenu qmenu;
     menu.build(qmenu);
 
@@ -166,7 +166,7 @@ TEST(TrayMenu, EveryConditionalSectionShowsInItsPlace)
                            "Reload Commands", "-", "Check for Updates…", "Settings…", "Quit Pelko"}));
 
     const QStringList chosen = {"Pasta · 1:30:00", "Stop Tea", "Clipboard History", "Terminal", "User Guide",
-                                "Send Crash Report…", "Reload Commands", at(17, 0) + QStringLiteral("  Call"),
+                                "What's New…", "Send Crash Report…", "Reload Commands", "Check for Updates…", at(17, 0) + QStringLiteral("  Call"),
                                 at(11, 59) + QStringLiteral("  Standup  ●"), "Quit Pelko"};
     for (const QString& text : chosen) {
         QAction* action = entry(qmenu, text);
@@ -174,8 +174,8 @@ TEST(TrayMenu, EveryConditionalSectionShowsInItsPlace)
         action->trigger();
     }
     EXPECT_EQ(tray.calls, QStringList({"show timers", "stopRinging", "show clipboard", "run app:Terminal", "hide",
-                                       "open https://example.org/guide", "crash pelko-1.crash", "reloadCommands",
-                                       "reloadSnippets", "scanApps", "open https://meet.example/abc", "open ical://",
+                                       "open https://example.org/guide", "whatsNew", "crash pelko-1.crash", "reloadCommands",
+                                       "update", "open https://meet.example/abc", "open ical://",
                                        "quit"}));
     EXPECT_EQ(tray.preferences.stringListValue(QStringLiteral("crashReportsSeen")), QStringList{"pelko-1.crash"});
 }
@@ -191,6 +191,36 @@ TEST(TrayMenu, AnOldCrashReportAndAnEmptyAgendaShowNothingMore)
     EXPECT_EQ(lines(qmenu).mid(0, 3), QStringList({"[Nothing more today]", "-", "Command Store…"}));
     EXPECT_EQ(entry(qmenu, QStringLiteral("Send Crash Report…")), nullptr);
     EXPECT_EQ(entry(qmenu, QStringLiteral("Check for Updates…")), nullptr);
+}
+
+TEST(TrayMenu, EntriesOfFeaturesThatAreNotThereAreLeftOut)
+{
+    Tray tray;
+    tray.preferences.setBool(QStringLiteral("menuBarAgenda"), true);
+    tray.ringing = QStringLiteral("Tea");
+    tray.crash = TrayMenu::CrashReport{QStringLiteral("new.crash"), kNow};
+    tray.updater = true;
+    TrayMenu::Sources sources = tray.sources();
+    sources.agendaToday = nullptr;
+    sources.stopRinging = nullptr;
+    sources.reportCrash = nullptr;
+    sources.openSettings = nullptr;
+    TrayMenu menu(tray.preferences, tray.clock, std::move(sources));
+    QMenu qmenu;
+    menu.build(qmenu);
+    EXPECT_EQ(lines(qmenu), QStringList({"Command Store…", "Open Pelko", "Clipboard History", "Snippets", "> Recent",
+                                         "  [Nothing run yet]", "-", "User Guide", "-", "Open Commands Folder",
+                                         "Reload Commands", "-", "Quit Pelko"}));
+}
+
+TEST(TrayMenu, NamesTheRequiredHooksThatAreEmpty)
+{
+    Tray tray;
+    TrayMenu::Sources sources = tray.sources();
+    EXPECT_TRUE(TrayMenu::missingHooks(sources).isEmpty());
+    sources.runKey = nullptr;
+    sources.guideUrl = nullptr;
+    EXPECT_EQ(TrayMenu::missingHooks(sources), QStringList({"runKey", "guideUrl"}));
 }
 
 TEST(TrayMenu, CountdownClockWritesMinutesBelowAnHourAndHoursFromOne)

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QRect>
 
 #include <functional>
 #include <memory>
@@ -46,6 +47,9 @@ public:
         SyntheticKeys* keys = nullptr;
         // The app other than Pelko that was active last (the front-app tracker's).
         std::function<std::optional<FrontApp>()> lastOtherApp{};
+        // The active window's area in the X server's pixels, for "paletteDisplay" "active";
+        // none when no window is active (the pointer's screen is taken then).
+        std::function<std::optional<QRect>()> activeWindowGeometry{};
         std::function<void()> refreshIfStale{};
         std::function<void()> recordOpen{};
         // The palette hid: the calculator's pending answer becomes its last one.

@@ -8,8 +8,11 @@
 #include "core/quick/DictdDatabase.h"
 #include "core/tasks/TaskStore.h"
 #include "core/util/Clock.h"
+#include "core/i18n/Localization.h"
 #include "core/util/Log.h"
+#include "gui/ScreenPixels.h"
 #include "platform/Clipboard.h"
+#include "platform/WindowFocus.h"
 #include "platform/linux/LinuxVolume.h"
 
 #include <QBuffer>
@@ -75,6 +78,26 @@ public:
         return paths ? paths->folderPath(name, home) : std::nullopt;
     }
 
+    std::optional<QString> resizeFrontWindow(const WindowSizeRequest::Size& size) override
+    {
+        const QString noWindow = Localization::string(QStringLiteral("No window to resize."));
+        if (!windows.focus || !windows.previousApp)
+            return noWindow;
+        if (const Availability available = windows.focus->availability(); !available)
+            return available.reason;
+        const std::optional<FrontApp> app = windows.previousApp();
+        const std::optional<QRect> window = app ? windows.focus->windowGeometry(*app) : std::nullopt;
+        if (!window)
+            return noWindow;
+        const std::vector<QRect> screens = ScreenPixels::screens(true);
+        const int screen = ScreenPixels::screenOf(*window, screens);
+        if (screen < 0)
+            return noWindow;
+        if (!windows.focus->setWindowGeometry(*app, WindowSizeRequest::resized(*window, screens[size_t(screen)], size)))
+            return noWindow;
+        return std::nullopt;
+    }
+
     // A task typed in root search ("task buy milk tomorrow") goes to the task list.
     void addTask(const QString& text) override
     {
@@ -83,6 +106,7 @@ public:
     }
 
     PathBrowser* paths = nullptr;
+    QuickAnswerSource::Windows windows;
 
 private:
     const SearchEnvironment& m_search;
@@ -112,6 +136,11 @@ QuickAnswerSource::QuickAnswerSource(const SearchEnvironment& search, Clock& clo
 }
 
 QuickAnswerSource::~QuickAnswerSource() = default;
+
+void QuickAnswerSource::useWindows(Windows windows)
+{
+    m_services->windows = std::move(windows);
+}
 
 void QuickAnswerSource::usePathBrowser(PathBrowser* paths)
 {

@@ -2,10 +2,13 @@
 
 #include "app/Model/PaletteEnvironment.h"
 #include "app/Quick/QuickAnswers.h"
+#include "platform/ActiveWindows.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace pelko {
 
@@ -14,6 +17,7 @@ class Clock;
 class DictdLibrary;
 class PathBrowser;
 class Volume;
+class WindowFocus;
 struct SearchEnvironment;
 
 // The quick answers as the palette asks for them, with what they run on put together: the
@@ -30,6 +34,13 @@ public:
     PaletteSources::QuickAnswers answers(const QString& query) const;
     // The typed-path browser the path answers come from; none: typed paths list nothing.
     void usePathBrowser(PathBrowser* paths);
+    // Other apps' windows, for the window-size rows: the window service and the app that was in
+    // front before the palette. Without them those rows say there is no window to resize.
+    struct Windows {
+        WindowFocus* focus = nullptr;
+        std::function<std::optional<FrontApp>()> previousApp;
+    };
+    void useWindows(Windows windows);
     const QuickEnvironment& environment() const { return *m_env; }
 
 private:

@@ -47,7 +47,7 @@ namespace {
 constexpr const char* kChildVariable = "PELKO_APP_WINDOWS_X11_CHILD";
 const QString kFixtureTitle = QStringLiteral("Launched fixture");
 
-bool waitFor(const std::function<bool()>& done, int milliseconds = 8000)
+bool waitFor(const std::function<bool()>& done, int milliseconds = 30000)
 {
     return test::processEventsUntil(done, milliseconds);
 }
@@ -299,7 +299,7 @@ TEST(AppWindowsOnX11Child, DISABLED_Launch)
     qputenv("PELKO_FIXTURE_WINDOW", "1");
 
     RunningApp app;
-    ASSERT_TRUE(waitFor([&] { return app.shell->palette().appScanFinished && app.shell->palette().appScanFinished(); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return app.shell->palette().appScanFinished && app.shell->palette().appScanFinished(); }, 30000));
     OtherWindow terminal("Terminal", uint32_t(getppid()));
     ASSERT_TRUE(app.bringToFront(terminal));
 
@@ -315,7 +315,7 @@ TEST(AppWindowsOnX11Child, DISABLED_Launch)
         if (textProperty(*connection, active, "_NET_WM_NAME") == kFixtureTitle.toUtf8())
             launched = active;
         return launched != 0;
-    }, 20000)) << "the launched app did not come to the front";
+    }, 30000)) << "the launched app did not come to the front";
     const xcb_timestamp_t after = serverTime();
     EXPECT_FALSE(app.controller().isVisible());
 

@@ -49,6 +49,7 @@ using bench::Notes;
 using bench::Commands;
 struct Services : QuickServices {
     QStringList installedExtensions() override { return {QStringLiteral("qr")}; }
+    std::optional<QString> resizeFrontWindow(const WindowSizeRequest::Size&) override { return QStringLiteral("No window to resize."); }
 };
 
 struct World {

@@ -3,6 +3,7 @@
 #include "platform/Availability.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -29,6 +30,9 @@ public:
     virtual Availability availability() const = 0;
     // The app of the active window now; none when no window is active or it tells no process.
     virtual std::optional<FrontApp> frontApp() const = 0;
+    // The area of the active window, without the window manager's frame, in the X server's
+    // pixels on the whole desktop; none when no window is active.
+    virtual std::optional<QRect> activeWindowGeometry() const = 0;
 
 signals:
     void activated(const pelko::FrontApp& app);

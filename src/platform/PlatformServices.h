@@ -11,6 +11,7 @@
 #include "platform/SessionBus.h"
 #include "platform/SessionType.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartupNotification.h"
 #include "platform/SyntheticKeys.h"
 #include "platform/Trash.h"
 #include "platform/Volumes.h"
@@ -39,6 +40,8 @@ struct PlatformServices {
     // The palette's focus among the other apps' windows, and keys typed into the focused one.
     std::unique_ptr<WindowFocus> windowFocus;
     std::unique_ptr<SyntheticKeys> keys;
+    // Launches of other apps announced to the desktop, so that their windows come to the front.
+    std::unique_ptr<StartupNotification> startup;
     // Icons of the desktop's theme, files and apps; the palette's rows and the app grid draw
     // from it.
     std::unique_ptr<IconLookup> icons;

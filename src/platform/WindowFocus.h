@@ -4,6 +4,9 @@
 #include "platform/Availability.h"
 
 #include <QObject>
+#include <QRect>
+
+#include <optional>
 
 namespace pelko {
 
@@ -34,6 +37,13 @@ public:
     virtual bool isFocused(const FrontApp& app) const = 0;
     // Whether a compositing manager runs, so that translucent pixels show what lies behind.
     virtual bool compositing() const = 0;
+
+    // The area of the app's top-most window, without the window manager's frame, in the X
+    // server's pixels on the whole desktop; none when the app has no window.
+    virtual std::optional<QRect> windowGeometry(const FrontApp& app) const = 0;
+    // Asks the window manager to give the app's top-most window this area (as windowGeometry
+    // gives it), taking it out of the maximised states first; false when the app has no window.
+    virtual bool setWindowGeometry(const FrontApp& app, const QRect& geometry) = 0;
 };
 
 } // namespace pelko

@@ -2,6 +2,7 @@
 
 #include "app/App/AppEnvironment.h"
 #include "app/App/AppFeatureServices.h"
+#include "app/App/FrontmostTracker.h"
 #include "app/Apps/AppBrowser.h"
 #include "app/Apps/AppIndex.h"
 #include "app/Apps/AppShortcutsIndex.h"
@@ -48,6 +49,8 @@
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/LinuxFileOperations.h"
 #include "platform/linux/NoCloudDrive.h"
+#include "platform/linux/XcbConnection.h"
+#include "platform/linux/XcbStartupNotification.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -325,6 +328,8 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .icons = services.icons.get(),
                               .fileManager = services.fileManager.get(),
                               .volumes = services.volumes.get(),
+                              .startup = services.startup.get(),
+                              .windowFocus = services.windowFocus.get(),
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);
@@ -350,9 +355,18 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     // One line per subsystem: `sources.<member> = &own<TheSource>(...);`
     // The desktop's Trash, shared by the apps' uninstaller and the file actions.
     Trash& trash = m_context.trash ? *m_context.trash : own<FreedesktopTrash>();
+    const bool x11 = sessionKindOf(SessionVariables{qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                                    qEnvironmentVariable("XDG_SESSION_TYPE")})
+                     == SessionKind::X11;
+    // The command-line mode sees no input of the user's, so its launches carry no time.
+    StartupNotification& startup =
+        m_context.startup ? *m_context.startup
+                          : own<XcbStartupNotification>(x11 ? XcbConnection::open() : nullptr,
+                                                        x11 ? Availability::yes() : Availability::no(needsX11SessionReason()),
+                                                        std::function<xcb_timestamp_t()>());
     AppsSubsystem& apps = own<AppsSubsystem>(AppsSubsystem::Context{
         .prefs = m_context.prefs, .clock = m_context.clock, .notifications = m_context.notifications,
-        .runner = m_context.runner, .desktop = *m_desktop, .usage = m_context.stores.usage.get(),
+        .runner = m_context.runner, .desktop = *m_desktop, .startup = startup, .usage = m_context.stores.usage.get(),
         .environment = m_context.environment, .icons = m_context.icons,
         .trash = &trash});
     sources.apps = &apps.source();
@@ -389,7 +403,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                   transforms.mergePdfs(paths, std::move(done));
                               }});
     auto& workspace = own<ProjectWorkspaceFeature>(
-        m_context.prefs, m_context.runner, *m_model,
+        m_context.prefs, m_context.runner, startup, *m_model,
         m_context.environment ? &m_context.environment->utilityWindows() : nullptr, homeFolder(),
         apps.index().runningApps());
     fileSource.projectEntries = [&workspace](const QString& folder) { return workspace.actions().actions(folder); };
@@ -424,6 +438,11 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                                                m_context.commandLine));
     paths.follow(*m_model);
     quick.usePathBrowser(&paths);
+    if (m_context.environment && m_context.windowFocus) {
+        AppEnvironment* environment = m_context.environment;
+        quick.useWindows({.focus = m_context.windowFocus,
+                          .previousApp = [environment] { return environment->frontmost().lastOtherApp(); }});
+    }
     m_rootSources->recent = &own<RecentResults>(RecentResults::Context{
         .prefs = m_context.prefs, .clock = m_context.clock, .index = fileIndex.get(), .home = homeFolder(),
         .recentlyUsedFile = RecentlyUsedList::defaultFile(), .desktop = m_desktop.get()});
@@ -438,9 +457,6 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     m_fileCards = &fileCards;
     m_rootSources->connection = [](const QString& query) { return FileCards::request(query); };
     liveCard = [&fileCards](const QString& topic) { return liveCardOf(fileCards.cardNow(topic), topic); };
-    const bool x11 = sessionKindOf(SessionVariables{qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-                                                    qEnvironmentVariable("XDG_SESSION_TYPE")})
-                     == SessionKind::X11;
     m_features->parts() = AppFeatureServices::Parts{
         .apps = &apps, .workspace = m_context.environment ? &workspace : nullptr, .tasks = m_searchEnv->tasks,
         .environment = m_context.environment, .windows = !m_context.commandLine, .x11 = x11,

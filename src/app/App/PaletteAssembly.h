@@ -31,9 +31,11 @@ class Preferences;
 class ProcessRunner;
 class QuickAnswerSource;
 class RootSearchPaletteSources;
+class StartupNotification;
 class TimerScheduler;
 class TableWarmUp;
 class Trash;
+class WindowFocus;
 struct PlatformServices;
 
 // Everything the palette runs on, put together in one place for the interactive app and the
@@ -66,6 +68,11 @@ public:
         FileManager* fileManager = nullptr;
         // The mounted drives, for the drives' rows; absent in command-line mode.
         Volumes* volumes = nullptr;
+        // Announces app launches to the desktop; absent in command-line mode, which makes its
+        // own on a connection of its own.
+        StartupNotification* startup = nullptr;
+        // Other apps' windows, for the window-size rows; absent in command-line mode.
+        WindowFocus* windowFocus = nullptr;
         bool commandLine = false;
     };
 

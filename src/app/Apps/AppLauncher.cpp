@@ -3,16 +3,16 @@
 #include "core/desktop/DesktopExec.h"
 #include "core/i18n/Localization.h"
 #include "core/process/ScriptRunner.h"
-#include "core/util/Clock.h"
 #include "core/util/Log.h"
+#include "platform/StartupNotification.h"
 #include "platform/Terminals.h"
 
-#include <QCoreApplication>
 
 namespace pelko {
 
-AppLauncher::AppLauncher(ProcessRunner& runner, const Clock& clock, std::function<void(const QString&)> reportFailure)
-    : m_runner(runner), m_clock(clock), m_reportFailure(std::move(reportFailure))
+AppLauncher::AppLauncher(ProcessRunner& runner, StartupNotification& startup,
+                         std::function<void(const QString&)> reportFailure)
+    : m_runner(runner), m_startup(startup), m_reportFailure(std::move(reportFailure))
 {
 }
 
@@ -21,19 +21,9 @@ QString AppLauncher::failureMessage()
     return Localization::string(QStringLiteral("The app could not open. Check that it is still installed, then try again."));
 }
 
-QString AppLauncher::nextToken()
-{
-    // The startup-notification form "<unique>_TIME<timestamp>": the timestamp lets the window
-    // manager give the new window focus as if the user had just asked for it.
-    ++m_launches;
-    return QStringLiteral("pelko-%1-%2_TIME%3")
-        .arg(QCoreApplication::applicationPid())
-        .arg(m_launches)
-        .arg(quint32(m_clock.now().toMSecsSinceEpoch()));
-}
-
 std::optional<std::vector<DetachedRequest>> AppLauncher::requests(const AppEntry& app, const AppDetails& details,
-                                                                  const QList<QUrl>& targets, const QString& token)
+                                                                  const QList<QUrl>& targets,
+                                                                  const std::optional<QString>& token)
 {
     const DesktopParse<DesktopExec> exec = DesktopExec::parse(details.exec);
     if (!exec)
@@ -41,8 +31,14 @@ std::optional<std::vector<DetachedRequest>> AppLauncher::requests(const AppEntry
     ExecContext context{.targets = targets, .icon = details.icon, .name = app.name, .location = app.path};
     ChildEnvironment environment = ScriptRunner::environment(QString());
     environment.remove(QStringLiteral("PELKO_QUERY"));
-    environment.set(QStringLiteral("DESKTOP_STARTUP_ID"), token);
-    environment.set(QStringLiteral("XDG_ACTIVATION_TOKEN"), token);
+    // An id the desktop was never told of would only confuse the app, and Pelko's own must not
+    // be handed on.
+    for (const QString& name : {QStringLiteral("DESKTOP_STARTUP_ID"), QStringLiteral("XDG_ACTIVATION_TOKEN")}) {
+        if (token)
+            environment.set(name, *token);
+        else
+            environment.remove(name);
+    }
     environment.set(QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE"), app.path);
     std::optional<QString> directory;
     if (!details.workingDirectory.isEmpty())
@@ -68,7 +64,12 @@ bool AppLauncher::launch(const AppEntry& app, const AppDetails& details, const Q
 {
     QString why;
     bool started = false;
-    if (const auto starts = requests(app, details, targets, nextToken())) {
+    const std::optional<QString> token = m_startup.begin(StartupNotification::Launch{.name = app.name,
+                                                                                       .icon = details.icon,
+                                                                                       .binary = details.execName,
+                                                                                       .desktopEntry = app.path,
+                                                                                       .wmClass = details.startupWMClass});
+    if (const auto starts = requests(app, details, targets, token)) {
         for (const DetachedRequest& request : *starts) {
             const DetachedLaunch launch = m_runner.spawnDetached(request);
             if (launch.ok())
@@ -81,6 +82,8 @@ bool AppLauncher::launch(const AppEntry& app, const AppDetails& details, const Q
     }
     if (started)
         return true;
+    if (token)
+        m_startup.cancel(*token);
     qCWarning(pelkoLog, "Launch failed for %s: %s", qPrintable(app.path), qPrintable(why));
     if (m_reportFailure)
         m_reportFailure(failureMessage());

@@ -56,7 +56,7 @@ AppsSubsystem::AppsSubsystem(Context context) : m_prefs(context.prefs)
     }
     m_index = std::make_unique<AppIndex>(source, m_running.get(), context.prefs, context.clock, context.notifications);
     SearchDesktop* desktop = &context.desktop;
-    m_launcher = std::make_unique<AppLauncher>(context.runner, context.clock, [desktop](const QString& message) {
+    m_launcher = std::make_unique<AppLauncher>(context.runner, context.startup, [desktop](const QString& message) {
         desktop->showPalette(PaletteMode::root, QString());
         desktop->setStatus(message);
     });

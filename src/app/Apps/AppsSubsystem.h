@@ -14,6 +14,7 @@ namespace pelko {
 class AppEnvironment;
 class AppIndex;
 class AppLauncher;
+class StartupNotification;
 class AppServices;
 class AppUninstaller;
 class Clock;
@@ -45,6 +46,8 @@ public:
         NotificationCenter* notifications = nullptr;
         ProcessRunner& runner;
         SearchDesktop& desktop;
+        // Announces each launch to the desktop, so that the app's window comes to the front.
+        StartupNotification& startup;
         UsageStore* usage = nullptr;
         AppEnvironment* environment = nullptr;
         // The platform's icon lookup for the app grid; null: the grid shows no icons.

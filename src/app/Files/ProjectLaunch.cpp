@@ -39,6 +39,12 @@ bool isProgram(const QFileInfo& info)
     return info.isFile() && info.isExecutable();
 }
 
+// An empty token is no launch the desktop was told of.
+std::optional<QString> startupId(const QString& token)
+{
+    return token.isEmpty() ? std::nullopt : std::optional<QString>(token);
+}
+
 } // namespace
 
 std::optional<std::vector<DetachedRequest>> editorRequests(const QString& editorPath, const QString& folder,
@@ -62,7 +68,7 @@ std::optional<std::vector<DetachedRequest>> editorRequests(const QString& editor
     const DesktopParse<DesktopExec> exec = DesktopExec::parse(app->details.exec);
     if (!exec)
         return std::nullopt;
-    auto requests = AppLauncher::requests(app->entry, app->details, {QUrl::fromLocalFile(target)}, token);
+    auto requests = AppLauncher::requests(app->entry, app->details, {QUrl::fromLocalFile(target)}, startupId(token));
     if (!requests)
         return std::nullopt;
     for (DetachedRequest& request : *requests) {
@@ -83,7 +89,7 @@ std::optional<DetachedRequest> desktopTerminalRequest(const QString& desktopPath
     DesktopApp plain = *app;
     plain.details.terminal = false;
     plain.details.workingDirectory.clear();
-    auto requests = AppLauncher::requests(plain.entry, plain.details, {}, token);
+    auto requests = AppLauncher::requests(plain.entry, plain.details, {}, startupId(token));
     if (!requests || requests->empty())
         return std::nullopt;
     DetachedRequest request = requests->front();

@@ -17,7 +17,7 @@ namespace ProjectLaunch {
 // file or URL (added as the last argument when the line takes none; a Terminal=true entry runs in
 // a terminal), or a program file started with the folder as its one argument. The child runs in
 // the folder unless the entry names a Path. None when the editor is missing or its Exec line
-// cannot be read. `token` is the startup-notification id.
+// cannot be read. `token` is the startup-notification id; empty for none.
 std::optional<std::vector<DetachedRequest>> editorRequests(const QString& editorPath, const QString& folder,
                                                            const QString& token);
 

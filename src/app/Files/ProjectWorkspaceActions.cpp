@@ -8,24 +8,22 @@
 #include "core/prefs/Preferences.h"
 #include "core/util/Log.h"
 #include "platform/ProcessRunner.h"
+#include "platform/StartupNotification.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
+#include <QFileInfo>
 
 namespace pelko {
 
-ProjectWorkspaceActions::ProjectWorkspaceActions(ProjectWorkspace& workspace, ProcessRunner& runner, Hooks hooks)
-    : m_workspace(workspace), m_runner(runner), m_hooks(std::move(hooks))
+ProjectWorkspaceActions::ProjectWorkspaceActions(ProjectWorkspace& workspace, ProcessRunner& runner,
+                                                 StartupNotification& startup, Hooks hooks)
+    : m_workspace(workspace), m_runner(runner), m_startup(startup), m_hooks(std::move(hooks))
 {
 }
 
-QString ProjectWorkspaceActions::nextToken()
+std::optional<QString> ProjectWorkspaceActions::beginLaunch(const QString& name, const QString& program)
 {
-    ++m_launches;
-    return QStringLiteral("pelko-%1-project-%2_TIME%3")
-        .arg(QCoreApplication::applicationPid())
-        .arg(m_launches)
-        .arg(quint32(QDateTime::currentMSecsSinceEpoch()));
+    return m_startup.begin(StartupNotification::Launch{
+        .name = name, .icon = {}, .binary = QFileInfo(program).fileName(), .desktopEntry = {}, .wmClass = {}});
 }
 
 std::vector<ExtraAction> ProjectWorkspaceActions::actions(const QString& folder)
@@ -86,8 +84,12 @@ void ProjectWorkspaceActions::openInEditor(const QString& folder)
 {
     const QString editor = m_workspace.preferences().stringValue(ProjectWorkspace::kEditorKey).value_or(QString());
     // None as well when no editor is set or it is gone.
-    const auto requests = ProjectLaunch::editorRequests(editor, folder, nextToken());
+    const std::optional<QString> token =
+        editor.isEmpty() ? std::nullopt : beginLaunch(ProjectWorkspace::toolName(editor), editor);
+    const auto requests = ProjectLaunch::editorRequests(editor, folder, token.value_or(QString()));
     if (!requests) {
+        if (token)
+            m_startup.cancel(*token);
         if (!editor.isEmpty())
             qCInfo(pelkoLog, "The preferred editor %s cannot be started; opening the project workspace", qPrintable(editor));
         if (m_hooks.showWindow)
@@ -103,6 +105,8 @@ void ProjectWorkspaceActions::openInEditor(const QString& folder)
             qCWarning(pelkoLog, "Could not start the editor: %s", qPrintable(launch.failure->description()));
     }
     if (!started) {
+        if (token)
+            m_startup.cancel(*token);
         if (m_hooks.report)
             m_hooks.report(AppLauncher::failureMessage());
         return;
@@ -115,13 +119,18 @@ void ProjectWorkspaceActions::openTerminal(const QString& folder)
 {
     if (m_hooks.hidePalette)
         m_hooks.hidePalette();
+    const std::optional<QString> token = beginLaunch(QStringLiteral("Terminal"), QString());
     const std::optional<DetachedRequest> request = FileTransforms::terminalRequest(
-        m_workspace.preferences(), folder, m_hooks.runningApps, m_hooks.installed, nextToken());
+        m_workspace.preferences(), folder, m_hooks.runningApps, m_hooks.installed, token.value_or(QString()));
     if (!request) {
+        if (token)
+            m_startup.cancel(*token);
         qCInfo(pelkoLog, "No terminal is installed");
         return;
     }
     if (const DetachedLaunch launch = m_runner.spawnDetached(*request); !launch.ok()) {
+        if (token)
+            m_startup.cancel(*token);
         qCWarning(pelkoLog, "Could not start the terminal: %s", qPrintable(launch.failure->description()));
         if (m_hooks.report)
             m_hooks.report(AppLauncher::failureMessage());

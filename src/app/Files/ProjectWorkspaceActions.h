@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace pelko {
@@ -12,6 +13,7 @@ namespace pelko {
 class ProcessRunner;
 class ProjectWorkspace;
 class RunningApps;
+class StartupNotification;
 
 // The actions-panel entries the project workspace offers for any folder row: open it in the
 // preferred editor, make it the command folder, pin or unpin it, search its files, the git entries,
@@ -35,7 +37,8 @@ public:
         RunningApps* runningApps = nullptr;
     };
 
-    ProjectWorkspaceActions(ProjectWorkspace& workspace, ProcessRunner& runner, Hooks hooks);
+    // `startup` announces the editor's and the terminal's launches to the desktop.
+    ProjectWorkspaceActions(ProjectWorkspace& workspace, ProcessRunner& runner, StartupNotification& startup, Hooks hooks);
 
     // The entries in their fixed order; titles and the pin state as of now.
     std::vector<ExtraAction> actions(const QString& folder);
@@ -45,12 +48,12 @@ public:
     void openTerminal(const QString& folder);
 
 private:
-    QString nextToken();
+    std::optional<QString> beginLaunch(const QString& name, const QString& program);
 
     ProjectWorkspace& m_workspace;
     ProcessRunner& m_runner;
+    StartupNotification& m_startup;
     Hooks m_hooks;
-    int m_launches = 0;
 };
 
 } // namespace pelko

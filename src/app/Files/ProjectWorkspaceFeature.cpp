@@ -4,8 +4,9 @@
 
 namespace pelko {
 
-ProjectWorkspaceFeature::ProjectWorkspaceFeature(Preferences& prefs, ProcessRunner& runner, PaletteModel& model,
-                                                 UtilityWindows* windows, QString home, RunningApps* running)
+ProjectWorkspaceFeature::ProjectWorkspaceFeature(Preferences& prefs, ProcessRunner& runner, StartupNotification& startup,
+                                                 PaletteModel& model, UtilityWindows* windows, QString home,
+                                                 RunningApps* running)
     : m_workspace(prefs, std::move(home)), m_windows(windows)
 {
     ProjectWorkspaceActions::Hooks hooks;
@@ -18,7 +19,7 @@ ProjectWorkspaceFeature::ProjectWorkspaceFeature(Preferences& prefs, ProcessRunn
     hooks.gitActions = [this](const QString& folder) {
         return gitActions ? gitActions(folder) : std::vector<ExtraAction>();
     };
-    m_actions = std::make_unique<ProjectWorkspaceActions>(m_workspace, runner, std::move(hooks));
+    m_actions = std::make_unique<ProjectWorkspaceActions>(m_workspace, runner, startup, std::move(hooks));
 }
 
 void ProjectWorkspaceFeature::showWindow()

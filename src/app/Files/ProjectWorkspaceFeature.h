@@ -11,6 +11,7 @@ namespace pelko {
 class PaletteModel;
 class Preferences;
 class ProcessRunner;
+class StartupNotification;
 class RunningApps;
 class UtilityWindows;
 
@@ -20,7 +21,8 @@ class UtilityWindows;
 // that runs in `running` is the one folders open in when none is chosen.
 class ProjectWorkspaceFeature final {
 public:
-    ProjectWorkspaceFeature(Preferences& prefs, ProcessRunner& runner, PaletteModel& model, UtilityWindows* windows,
+    ProjectWorkspaceFeature(Preferences& prefs, ProcessRunner& runner, StartupNotification& startup, PaletteModel& model,
+                            UtilityWindows* windows,
                             QString home, RunningApps* running = nullptr);
 
     ProjectWorkspace& workspace() { return m_workspace; }

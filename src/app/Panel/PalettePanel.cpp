@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainterPath>
 #include <QRegion>
+#include <QWindow>
 
 namespace pelko {
 
@@ -48,6 +50,23 @@ void PalettePanel::updateMask()
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), m_radius, m_radius);
     setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}
+
+void PalettePanel::mousePressEvent(QMouseEvent* event)
+{
+    // The window manager moves the window while the button is down.
+    if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove()) {
+        m_moving = true;
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void PalettePanel::hideEvent(QHideEvent* event)
+{
+    m_moving = false;
+    QWidget::hideEvent(event);
 }
 
 void PalettePanel::resizeEvent(QResizeEvent* event)
@@ -94,7 +113,15 @@ void PalettePanel::keyPressEvent(QKeyEvent* event)
 void PalettePanel::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && onResignKey)
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    // The window manager takes the focus for as long as it moves the window, and gives it back
+    // when the move ends.
+    if (isActiveWindow()) {
+        m_moving = false;
+        return;
+    }
+    if (!m_moving && isVisible() && onResignKey)
         onResignKey();
 }
 

@@ -106,6 +106,8 @@ std::unique_ptr<AttachedPanel> attachPanel(AppShell& shell, PlatformServices& se
     s.focus = services.windowFocus.get();
     s.keys = services.keys.get();
     s.lastOtherApp = [&env] { return env.frontmost().lastOtherApp(); };
+    ActiveWindows* windows = services.windows.get();
+    s.activeWindowGeometry = [windows] { return windows->activeWindowGeometry(); };
     s.recordOpen = [&env] {
         if (env.stores().usage)
             env.stores().usage->recordOpen(env.clock().now());

@@ -11,6 +11,7 @@
 #include "core/i18n/Localization.h"
 #include "core/i18n/QueryLocalization.h"
 #include "core/prefs/Preferences.h"
+#include "gui/ScreenPixels.h"
 #include "platform/SyntheticKeys.h"
 #include "platform/WindowFocus.h"
 
@@ -230,7 +231,7 @@ void PanelController::restoreFocus()
 
 void PanelController::hideUnlessNeeded()
 {
-    if (!isVisible() || m_panel->isActiveWindow() || hasPresentedUI())
+    if (!isVisible() || m_panel->isActiveWindow() || m_panel->isMoving() || hasPresentedUI())
         return;
     hide();
 }
@@ -341,10 +342,15 @@ void PanelController::layout(bool reposition)
     const QPointF pointer = QCursor::pos();
 
     auto target = [&] {
-        std::optional<int> keyScreen;
-        if (const QWindow* key = QGuiApplication::focusWindow(); key && key->screen())
-            keyScreen = int(screens.indexOf(key->screen()));
-        const int index = PanelPlacement::targetScreen(PanelPlacement::display(m_services.prefs), frames, pointer, keyScreen);
+        const PanelPlacement::Display display = PanelPlacement::display(m_services.prefs);
+        std::optional<int> activeScreen;
+        if (display == PanelPlacement::Display::active && m_services.activeWindowGeometry) {
+            if (const std::optional<QRect> active = m_services.activeWindowGeometry()) {
+                if (const int index = ScreenPixels::screenOf(*active, ScreenPixels::screens(false)); index >= 0)
+                    activeScreen = index;
+            }
+        }
+        const int index = PanelPlacement::targetScreen(display, frames, pointer, activeScreen);
         return screens[std::max(0, index)];
     };
     QScreen* screen = reposition ? target() : (m_panel->screen() ? m_panel->screen() : target());

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QStringList>
+#include <QRect>
 
 #include <functional>
 #include <memory>
@@ -47,6 +48,9 @@ public:
         SyntheticKeys* keys = nullptr;
         // The app other than Pelko that was active last (the front-app tracker's).
         std::function<std::optional<FrontApp>()> lastOtherApp{};
+        // The active window's area in the X server's pixels, for "paletteDisplay" "active";
+        // none when no window is active (the pointer's screen is taken then).
+        std::function<std::optional<QRect>()> activeWindowGeometry{};
         std::function<void()> refreshIfStale{};
         std::function<void()> recordOpen{};
         // The palette hid: the calculator's pending answer becomes its last one.

@@ -101,22 +101,25 @@ Display display(const Preferences& prefs)
     return Display::mouse;
 }
 
-int targetScreen(Display display, const std::vector<QRectF>& screens, QPointF pointer, std::optional<int> keyScreen)
+int targetScreen(Display display, const std::vector<QRectF>& screens, QPointF pointer, std::optional<int> activeScreen)
 {
     if (screens.empty())
         return -1;
     const int primary = 0;
-    switch (display) {
-    case Display::active:
-        return keyScreen && *keyScreen >= 0 && *keyScreen < int(screens.size()) ? *keyScreen : primary;
-    case Display::main:
-        return primary;
-    case Display::mouse:
+    auto pointerScreen = [&] {
         for (int i = 0; i < int(screens.size()); ++i) {
             if (screens[size_t(i)].contains(pointer))
                 return i;
         }
         return primary;
+    };
+    switch (display) {
+    case Display::active:
+        return activeScreen && *activeScreen >= 0 && *activeScreen < int(screens.size()) ? *activeScreen : pointerScreen();
+    case Display::main:
+        return primary;
+    case Display::mouse:
+        return pointerScreen();
     }
     return primary;
 }

@@ -66,8 +66,10 @@ bool motionEnabled(const Preferences& prefs);
 enum class Display { mouse, active, main };
 Display display(const Preferences& prefs);
 // The index of the screen in `screens` (Qt's list; the first one is the primary screen) for the
-// display rule: the one under the pointer, the key window's, or the primary; -1 without screens.
-int targetScreen(Display display, const std::vector<QRectF>& screens, QPointF pointer, std::optional<int> keyScreen);
+// display rule: the one under the pointer, the active window's (`activeScreen`; the pointer's
+// when no window is active), or the primary; the primary when the pointer is on none; -1
+// without screens.
+int targetScreen(Display display, const std::vector<QRectF>& screens, QPointF pointer, std::optional<int> activeScreen);
 
 } // namespace PanelPlacement
 

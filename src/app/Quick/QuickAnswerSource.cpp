@@ -14,10 +14,13 @@
 #include "core/tasks/TaskStore.h"
 #include "core/util/Async.h"
 #include "core/util/Clock.h"
+#include "core/i18n/Localization.h"
 #include "core/util/Log.h"
 #include "core/util/Paths.h"
+#include "gui/ScreenPixels.h"
 #include "platform/Clipboard.h"
 #include "platform/ProcessRunner.h"
+#include "platform/WindowFocus.h"
 #include "platform/linux/LinuxVolume.h"
 
 #include <QBuffer>
@@ -80,6 +83,26 @@ public:
     std::optional<QString> folderPath(const QString& name, const QString& home) override
     {
         return paths ? paths->folderPath(name, home) : std::nullopt;
+    }
+
+    std::optional<QString> resizeFrontWindow(const WindowSizeRequest::Size& size) override
+    {
+        const QString noWindow = Localization::string(QStringLiteral("No window to resize."));
+        if (!windows.focus || !windows.previousApp)
+            return noWindow;
+        if (const Availability available = windows.focus->availability(); !available)
+            return available.reason;
+        const std::optional<FrontApp> app = windows.previousApp();
+        const std::optional<QRect> window = app ? windows.focus->windowGeometry(*app) : std::nullopt;
+        if (!window)
+            return noWindow;
+        const std::vector<QRect> screens = ScreenPixels::screens(true);
+        const int screen = ScreenPixels::screenOf(*window, screens);
+        if (screen < 0)
+            return noWindow;
+        if (!windows.focus->setWindowGeometry(*app, WindowSizeRequest::resized(*window, screens[size_t(screen)], size)))
+            return noWindow;
+        return std::nullopt;
     }
 
     // The QR code extension comes with the app.
@@ -154,8 +177,6 @@ public:
     int setBrightness(int) override { return 0; }
     // Never offered while has(timers) is false; says so should a row reach it anyway.
     void addTimer(const Timer&) override { unavailable(QStringLiteral("Timers")); }
-    // Resizing the front window has no service in this build.
-    bool resizeFrontWindow(std::optional<int>, std::optional<int>, std::optional<int>) override { return false; }
 
     std::optional<QString> saveImage(const QImage& image) override
     {
@@ -194,6 +215,7 @@ public:
     void present(const QString& title, const QString& text) override { m_model.present(title, text); }
 
     PathBrowser* paths = nullptr;
+    QuickAnswerSource::Windows windows;
 
 private:
     // Starts reading GNOME's screenshot folder setting unless a read is still going.
@@ -273,6 +295,11 @@ QuickAnswerSource::~QuickAnswerSource() = default;
 std::shared_ptr<const DictdLibrary> QuickAnswerSource::dictionary() const
 {
     return m_dictionary->isEmpty() ? nullptr : m_dictionary;
+}
+
+void QuickAnswerSource::useWindows(Windows windows)
+{
+    m_services->windows = std::move(windows);
 }
 
 void QuickAnswerSource::usePathBrowser(PathBrowser* paths)

@@ -2,6 +2,7 @@
 
 #include "app/Model/PaletteEnvironment.h"
 #include "app/Quick/QuickAnswers.h"
+#include "platform/ActiveWindows.h"
 
 #include <QString>
 
@@ -18,6 +19,7 @@ class ProcessRunner;
 class PaletteModel;
 class PathBrowser;
 class Volume;
+class WindowFocus;
 struct SearchEnvironment;
 
 // The quick answers as the palette asks for them, with what they run on put together: the
@@ -53,6 +55,13 @@ public:
     void usePathBrowser(PathBrowser* paths);
     // The time-zone and definition answers search their tables only once built (LookupTable.h).
     void useTables(TableReady ready);
+    // Other apps' windows, for the window-size rows: the window service and the app that was in
+    // front before the palette. Without them those rows say there is no window to resize.
+    struct Windows {
+        WindowFocus* focus = nullptr;
+        std::function<std::optional<FrontApp>()> previousApp;
+    };
+    void useWindows(Windows windows);
     const QuickEnvironment& environment() const { return *m_env; }
     // The desktop's dictionaries; none when none is installed.
     std::shared_ptr<const DictdLibrary> dictionary() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Model/ResultItem.h"
+#include "app/Quick/WindowSizeRequest.h"
 #include "app/Search/SearchRecords.h"
 #include "core/commands/ScriptCommand.h"
 
@@ -88,8 +89,9 @@ public:
         bool isAlarm = false;
     };
     virtual void addTimer(const Timer& timer) = 0;
-    // Resizes the front window; false on any failure.
-    virtual bool resizeFrontWindow(std::optional<int> width, std::optional<int> height, std::optional<int> percent) = 0;
+    // Resizes the window that was in front before the palette; the text says why it could not,
+    // none when the window manager was asked.
+    virtual std::optional<QString> resizeFrontWindow(const WindowSizeRequest::Size& size) = 0;
     // Saves a QR image as a PNG where the user chooses; the text is the failure, none on success
     // or when the user cancelled.
     virtual std::optional<QString> saveImage(const QImage& image) = 0;

@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace pelko::WindowSizeRequest {
 
 std::optional<Size> parse(const QString& text)
@@ -60,12 +62,29 @@ ResultItem row(const Size& size, const QuickEnvironment& env)
         .accessory = QStringLiteral("⏎"),
         .action = ResultItem::Action::run([services, search, size] {
             search->ui().hidePalette();
-            if (!services->resizeFrontWindow(size.width, size.height, size.percent))
-                services->report(Localization::string(QStringLiteral("No window to resize.")));
+            if (const std::optional<QString> failure = services->resizeFrontWindow(size))
+                services->report(*failure);
         }),
     };
     item.primaryLabel = Localization::string(QStringLiteral("Resize"));
     return item;
+}
+
+QRect resized(const QRect& window, const QRect& screen, const Size& size)
+{
+    int width = window.width();
+    int height = window.height();
+    if (size.percent) {
+        width = screen.width() * *size.percent / 100;
+        height = screen.height() * *size.percent / 100;
+    }
+    width = std::min(size.width.value_or(width), screen.width());
+    height = std::min(size.height.value_or(height), screen.height());
+    const QPoint centre(window.x() + window.width() / 2, window.y() + window.height() / 2);
+    QRect frame(centre.x() - width / 2, centre.y() - height / 2, width, height);
+    frame.moveLeft(std::clamp(frame.left(), screen.left(), screen.left() + screen.width() - width));
+    frame.moveTop(std::clamp(frame.top(), screen.top(), screen.top() + screen.height() - height));
+    return frame;
 }
 
 } // namespace pelko::WindowSizeRequest

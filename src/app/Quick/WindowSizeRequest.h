@@ -2,6 +2,7 @@
 
 #include "app/Model/ResultItem.h"
 
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -26,6 +27,10 @@ struct Size {
 std::optional<Size> parse(const QString& text);
 // The "window:size" row that resizes the front window.
 ResultItem row(const Size& size, const QuickEnvironment& env);
+// The window's new area: the asked size (a percent of the screen's free area, a side left out
+// keeps the window's), at most the screen's, centred where the window was and moved inside the
+// screen.
+QRect resized(const QRect& window, const QRect& screen, const Size& size);
 
 } // namespace WindowSizeRequest
 

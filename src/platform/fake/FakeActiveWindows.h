@@ -12,6 +12,7 @@ public:
 
     Availability availability() const override { return m_availability; }
     std::optional<FrontApp> frontApp() const override { return m_front; }
+    std::optional<QRect> activeWindowGeometry() const override { return activeGeometry; }
 
     void setFrontApp(std::optional<FrontApp> app) { m_front = std::move(app); }
     // Makes the app front and announces it.
@@ -20,6 +21,8 @@ public:
         m_front = app;
         emit activated(app);
     }
+
+    std::optional<QRect> activeGeometry;
 
 private:
     Availability m_availability;

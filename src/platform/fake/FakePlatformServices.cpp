@@ -9,6 +9,7 @@
 #include "platform/fake/FakeSessionBus.h"
 #include "platform/fake/FakeSessionType.h"
 #include "platform/fake/FakeSingleInstance.h"
+#include "platform/fake/FakeStartupNotification.h"
 #include "platform/fake/FakeSyntheticKeys.h"
 #include "platform/fake/FakeIconLookup.h"
 #include "platform/fake/FakePreviewService.h"
@@ -33,6 +34,7 @@ PlatformServices makeFakePlatformServices()
     s.icons = std::make_unique<FakeIconLookup>();
     s.windowFocus = std::make_unique<FakeWindowFocus>();
     s.keys = std::make_unique<FakeSyntheticKeys>();
+    s.startup = std::make_unique<FakeStartupNotification>();
     s.fileManager = std::make_unique<FakeFileManager>();
     s.preview = std::make_unique<FakePreviewService>();
     s.volumes = std::make_unique<FakeVolumes>();

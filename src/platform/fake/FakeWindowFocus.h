@@ -2,7 +2,9 @@
 
 #include "platform/WindowFocus.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace pelko {
@@ -24,6 +26,21 @@ public:
     }
     bool isFocused(const FrontApp& app) const override { return focused && *focused == app; }
     bool compositing() const override { return compositor; }
+    std::optional<QRect> windowGeometry(const FrontApp& app) const override
+    {
+        const auto it = std::find_if(windows.begin(), windows.end(), [&](const auto& w) { return w.first == app; });
+        return it == windows.end() ? std::nullopt : std::optional<QRect>(it->second);
+    }
+    bool setWindowGeometry(const FrontApp& app, const QRect& geometry) override
+    {
+        for (auto& window : windows) {
+            if (window.first == app) {
+                window.second = geometry;
+                return true;
+            }
+        }
+        return false;
+    }
 
     std::optional<FrontApp> focused;
     // An activation gives the app the focus at once (the window manager obeys).
@@ -32,6 +49,8 @@ public:
     std::vector<quintptr> prepared;
     std::vector<quintptr> activatedPanels;
     std::vector<FrontApp> activatedApps;
+    // The apps' top-most windows; a geometry request changes the entry.
+    std::vector<std::pair<FrontApp, QRect>> windows;
 };
 
 } // namespace pelko

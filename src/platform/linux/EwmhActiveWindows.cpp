@@ -190,6 +190,11 @@ std::optional<FrontApp> EwmhActiveWindows::frontApp() const
     return appOfWindow(activeWindow());
 }
 
+std::optional<QRect> EwmhActiveWindows::activeWindowGeometry() const
+{
+    return m_connection ? m_connection->rootGeometry(activeWindow()) : std::nullopt;
+}
+
 void EwmhActiveWindows::handle(const xcb_generic_event_t& event)
 {
     if ((event.response_type & 0x7f) != XCB_PROPERTY_NOTIFY)

@@ -27,6 +27,7 @@ public:
 
     Availability availability() const override;
     std::optional<FrontApp> frontApp() const override;
+    std::optional<QRect> activeWindowGeometry() const override;
 
     // The window's app, or none when it names no process.
     std::optional<FrontApp> appOfWindow(xcb_window_t window) const;

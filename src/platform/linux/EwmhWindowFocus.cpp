@@ -3,7 +3,12 @@
 #include "platform/linux/XcbConnection.h"
 
 #include <QByteArray>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QInputEvent>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -57,6 +62,24 @@ EwmhWindowFocus::EwmhWindowFocus(std::shared_ptr<XcbConnection> connection, Avai
     if (!m_availability)
         return;
     m_listener = m_connection->addListener([this](const xcb_generic_event_t& event) { handle(event); });
+    // On the xcb platform the toolkit's input events carry the X server's own times.
+    if (qApp && QGuiApplication::platformName() == QLatin1String("xcb"))
+        qApp->installEventFilter(this);
+}
+
+bool EwmhWindowFocus::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+        // Every widget on the way sees the same event; only the window's copy is taken.
+        if (watched->isWindowType())
+            m_userTime = xcb_timestamp_t(static_cast<QInputEvent*>(event)->timestamp());
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 EwmhWindowFocus::~EwmhWindowFocus()
@@ -77,6 +100,7 @@ void EwmhWindowFocus::handle(const xcb_generic_event_t& event)
     switch (event.response_type & ~0x80) {
     case XCB_KEY_PRESS:
         m_keyTime = reinterpret_cast<const xcb_key_press_event_t&>(event).time;
+        m_userTime = m_keyTime;
         break;
     case XCB_MAP_NOTIFY: {
         const auto& map = reinterpret_cast<const xcb_map_notify_event_t&>(event);
@@ -201,10 +225,8 @@ bool EwmhWindowFocus::belongsTo(xcb_window_t window, const FrontApp& app) const
     return !app.wmClass.isEmpty() && QString::fromUtf8(wmClassOf(c, window)) == app.wmClass;
 }
 
-bool EwmhWindowFocus::activate(const FrontApp& app)
+xcb_window_t EwmhWindowFocus::topWindowOf(const FrontApp& app) const
 {
-    if (!availability())
-        return false;
     xcb_connection_t* c = m_connection->get();
     std::vector<uint32_t> windows =
         cardinals(c, m_connection->root(), m_connection->atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
@@ -213,12 +235,61 @@ bool EwmhWindowFocus::activate(const FrontApp& app)
     m_connection->scheduleDrain();
     // Bottom to top: the app's top-most window is its last one.
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if (belongsTo(*it, app)) {
-            sendActivation(*it, kSourceUser, XCB_CURRENT_TIME);
-            return true;
-        }
+        if (belongsTo(*it, app))
+            return *it;
     }
-    return false;
+    return 0;
+}
+
+bool EwmhWindowFocus::activate(const FrontApp& app)
+{
+    if (!availability())
+        return false;
+    const xcb_window_t window = topWindowOf(app);
+    if (!window)
+        return false;
+    sendActivation(window, kSourceUser, XCB_CURRENT_TIME);
+    return true;
+}
+
+std::optional<QRect> EwmhWindowFocus::windowGeometry(const FrontApp& app) const
+{
+    if (!availability())
+        return std::nullopt;
+    return m_connection->rootGeometry(topWindowOf(app));
+}
+
+bool EwmhWindowFocus::setWindowGeometry(const FrontApp& app, const QRect& geometry)
+{
+    if (!availability() || !geometry.isValid())
+        return false;
+    const xcb_window_t window = topWindowOf(app);
+    if (!window)
+        return false;
+    xcb_connection_t* c = m_connection->get();
+    auto send = [&](xcb_atom_t type, const std::array<uint32_t, 5>& data) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = type;
+        std::copy(data.begin(), data.end(), message.data.data32);
+        xcb_send_event(c, 0, m_connection->root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    };
+    // Window managers keep a maximised window's size.
+    constexpr uint32_t kStateRemove = 0;
+    send(m_connection->atom("_NET_WM_STATE"), {kStateRemove, m_connection->atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                                               m_connection->atom("_NET_WM_STATE_MAXIMIZED_HORZ"), kSourceUser, 0});
+    // Static gravity: the position is the window's own top-left corner, not its frame's.
+    constexpr uint32_t kStaticGravity = 10;
+    constexpr uint32_t kAllFourValues = 0xF << 8;
+    constexpr uint32_t kFromUser = kSourceUser << 12;
+    send(m_connection->atom("_NET_MOVERESIZE_WINDOW"),
+         {kStaticGravity | kAllFourValues | kFromUser, uint32_t(geometry.x()), uint32_t(geometry.y()),
+          uint32_t(geometry.width()), uint32_t(geometry.height())});
+    xcb_flush(c);
+    return true;
 }
 
 bool EwmhWindowFocus::isFocused(const FrontApp& app) const

@@ -6,6 +6,7 @@
 #include "platform/linux/XcbConnection.h"
 #include "platform/linux/XcbGlobalHotkeys.h"
 #include "platform/linux/XcbHyperKey.h"
+#include "platform/linux/XcbStartupNotification.h"
 #include "platform/linux/XTestSyntheticKeys.h"
 
 namespace pelko {
@@ -20,7 +21,11 @@ void addLinuxShellServices(PlatformServices& services)
             x11 = Availability::no(needsX11SessionReason());
     }
     // Before the hotkeys: it keeps the time of each hotkey press for the palette's activation.
-    services.windowFocus = std::make_unique<EwmhWindowFocus>(connection, x11);
+    auto focus = std::make_unique<EwmhWindowFocus>(connection, x11);
+    // A launch carries the time of the user's input that asked for it.
+    services.startup = std::make_unique<XcbStartupNotification>(connection, x11,
+                                                                [focus = focus.get()] { return focus->userTime(); });
+    services.windowFocus = std::move(focus);
     services.hotkeys = std::make_unique<XcbGlobalHotkeys>(connection, x11);
     services.keys = std::make_unique<XTestSyntheticKeys>(connection, x11);
     services.windows = std::make_unique<EwmhActiveWindows>(connection, x11);

@@ -27,10 +27,11 @@ std::shared_ptr<XcbConnection> XcbConnection::open()
         xcb_disconnect(connection);
         return nullptr;
     }
-    return std::shared_ptr<XcbConnection>(new XcbConnection(connection, it.data->root));
+    return std::shared_ptr<XcbConnection>(new XcbConnection(connection, it.data->root, screenNumber));
 }
 
-XcbConnection::XcbConnection(xcb_connection_t* connection, xcb_window_t root) : m_connection(connection), m_root(root)
+XcbConnection::XcbConnection(xcb_connection_t* connection, xcb_window_t root, int screenNumber)
+    : m_connection(connection), m_root(root), m_screenNumber(screenNumber)
 {
     m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { drain(); });
@@ -71,6 +72,23 @@ xcb_atom_t XcbConnection::atom(const char* name)
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection, cookie, nullptr);
     const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
+    scheduleDrain();
+    return result;
+}
+
+std::optional<QRect> XcbConnection::rootGeometry(xcb_window_t window)
+{
+    if (!window || m_broken)
+        return std::nullopt;
+    const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(m_connection, window);
+    const xcb_translate_coordinates_cookie_t originCookie = xcb_translate_coordinates(m_connection, window, m_root, 0, 0);
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(m_connection, geometryCookie, nullptr);
+    xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(m_connection, originCookie, nullptr);
+    std::optional<QRect> result;
+    if (geometry && origin)
+        result = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+    std::free(geometry);
+    std::free(origin);
     scheduleDrain();
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <xcb/xcb.h>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 
@@ -26,6 +28,8 @@ public:
 
     xcb_connection_t* get() const { return m_connection; }
     xcb_window_t root() const { return m_root; }
+    // The number of the screen of $DISPLAY (":0.1" is screen 1).
+    int screenNumber() const { return m_screenNumber; }
     bool isBroken() const { return m_broken; }
 
     using Listener = std::function<void(const xcb_generic_event_t& event)>;
@@ -38,17 +42,21 @@ public:
 
     // The atom of a name (XCB_ATOM_NONE when the server does not answer).
     xcb_atom_t atom(const char* name);
+    // A window's own area (inside the window manager's frame) in root-window pixels; none when
+    // the window is gone.
+    std::optional<QRect> rootGeometry(xcb_window_t window);
 
 signals:
     void lost(const QString& reason);
 
 private:
-    XcbConnection(xcb_connection_t* connection, xcb_window_t root);
+    XcbConnection(xcb_connection_t* connection, xcb_window_t root, int screenNumber);
     void drain();
     void checkBroken();
 
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = 0;
+    int m_screenNumber = 0;
     std::unique_ptr<QSocketNotifier> m_notifier;
     std::map<int, std::shared_ptr<Listener>> m_listeners;
     int m_nextToken = 1;

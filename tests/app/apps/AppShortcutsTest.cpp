@@ -293,10 +293,11 @@ TEST(AppsSubsystem, WithoutAShortcutsToolTheShortcutsModeSaysSo)
     FakeClock clock;
     FakeProcessRunner runner;
     RecordingDesktop desktop;
+    FakeStartupNotification startup;
     auto source = std::make_shared<GatedSource>();
     source->gated = false;
     AppsSubsystem apps(AppsSubsystem::Context{.prefs = prefs, .clock = clock, .runner = runner, .desktop = desktop,
-                                              .running = std::make_unique<FakeRunningApps>(), .source = source});
+                                              .startup = startup, .running = std::make_unique<FakeRunningApps>(), .source = source});
     const ModeListing listing = apps.shortcutModeRows(QString());
     EXPECT_TRUE(listing.rows.empty());
     EXPECT_EQ(listing.status, QStringLiteral("Shortcuts are not available on this system."));

@@ -10,6 +10,7 @@
 #include "core/util/NotificationCenter.h"
 #include "platform/fake/FakeProcessRunner.h"
 #include "platform/fake/FakeRunningApps.h"
+#include "platform/fake/FakeStartupNotification.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -135,7 +136,8 @@ struct AppsWorld {
     AppIndex index{source, &running, prefs, clock, &notifications};
     FakeProcessRunner runner;
     RecordingDesktop desktop;
-    AppLauncher launcher{runner, clock, [this](const QString& message) { desktop.setStatus(message); }};
+    FakeStartupNotification startup;
+    AppLauncher launcher{runner, startup, [this](const QString& message) { desktop.setStatus(message); }};
     AppServices services{AppServices::Parts{.prefs = prefs, .clock = clock, .scheduler = scheduler, .index = index,
                                             .launcher = launcher, .desktop = &desktop}};
 

@@ -43,6 +43,7 @@ struct World {
                                       .notifications = nullptr,
                                       .runner = runner,
                                       .desktop = desktop,
+                                      .startup = startup,
                                       .running = std::make_unique<FakeRunningApps>(),
                                       .source = openSource(),
                                       .shortcutsTool = std::move(shortcutsTool)})
@@ -84,11 +85,12 @@ struct World {
     TimerScheduler scheduler;
     FakeProcessRunner runner;
     RecordingDesktop desktop;
+    FakeStartupNotification startup;
     std::shared_ptr<GatedSource> source = std::make_shared<GatedSource>();
     AppsSubsystem apps;
     PaletteModel model{PaletteEnvironment{.prefs = prefs, .clock = clock, .scheduler = scheduler}};
     UtilityWindows windows;
-    ProjectWorkspaceFeature workspace{prefs, runner, model, &windows, dir.path()};
+    ProjectWorkspaceFeature workspace{prefs, runner, startup, model, &windows, dir.path()};
     TaskStore tasks{dir.file("tasks.json"), clock};
     FileShelf shelf{prefs, nullptr, FileShelf::Hooks{}};
     AppFeatureServices features;

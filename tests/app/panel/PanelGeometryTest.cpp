@@ -278,19 +278,20 @@ TEST(PanelPlacement, TheTargetScreenFollowsTheDisplaySetting)
         D display;
         std::vector<QRectF> screens;
         QPointF pointer;
-        std::optional<int> key;
+        std::optional<int> active;
         int expected;
     };
     const Case cases[] = {
         {"under the pointer", D::mouse, two, QPointF(2000, 500), std::nullopt, 1},
         {"pointer off every screen", D::mouse, two, QPointF(-50, -50), std::nullopt, 0},
-        {"the key window's", D::active, two, QPointF(10, 10), 1, 1},
-        {"active without a key window", D::active, two, QPointF(2000, 500), std::nullopt, 0},
+        {"the active window's", D::active, two, QPointF(10, 10), 1, 1},
+        {"no active window: the pointer's", D::active, two, QPointF(2000, 500), std::nullopt, 1},
+        {"no active window, pointer off every screen", D::active, two, QPointF(-50, -50), std::nullopt, 0},
         {"main", D::main, two, QPointF(2000, 500), 1, 0},
         {"no screens", D::mouse, {}, QPointF(0, 0), std::nullopt, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PanelPlacement::targetScreen(c.display, c.screens, c.pointer, c.key), c.expected) << c.name;
+        EXPECT_EQ(PanelPlacement::targetScreen(c.display, c.screens, c.pointer, c.active), c.expected) << c.name;
 
     struct DisplayCase {
         QVariant stored;

@@ -16,8 +16,8 @@
 
 #include "app/palette/PaletteFixture.h"
 #include "support/EventWait.h"
-#include "support/Requirements.h"
 #include "support/XServer.h"
+#include "support/XServerChild.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -44,28 +44,7 @@ bool waitFor(const std::function<bool()>& done, int milliseconds = 30000)
 // Runs one child scenario on the private server; its failures are this test's.
 void runChild(const char* scenario)
 {
-    test::XServer x(test::XServer::Options{.windowManager = true});
-    PELKO_REQUIRE(x.isRunning(), x.problem());
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // Every test process starts without DISPLAY: the child's Qt takes the display as an argument
-    // and its own connections from this variable.
-    env.insert(QString::fromLatin1(kChildVariable), x.display());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=PanelOnX11Child.DISABLED_") + QString::fromLatin1(scenario), QStringLiteral("-display"),
-                 x.display()});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    const bool finished = child.waitForFinished(180000);
-    const QByteArray output = child.readAll();
-    if (!finished)
-        child.kill(), child.waitForFinished(5000);
-    EXPECT_TRUE(finished) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    test::runOnXServer(QStringLiteral("PanelOnX11Child.DISABLED_") + QString::fromLatin1(scenario), kChildVariable);
 }
 
 TEST(PanelOnX11, ShowsFocusedOverAnotherWindowAndHandsTheFocusBack) { runChild("FocusRoundTrip"); }

@@ -27,7 +27,8 @@ struct FakeQuickServices : QuickServices {
     QHash<QString, QDateTime> dates;         // install dates by app path
     QString screenshots;
     int displays = 1;
-    bool resizes = true;
+    // What a resize answers: none when the window manager was asked.
+    std::optional<QString> resizeFailure;
     std::optional<QString> reminderFailure;
     std::vector<Timer> timers;
     std::vector<QImage> images;
@@ -127,10 +128,13 @@ struct FakeQuickServices : QuickServices {
         return displays;
     }
     void addTimer(const Timer& timer) override { timers.push_back(timer); }
-    bool resizeFrontWindow(std::optional<int> w, std::optional<int> h, std::optional<int> p) override
+    std::optional<QString> resizeFrontWindow(const WindowSizeRequest::Size& size) override
     {
-        calls.append(QStringLiteral("resize %1 %2 %3").arg(w.value_or(-1)).arg(h.value_or(-1)).arg(p.value_or(-1)));
-        return resizes;
+        calls.append(QStringLiteral("resize %1 %2 %3")
+                         .arg(size.width.value_or(-1))
+                         .arg(size.height.value_or(-1))
+                         .arg(size.percent.value_or(-1)));
+        return resizeFailure;
     }
     std::optional<QString> saveImage(const QImage& image) override
     {

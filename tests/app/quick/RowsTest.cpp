@@ -220,9 +220,34 @@ TEST(WindowRows, ResizeFailureReports)
     row.action();
     EXPECT_EQ(world.services.calls.last(), "resize -1 -1 50");
     EXPECT_TRUE(world.services.reports.isEmpty());
-    world.services.resizes = false;
+    world.services.resizeFailure = "This needs an X11 session.";
     row.action();
-    EXPECT_EQ(world.services.reports, QStringList({"No window to resize."}));
+    EXPECT_EQ(world.services.reports, QStringList({"This needs an X11 session."}));
+}
+
+TEST(WindowRows, TheNewSizeKeepsTheCentreAndStaysOnTheScreen)
+{
+    const QRect screen(1920, 0, 1600, 900); // the second of two screens
+    struct Case {
+        const char* name;
+        const char* query;
+        QRect window;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"both sides, centre kept", "window 800x600", QRect(2320, 200, 600, 400), QRect(2220, 100, 800, 600)},
+        {"width alone keeps the height", "window 1000 wide", QRect(2320, 200, 600, 400), QRect(2120, 200, 1000, 400)},
+        {"height alone keeps the width", "window 500 tall", QRect(2320, 200, 600, 400), QRect(2320, 150, 600, 500)},
+        {"percent of the screen", "window 50%", QRect(2320, 200, 600, 400), QRect(2220, 175, 800, 450)},
+        {"pushed back inside at the right edge", "window 800x600", QRect(3300, 100, 200, 200), QRect(2720, 0, 800, 600)},
+        {"larger than the screen is cut to it", "window 2560x1440", QRect(2320, 200, 600, 400), screen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<WindowSizeRequest::Size> size = WindowSizeRequest::parse(c.query);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(WindowSizeRequest::resized(c.window, screen, *size), c.expected);
+    }
 }
 
 TEST(ColorRows, FourFormsSharingOneSwatchThenThePalette)

@@ -1,4 +1,5 @@
 #include "app/Files/ProjectWorkspaceActions.h"
+#include "platform/fake/FakeStartupNotification.h"
 
 #include "core/files/ProjectWorkspace.h"
 #include "core/prefs/Preferences.h"
@@ -22,7 +23,8 @@ struct Fixture {
     int windows = 0;
     int hides = 0;
     std::vector<ExtraAction> git;
-    ProjectWorkspaceActions actions{workspace, runner, hooks()};
+    FakeStartupNotification startup;
+    ProjectWorkspaceActions actions{workspace, runner, startup, hooks()};
 
     ProjectWorkspaceActions::Hooks hooks()
     {

@@ -47,9 +47,40 @@ using bench::Apps;
 using bench::Bookmarks;
 using bench::Notes;
 using bench::Commands;
+// The desktop side of the answers as a machine without timers, mail, windows or an assistant
+// offers it: its recognisers recognise nothing, so the time goes to the answers themselves.
 struct Services : QuickServices {
+    bool has(Capability) override { return false; }
+    std::optional<std::vector<ResultItem>> shellCommand(const QString&) override { return std::nullopt; }
+    bool looksLikePath(const QString&) override { return false; }
+    std::vector<ResultItem> pathItems(const QString&) override { return {}; }
+    std::optional<QString> folderPath(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<std::vector<ResultItem>> eventCapture(const QString&) override { return std::nullopt; }
+    std::optional<int> brightnessLevel(const QString&) override { return std::nullopt; }
+    std::optional<QString> alarmText(const QString&) override { return std::nullopt; }
+    std::optional<QDateTime> alarmTime(const QString&, const QDateTime&) override { return std::nullopt; }
+    std::optional<std::int64_t> sleepSeconds(const QString&) override { return std::nullopt; }
+    std::optional<ResultItem> sleepRow(std::int64_t) override { return std::nullopt; }
+    std::optional<int> pomodoroMinutes(const QString&) override { return std::nullopt; }
+    std::optional<ResultItem> pomodoroRow(int) override { return std::nullopt; }
     QStringList installedExtensions() override { return {QStringLiteral("qr")}; }
+    std::optional<QString> assistantStatus() override { return QStringLiteral("No assistant"); }
+    QString assistantPrivacyNote() override { return {}; }
+    QString assistantSymbol() override { return QStringLiteral("gearshape"); }
+    std::optional<QString> clipboardText() override { return std::nullopt; }
+    QHash<QString, QDateTime> installDates(const std::vector<AppEntry>&) override { return {}; }
+    QString screenshotFolder() override { return {}; }
+    void copyImage(const QImage&) override {}
+    void searchMail(const QString&) override {}
+    int setBrightness(int) override { return 0; }
+    void addTimer(const Timer&) override {}
     std::optional<QString> resizeFrontWindow(const WindowSizeRequest::Size&) override { return QStringLiteral("No window to resize."); }
+    std::optional<QString> saveImage(const QImage&) override { return QStringLiteral("Not saved."); }
+    void ask(const QString&) override {}
+    void addReminder(const QString&, std::function<void(std::optional<QString>)> done) override { done(QStringLiteral("Not added.")); }
+    void addTask(const QString&) override {}
+    void report(const QString&) override {}
+    void present(const QString&, const QString&) override {}
 };
 
 struct World {

@@ -465,7 +465,7 @@ TEST(AssembledTray, RecentListsWhatWasRunWithoutHiddenItems)
     usage->record(QStringLiteral("builtin:guide-web"), now.addSecs(-30));
     app.prefs.setStringList(QStringLiteral("hiddenItems"), {QStringLiteral("builtin:guide-web")});
 
-    TrayMenu tray(app.prefs, app.shell->traySources());
+    TrayMenu tray(app.prefs, app.shell->environment().clock(), app.shell->traySources());
     QMenu menu;
     tray.build(menu);
     QMenu* recent = nullptr;

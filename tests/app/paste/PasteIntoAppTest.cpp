@@ -17,6 +17,7 @@
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace pelko {
 namespace {
@@ -51,6 +52,16 @@ QStringList visibleWindows(const QString& wmClass)
     return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), wmClass})
         .value_or(QString())
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A window's height in pixels, 0 when it cannot be read.
+int windowHeight(const QString& window)
+{
+    const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}).value_or(QString());
+    for (const QString& line : shell.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("HEIGHT=")))
+            return line.mid(7).toInt();
+    return 0;
 }
 
 void stop(QProcess& process)
@@ -121,9 +132,18 @@ TEST(PasteIntoApp, ReturnOnAnEmojiRowPastesItIntoTheTextFieldInFrontAndHidesTheP
         << "Ctrl+Space did not show the palette\n" << (log + pelko.readAllStandardError()).toStdString();
     // The palette takes the focus before it hears the typing.
     ASSERT_TRUE(waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) != fieldWindow; }));
+    const QString palette = paletteWindows().constFirst();
+    const int emptyHeight = windowHeight(palette);
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("pizza")});
-    // Root search answers after its short debounce; the emoji row is then the first.
-    QThread::msleep(1500);
+    // The panel is sized to its rows: once its height has changed from the empty field's and
+    // holds still, the query's rows (the emoji row alone) are on show and Return has a row.
+    ASSERT_TRUE(waitFor([&] { return windowHeight(palette) != emptyHeight; })) << "no rows arrived";
+    int shown = windowHeight(palette);
+    ASSERT_TRUE(waitFor([&] {
+        QThread::msleep(500);
+        const int now = windowHeight(palette);
+        return std::exchange(shown, now) == now;
+    }));
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
 
     EXPECT_TRUE(waitFor([&] { return paletteWindows().isEmpty(); })) << "the palette stayed";

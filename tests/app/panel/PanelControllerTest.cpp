@@ -33,6 +33,9 @@ public:
     std::optional<StatusAction> fix(const QString& message) override { return target->fix(message); }
     void openSettings() override { target->openSettings(); }
     double spareWidth() const override { return target->spareWidth(); }
+    bool canPaste() const override { return target->canPaste(); }
+    void pasteIntoPreviousApp() override { target->pasteIntoPreviousApp(); }
+    void toggleQuickLook(const QString& path) override { target->toggleQuickLook(path); }
 };
 
 class PanelControllerTest : public ::testing::Test {

@@ -1,0 +1,164 @@
+// The built pelko program pasting into the app that was in front, on a private X server with a
+// window manager, the way a user does it: a GTK text field has the focus, Ctrl+Space opens the
+// palette, the emoji's name is typed and Return pastes it.
+#include "support/Requirements.h"
+#include "support/TestEnvironment.h"
+#include "support/XServer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace pelko {
+namespace {
+
+const QString kPelko = QStringLiteral(PELKO_BINARY_DIR "/src/pelko");
+constexpr int kTimeoutMs = 15000;
+
+// Runs xdotool and gives its standard output, trimmed; none when it failed.
+std::optional<QString> xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(kTimeoutMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(kTimeoutMs);
+    while (!deadline.hasExpired()) {
+        if (condition())
+            return true;
+        QThread::msleep(100);
+    }
+    return condition();
+}
+
+// The visible windows of a WM_CLASS, as xdotool lists them.
+QStringList visibleWindows(const QString& wmClass)
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), wmClass})
+        .value_or(QString())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A window's height in pixels, 0 when it cannot be read.
+int windowHeight(const QString& window)
+{
+    const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}).value_or(QString());
+    for (const QString& line : shell.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("HEIGHT=")))
+            return line.mid(7).toInt();
+    return 0;
+}
+
+void stop(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+TEST(PasteIntoApp, ReturnOnAnEmojiRowPastesItIntoTheTextFieldInFrontAndHidesThePalette)
+{
+    ASSERT_TRUE(QFileInfo(kPelko).isExecutable()) << kPelko.toStdString();
+    PELKO_REQUIRE_TOOL("zenity");
+    PELKO_REQUIRE_TOOL("xdotool");
+    test::XServer x(test::XServer::Options{.windowManager = true});
+    PELKO_REQUIRE(x.isRunning(), x.problem());
+
+    // No desktop entries: the only rows the query finds are the built-in ones and the emoji.
+    test::TempDir empty;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), empty.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("GTK_A11Y"), QStringLiteral("none"));
+    env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+
+    QProcess pelko;
+    pelko.setProcessEnvironment(env);
+    pelko.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    pelko.start(kPelko, {});
+    ASSERT_TRUE(pelko.waitForStarted(kTimeoutMs)) << pelko.errorString().toStdString();
+    QByteArray log;
+    ASSERT_TRUE(waitFor([&] {
+        pelko.waitForReadyRead(50);
+        log += pelko.readAllStandardError();
+        return log.contains("started");
+    })) << log.toStdString();
+
+    QProcess field;
+    field.setProcessEnvironment(env);
+    field.start(QStringLiteral("zenity"), {QStringLiteral("--entry"), QStringLiteral("--title=Paste target"),
+                                            QStringLiteral("--text=Type here")});
+    ASSERT_TRUE(field.waitForStarted(kTimeoutMs));
+    std::optional<QString> fieldWindow;
+    ASSERT_TRUE(waitFor([&] {
+        fieldWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                               QStringLiteral("^Paste target$")});
+        return fieldWindow && !fieldWindow->isEmpty();
+    })) << "the text field did not appear";
+    fieldWindow = fieldWindow->section(QLatin1Char('\n'), 0, 0);
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), *fieldWindow});
+    ASSERT_TRUE(waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) == fieldWindow; }))
+        << "the text field did not take the focus";
+
+    // Pelko's own windows that show without the palette (the file shelf's edge strip) stay apart.
+    const QStringList before = visibleWindows(QStringLiteral("pelko"));
+    auto paletteWindows = [&before] {
+        QStringList shown = visibleWindows(QStringLiteral("pelko"));
+        for (const QString& window : before)
+            shown.removeAll(window);
+        return shown;
+    };
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+space")});
+    ASSERT_TRUE(waitFor([&] { return !paletteWindows().isEmpty(); }))
+        << "Ctrl+Space did not show the palette\n" << (log + pelko.readAllStandardError()).toStdString();
+    // The palette takes the focus before it hears the typing.
+    ASSERT_TRUE(waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) != fieldWindow; }));
+    const QString palette = paletteWindows().constFirst();
+    const int emptyHeight = windowHeight(palette);
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("pizza")});
+    // The panel is sized to its rows: once its height has changed from the empty field's and
+    // holds still, the query's rows (the emoji row alone) are on show and Return has a row.
+    ASSERT_TRUE(waitFor([&] { return windowHeight(palette) != emptyHeight; })) << "no rows arrived";
+    int shown = windowHeight(palette);
+    ASSERT_TRUE(waitFor([&] {
+        QThread::msleep(500);
+        const int now = windowHeight(palette);
+        return std::exchange(shown, now) == now;
+    }));
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+
+    EXPECT_TRUE(waitFor([&] { return paletteWindows().isEmpty(); })) << "the palette stayed";
+    ASSERT_TRUE(waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) == fieldWindow; }))
+        << "the focus did not go back to the text field";
+    // The paste is typed once the field holds the focus; zenity then prints the field on OK.
+    QThread::msleep(1000);
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(field.waitForFinished(kTimeoutMs)) << "zenity did not close";
+    const QString typed = QString::fromUtf8(field.readAllStandardOutput()).trimmed();
+    EXPECT_EQ(typed, QStringLiteral("🍕"));
+
+    stop(field);
+    stop(pelko);
+}
+
+} // namespace
+} // namespace pelko

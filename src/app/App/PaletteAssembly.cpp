@@ -6,7 +6,10 @@
 #include "app/Apps/AppIndex.h"
 #include "app/Apps/AppShortcutsIndex.h"
 #include "app/Apps/AppsSubsystem.h"
+#include "app/App/SnippetFieldsDialog.h"
+#include "app/Apps/AppServices.h"
 #include "app/Files/FileCards.h"
+#include "app/Files/FileManagerDialogs.h"
 #include "core/prefs/Preferences.h"
 #include "app/Files/FileManagerSource.h"
 #include "app/Files/ProjectWorkspaceFeature.h"
@@ -16,12 +19,14 @@
 #include "app/Files/RecentResults.h"
 #include "app/Model/BuiltinCommands.h"
 #include "app/Model/PaletteModel.h"
+#include "app/Panel/PanelController.h"
 #include "app/Quick/EmojiResults.h"
 #include "app/Quick/QuickAnswerSource.h"
 #include "app/Search/CalculatorMemory.h"
 #include "app/Search/RootSearchPaletteSources.h"
 #include "app/Shortcuts/ShortcutsIndex.h"
 #include "core/files/RecentlyUsedList.h"
+#include "core/i18n/Localization.h"
 #include "core/i18n/LocalizedKeywords.h"
 #include "core/search/BuiltinCommandsCache.h"
 #include "core/storage/Customizations.h"
@@ -45,7 +50,11 @@
 #include "platform/linux/NoCloudDrive.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QUrl>
 
 namespace pelko {
@@ -70,7 +79,8 @@ Headless::LiveCard liveCardOf(const std::optional<FileCards::Card>& card, const 
 } // namespace
 
 // The panel as the model sees it, standing in for the real one until it attaches. Every showing
-// first reloads what went stale in the shared environment.
+// first reloads what went stale in the shared environment. Without a panel (the command-line mode)
+// nothing can be typed into another app: a paste leaves its data on the clipboard and says so.
 class PaletteAssembly::PanelRelay final : public PanelHost {
 public:
     explicit PanelRelay(AppEnvironment* environment) : m_environment(environment) {}
@@ -91,6 +101,21 @@ public:
         if (m_target)
             m_target->hide();
     }
+    bool canPaste() const override { return m_target && m_target->canPaste(); }
+    void pasteIntoPreviousApp() override
+    {
+        if (m_target)
+            m_target->pasteIntoPreviousApp();
+        else if (m_model)
+            m_model->setStatus(PanelController::copiedMessage());
+    }
+    void toggleQuickLook(const QString& path) override
+    {
+        if (m_target)
+            m_target->toggleQuickLook(path);
+        else if (m_model)
+            m_model->setStatus(QStringLiteral("Preview is not available."));
+    }
     std::optional<StatusAction> fix(const QString& message) override
     {
         return m_target ? m_target->fix(message) : std::nullopt;
@@ -103,16 +128,26 @@ public:
     double spareWidth() const override { return m_target ? m_target->spareWidth() : PanelHost::spareWidth(); }
 
     PanelHost* m_target = nullptr;
+    PaletteModel* m_model = nullptr;
 
 private:
     AppEnvironment* m_environment;
 };
 
-// What search rows do on the desktop of the running app: the palette through the model, the
-// clipboard through the platform's, files and links through the desktop's handler.
+// What search rows do on the desktop of the running app and of the command-line mode: the palette
+// through the model, pasting through the panel, the clipboard through the platform's, files and
+// links through the desktop's handler, questions through dialogs (none in the command-line mode,
+// where every question is declined).
 class PaletteAssembly::Desktop final : public SearchDesktop {
 public:
-    Desktop(Clipboard& clipboard, ProcessRunner& runner) : m_clipboard(clipboard), m_runner(runner) {}
+    Desktop(Clipboard& clipboard, ProcessRunner& runner, QString imagesFolder, std::function<QWidget*()> anchor)
+        : m_clipboard(clipboard), m_runner(runner), m_imagesFolder(std::move(imagesFolder)), m_anchor(std::move(anchor))
+    {
+        if (m_anchor)
+            m_prompts = std::make_unique<FileManagerDialogs>(m_runner, m_anchor);
+        else
+            m_prompts = std::make_unique<DeclinedPrompts>();
+    }
 
     void hidePalette() override
     {
@@ -134,39 +169,96 @@ public:
         if (m_model)
             m_model->setStatus(message);
     }
-    void copyText(const QString& text) override
-    {
-        if (const Availability copied = m_clipboard.setText(text); !copied)
-            qCInfo(pelkoLog, "Could not copy: %s", qPrintable(copied.reason));
-    }
+    Availability copyText(const QString& text) override { return reported(m_clipboard.setText(text)); }
+    Availability copyConcealedText(const QString& text) override { return reported(m_clipboard.setConcealedText(text)); }
     std::optional<QString> clipboardText() override
     {
         const QString text = m_clipboard.text();
         return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
     }
     void open(const QString& target) override { report(openWithSystem(m_runner, target)); }
+    void openWith(const QString& appPath, const QString& filePath) override
+    {
+        if (m_openWith)
+            m_openWith(appPath, filePath);
+        else
+            setStatus(QStringLiteral("No app index to open “") + QFileInfo(filePath).fileName() + QStringLiteral("” with."));
+    }
+    bool canPaste() override { return m_panel && m_panel->canPaste(); }
+    bool writeClipboard(const ClipboardEntry& entry) override
+    {
+        const std::optional<ClipboardData> data = dataOf(entry);
+        return data && m_clipboard.setData(*data);
+    }
+    void finishPaste() override
+    {
+        if (m_panel)
+            m_panel->pasteIntoPreviousApp();
+    }
+    void deleteClipboard(qint64 id) override
+    {
+        if (m_model)
+            m_model->deleteClipboard(id);
+    }
+    // Only a dialog the user answers says yes; the command-line mode cannot ask, so it declines
+    // and says what was not done.
+    bool confirm(const QString& title, const QString& message, const QString& button) override
+    {
+        if (!m_anchor) {
+            setStatus(QStringLiteral("Not done: the command-line mode cannot ask “") + title + QStringLiteral("”"));
+            return false;
+        }
+        return m_prompts->confirm(title, message, button, Localization::string(QStringLiteral("Cancel")));
+    }
+    std::optional<QHash<QString, QString>> askFields(const QString& name, const std::vector<SnippetField>& fields) override
+    {
+        if (!m_anchor) {
+            setStatus(QStringLiteral("Not done: the command-line mode cannot ask for the fields of “") + name
+                      + QStringLiteral("”"));
+            return std::nullopt;
+        }
+        return askSnippetFields(m_anchor(), name, fields);
+    }
+    void toggleQuickLook(const QString& path) override
+    {
+        if (m_panel)
+            m_panel->toggleQuickLook(path);
+    }
     // The file itself, for a file manager or a file field to paste.
     void copyFile(const QString& path) override
     {
         const QByteArray url = QUrl::fromLocalFile(path).toEncoded();
-        if (const Availability copied = m_clipboard.setData({{QStringLiteral("text/uri-list"), url + "\r\n"},
-                                                             {QStringLiteral("x-special/gnome-copied-files"), "copy\n" + url}});
-            !copied)
-            qCInfo(pelkoLog, "Could not copy the file: %s", qPrintable(copied.reason));
+        reported(m_clipboard.setData({{QStringLiteral("text/uri-list"), url + "\r\n"},
+                                      {QStringLiteral("x-special/gnome-copied-files"), "copy\n" + url}}));
     }
     // The open-with list asks on every keystroke; the apps for a file are read from the desktop
     // files once per visit of the mode (a mode change forgets them).
     std::vector<Application> applicationsFor(const QString& path) override
     {
-        if (m_openWith && m_openWith->first == path)
-            return m_openWith->second;
+        if (m_openWithList && m_openWithList->first == path)
+            return m_openWithList->second;
         std::vector<Application> out;
         for (const MimeApps::Application& app : MimeApps::applicationsForFile(path))
             out.push_back({app.path, app.name});
-        m_openWith.emplace(path, out);
+        m_openWithList.emplace(path, out);
         return out;
     }
-    void forgetApplications() { m_openWith.reset(); }
+    void forgetApplications() { m_openWithList.reset(); }
+    // Breaks are not built on this system yet; the callers say so.
+    bool startBreak(bool strict, int minutes) override
+    {
+        qCInfo(pelkoLog, "A %s break of %d minutes was asked for; breaks are not available", strict ? "strict" : "soft",
+               minutes);
+        return false;
+    }
+    // Script commands are not loaded on this system yet, so no row offers one; a call says so.
+    void runScript(const ScriptCommand& command, const std::optional<QString>& arg) override
+    {
+        (void)arg;
+        showPalette(PaletteMode::root, QString());
+        setStatus(QStringLiteral("Script commands are not available, so “") + command.manifest.name
+                  + QStringLiteral("” did not run."));
+    }
     // The panel's own opening of the settings window (it hides the palette first); nothing while
     // no panel is attached.
     void openSettings() override
@@ -188,9 +280,9 @@ public:
     }
 
     PaletteModel* m_model = nullptr;
-    std::optional<std::pair<QString, std::vector<Application>>> m_openWith;
     FileManager* m_fileManager = nullptr;
     PanelHost* m_panel = nullptr;
+    std::function<void(const QString& appPath, const QString& filePath)> m_openWith;
 
 private:
     void report(const DetachedLaunch& launch)
@@ -198,9 +290,60 @@ private:
         if (!launch.ok() && m_model)
             m_model->setStatus(launch.failure->description());
     }
+    // A refused copy shows why in the status line (and in the command-line printout).
+    Availability reported(Availability copied)
+    {
+        if (!copied) {
+            qCInfo(pelkoLog, "Could not copy: %s", qPrintable(copied.reason));
+            setStatus(copied.reason);
+        }
+        return copied;
+    }
+    // A history entry as clipboard data: the text, the image file's PNG, or the files' URLs;
+    // none when the image or any of the files is gone.
+    std::optional<ClipboardData> dataOf(const ClipboardEntry& entry) const
+    {
+        switch (entry.kind) {
+        case ClipboardEntry::Kind::text:
+            return ClipboardData{{kPlainTextMime, entry.content.toUtf8()}};
+        case ClipboardEntry::Kind::image: {
+            if (entry.content.isEmpty() || entry.content.contains(QLatin1Char('/')))
+                return std::nullopt;
+            QFile file(m_imagesFolder + QLatin1Char('/') + entry.content);
+            if (!file.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            const QByteArray bytes = file.readAll();
+            if (QImage::fromData(bytes).isNull())
+                return std::nullopt;
+            return ClipboardData{{QStringLiteral("image/png"), bytes}};
+        }
+        case ClipboardEntry::Kind::files: {
+            const QJsonArray paths = QJsonDocument::fromJson(entry.content.toUtf8()).array();
+            if (paths.isEmpty())
+                return std::nullopt;
+            QByteArray uris;
+            QByteArray copied = "copy";
+            for (const QJsonValue& value : paths) {
+                const QString path = value.toString();
+                if (path.isEmpty() || !QFileInfo::exists(path))
+                    return std::nullopt;
+                const QByteArray url = QUrl::fromLocalFile(path).toEncoded();
+                uris += url + "\r\n";
+                copied += "\n" + url;
+            }
+            return ClipboardData{{QStringLiteral("text/uri-list"), uris},
+                                 {QStringLiteral("x-special/gnome-copied-files"), copied}};
+        }
+        }
+        return std::nullopt;
+    }
 
     Clipboard& m_clipboard;
     ProcessRunner& m_runner;
+    QString m_imagesFolder;
+    std::function<QWidget*()> m_anchor;
+    std::unique_ptr<FileManagerIntegration::Prompts> m_prompts;
+    std::optional<std::pair<QString, std::vector<Application>>> m_openWithList;
 };
 
 PaletteAssembly::PaletteAssembly(Context context)
@@ -208,7 +351,9 @@ PaletteAssembly::PaletteAssembly(Context context)
       m_builtinCache(std::make_unique<BuiltinCommandsCache>()),
       m_memory(std::make_unique<CalculatorMemory>(m_context.prefs)),
       m_panel(std::make_unique<PanelRelay>(m_context.environment)),
-      m_desktop(std::make_unique<Desktop>(m_context.clipboard, m_context.runner))
+      m_desktop(std::make_unique<Desktop>(m_context.clipboard, m_context.runner, m_context.paths.images,
+                                          m_context.commandLine ? std::function<QWidget*()>()
+                                                                : [] { return QApplication::activeWindow(); }))
 {
     const auto synonyms = [](const QString& key) { return LocalizedKeywords::synonyms(key); };
     const AppStores& stores = m_context.stores;
@@ -240,9 +385,11 @@ PaletteAssembly::PaletteAssembly(Context context)
         .sources = m_rootSources.get(),
         .panel = m_panel.get(),
         .synonyms = synonyms,
-        .copyText = [&clipboard](const QString& text) { clipboard.setText(text); },
+        .copyText = [&clipboard](const QString& text) { return clipboard.setText(text); },
+        .copyConcealedText = [&clipboard](const QString& text) { return clipboard.setConcealedText(text); },
         .commandLine = m_context.commandLine});
     m_desktop->m_model = m_model.get();
+    m_panel->m_model = m_model.get();
     QObject::connect(m_model.get(), &PaletteModel::changed, m_model.get(), [desktop = m_desktop.get()](PaletteModel::Field field) {
         if (field == PaletteModel::Field::mode)
             desktop->forgetApplications();
@@ -308,6 +455,9 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .environment = m_context.environment, .icons = m_context.icons,
         .trash = &trash});
     sources.apps = &apps.source();
+    m_desktop->m_openWith = [&apps](const QString& appPath, const QString& filePath) {
+        apps.services().openWith(appPath, filePath);
+    };
     sources.appShortcuts = &apps.appShortcuts();
     sources.shortcuts = &apps.shortcuts();
     appScanFinished = [&apps] { return apps.firstScanFinished(); };

@@ -44,6 +44,9 @@ public:
     const AppEntry* app(const QString& usageKey) const;
     // The launch details of an entry's path, none for a path the index never had.
     const AppDetails* details(const QString& path) const;
+    // The app a desktop file gives, read now whether or not a scan listed it; none when the file
+    // is not a launchable app.
+    std::optional<ScannedApp> entryForFile(const QString& path) const { return m_source->entryForFile(path); }
     const QSet<QString>& runningOnly() const { return m_runningOnly; }
     const std::optional<std::chrono::steady_clock::time_point>& lastScan() const { return m_lastScan; }
     bool scanning() const { return m_scanning; }

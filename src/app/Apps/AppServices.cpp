@@ -9,6 +9,9 @@
 #include "core/util/Scheduler.h"
 
 #include <QPointer>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace pelko {
 
@@ -41,6 +44,21 @@ bool AppServices::launchAction(const AppEntry& app, const DesktopAction& action)
     if (!action.icon.isEmpty())
         started.icon = action.icon;
     return m_parts.launcher.launch(app, started);
+}
+
+bool AppServices::openWith(const QString& appPath, const QString& filePath)
+{
+    const QList<QUrl> targets{QUrl::fromLocalFile(filePath)};
+    const auto& apps = m_parts.index.apps();
+    const auto listed = std::find_if(apps.begin(), apps.end(), [&](const AppEntry& app) { return app.path == appPath; });
+    if (listed != apps.end()) {
+        if (const AppDetails* details = m_parts.index.details(appPath))
+            return m_parts.launcher.launch(*listed, *details, targets);
+    }
+    if (const std::optional<ScannedApp> read = m_parts.index.entryForFile(appPath))
+        return m_parts.launcher.launch(read->entry, read->details, targets);
+    report(AppLauncher::failureMessage());
+    return false;
 }
 
 std::optional<RunningApp> AppServices::running(const AppEntry& app) const

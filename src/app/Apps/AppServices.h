@@ -55,6 +55,9 @@ public:
     // Starts one action of the app's desktop entry (its own Exec line, and its icon when it has
     // one) the way the app itself is started.
     bool launchAction(const AppEntry& app, const DesktopAction& action);
+    // Opens a file with the app of a desktop file (the open-with list's choice), also one the
+    // scan does not list; a file that starts no app is reported.
+    bool openWith(const QString& appPath, const QString& filePath);
     std::optional<RunningApp> running(const AppEntry& app) const;
     // Asks the app to quit and opens it again once it has ended. An app still running after the
     // polite wait is left alone (its unsaved work stays) and the palette says it did not quit.

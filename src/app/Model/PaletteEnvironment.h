@@ -5,6 +5,7 @@
 #include "app/Search/SearchRecords.h"
 #include "core/commands/ScriptCommand.h"
 #include "core/util/CancellationToken.h"
+#include "platform/Availability.h"
 
 #include <QString>
 
@@ -163,6 +164,13 @@ public:
     virtual bool isVisible() const = 0;
     virtual void show(const PaletteMode& mode, const QString& query) = 0;
     virtual void hide() = 0;
+    // Whether a paste into the app that was in front when the palette opened can be typed now.
+    virtual bool canPaste() const = 0;
+    // The second half of a paste, the data already on the clipboard: hides the palette and types
+    // the paste into the app that was in front, or tells the user to paste.
+    virtual void pasteIntoPreviousApp() = 0;
+    // Opens or closes the preview of a file beside the palette.
+    virtual void toggleQuickLook(const QString& path) = 0;
     // The fix-it button for a message (a permission to grant, a settings page), or none.
     virtual std::optional<StatusAction> fix(const QString& message) { (void)message; return {}; }
     // Opens the settings window on the page stored under "settingsTab".
@@ -189,8 +197,10 @@ struct PaletteEnvironment {
     PanelHost* panel = nullptr;
     // The palette language's extra words for a keyword entry ("mode.timers").
     std::function<QStringList(const QString& key)> synonyms{};
-    // Puts text on the clipboard.
-    std::function<void(const QString& text)> copyText{};
+    // Puts text on the clipboard; the refusal's reason where it cannot.
+    std::function<Availability(const QString& text)> copyText{};
+    // Puts a secret on the clipboard with the password-manager hint; absent: secrets are not copied.
+    std::function<Availability(const QString& text)> copyConcealedText{};
     // True when the app runs in command-line mode: rows then apply their after-run policy while
     // the panel is hidden.
     bool commandLine = false;

@@ -689,8 +689,12 @@ bool PaletteModel::copySelectedValue()
         value = *row->filePath;
     else if (subtitle.startsWith(QLatin1String("http://")) || subtitle.startsWith(QLatin1String("https://")))
         value = subtitle;
-    if (m_env.copyText)
-        m_env.copyText(value);
+    const auto& copy = row->concealed ? m_env.copyConcealedText : m_env.copyText;
+    const Availability copied = copy ? copy(value) : Availability::no(QStringLiteral("Nothing can be copied here."));
+    if (!copied) {
+        setStatus(copied.reason, std::nullopt);
+        return true;
+    }
     setStatus(Localization::string(QStringLiteral("Copied")) + QStringLiteral(" · ") + Graphemes::left(value, 60),
               std::nullopt);
     return true;

@@ -261,11 +261,21 @@ std::vector<ResultItem> PaletteModel::answerRows() const
                                                                     : QStringLiteral("Paste Answer");
     auto copy = m_env.copyText;
     PanelHost* panel = m_env.panel;
-    auto copyAndHide = [copy, panel, text] {
-        if (copy)
-            copy(text);
-        if (panel)
+    PaletteModel* self = const_cast<PaletteModel*>(this);
+    // A refused copy keeps the palette open on its reason.
+    auto copied = [copy, self, text] {
+        const Availability done = copy ? copy(text) : Availability::no(QStringLiteral("Nothing can be copied here."));
+        if (!done)
+            self->setStatus(done.reason, std::nullopt);
+        return bool(done);
+    };
+    auto copyAndHide = [copied, panel] {
+        if (copied() && panel)
             panel->hide();
+    };
+    auto paste = [copied, panel] {
+        if (copied() && panel)
+            panel->pasteIntoPreviousApp();
     };
     std::vector<ResultItem> rows;
     rows.push_back(ResultItem{.id = QStringLiteral("answer.paste"),
@@ -273,7 +283,7 @@ std::vector<ResultItem> PaletteModel::answerRows() const
                               .subtitle = Localization::string(QStringLiteral("Into the app you came from")),
                               .icon = ItemIcon::symbol(QStringLiteral("arrow.down.doc")),
                               .accessory = QStringLiteral("⏎"),
-                              .action = ResultItem::Action::run(copyAndHide),
+                              .action = ResultItem::Action::run(paste),
                               .alternateAction = copyAndHide});
     rows.push_back(ResultItem{.id = QStringLiteral("answer.copy"),
                               .title = Localization::string(QStringLiteral("Copy")),

@@ -84,6 +84,9 @@ struct ResultItem {
     std::optional<double> processCPU{};      // percent
     std::optional<QString> processMemory{};  // ready-formatted byte count
     AfterRun afterRun = AfterRun::nothing;
+    // The row stands for a secret (a generated password or PIN): every copy of it carries the
+    // password-manager hint, so that clipboard histories leave it out.
+    bool concealed = false;
 };
 
 } // namespace pelko

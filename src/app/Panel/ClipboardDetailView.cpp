@@ -195,14 +195,12 @@ void ClipboardDetailView::cancelEditing()
 
 void ClipboardDetailView::pasteEdited()
 {
-    m_env.ui().copyText(text());
-    m_env.ui().finishPaste();
+    m_env.ui().pasteText(text());
 }
 
 void ClipboardDetailView::copyEdited()
 {
-    m_env.ui().copyText(text());
-    m_env.ui().hidePalette();
+    m_env.ui().copyAndHide(text());
 }
 
 QString ClipboardDetailView::appPath() const

@@ -97,8 +97,8 @@ void PanelController::installCallbacks()
     e.actions = [this] { m_actions->footerActions(); };
     e.quickLook = [this, &model] {
         const ResultItem* row = model.selectedRow();
-        if (row && row->filePath && m_services.toggleQuickLook)
-            m_services.toggleQuickLook(*row->filePath);
+        if (row && row->filePath)
+            toggleQuickLook(*row->filePath);
     };
     e.copyRow = [&model] { return model.copySelectedValue(); };
     e.edit = [this](PanelKeys::Equivalents::Edit edit) {
@@ -243,13 +243,22 @@ QString PanelController::copiedMessage()
     return Localization::string(QStringLiteral("Copied — press Ctrl+V to paste"));
 }
 
+bool PanelController::canPaste() const
+{
+    return m_previousApp && m_services.keys && m_services.keys->availability() && m_services.focus &&
+           m_services.focus->availability();
+}
+
 void PanelController::pasteIntoPreviousApp()
 {
-    const bool canType = m_previousApp && m_services.keys && m_services.keys->availability() && m_services.focus &&
-                         m_services.focus->availability();
-    if (!canType) {
+    if (!canPaste()) {
         hide();
-        m_feedback.show(copiedMessage());
+        // Where the session cannot type keys (Wayland), the toast says so; the data stays on the
+        // clipboard either way.
+        Availability typing = m_services.keys ? m_services.keys->availability() : Availability::yes();
+        if (typing && m_services.focus)
+            typing = m_services.focus->availability();
+        m_feedback.show(typing ? copiedMessage() : typing.reason);
         return;
     }
     const FrontApp target = *m_previousApp;
@@ -271,6 +280,14 @@ void PanelController::postPasteWhenFocused(const FrontApp& target, int waitedMs)
         return;
     }
     QTimer::singleShot(50, this, [this, target, waitedMs] { postPasteWhenFocused(target, waitedMs + 50); });
+}
+
+void PanelController::toggleQuickLook(const QString& path)
+{
+    if (m_services.toggleQuickLook)
+        m_services.toggleQuickLook(path);
+    else
+        m_services.model.setStatus(QStringLiteral("Preview is not available."), std::nullopt);
 }
 
 std::optional<StatusAction> PanelController::fix(const QString& message)

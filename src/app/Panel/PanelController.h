@@ -83,6 +83,14 @@ public:
     bool isVisible() const override;
     void show(const PaletteMode& mode, const QString& query) override;
     void hide() override;
+    // The session can type keys and move the focus, and an app was in front when the palette opened.
+    bool canPaste() const override;
+    // Hides the palette, gives the previous app the focus and types Ctrl+V (Ctrl+Shift+V in a
+    // terminal) into it, the text already on the clipboard, but only once that app's window really
+    // holds the focus; otherwise nothing is typed and the toast asks the user to paste (or says
+    // that typing needs an X11 session).
+    void pasteIntoPreviousApp() override;
+    void toggleQuickLook(const QString& path) override;
     std::optional<StatusAction> fix(const QString& message) override;
     void openSettings() override;
     // What the current viewport leaves beside the palette's base width.
@@ -93,11 +101,6 @@ public:
     void layout(bool reposition);
     // Hides the palette, activates the previous app, and runs `then` a moment later.
     void hideAndRestore(std::function<void()> then);
-    // The second half of a paste, the text already on the clipboard: hides the palette, gives
-    // the previous app the focus and types Ctrl+V (Ctrl+Shift+V in a terminal) into it, but only
-    // once that app's window really holds the focus; otherwise nothing is typed and the toast
-    // asks the user to paste.
-    void pasteIntoPreviousApp();
 
     const std::optional<FrontApp>& previousApp() const { return m_previousApp; }
     QPointF pointerAtLayout() const { return m_pointerAtLayout; }

@@ -88,8 +88,7 @@ std::optional<std::vector<ResultItem>> rows(const QString& text, const QuickEnvi
         .icon = ItemIcon::symbol(QStringLiteral("textformat.123")),
         .accessory = QStringLiteral("Copy"),
         .action = ResultItem::Action::run([search, summary] {
-            search->ui().copyText(summary);
-            search->ui().hidePalette();
+            search->ui().copyAndHide(summary);
         }),
     };
     row.primaryLabel = Localization::string(QStringLiteral("Copy"));

@@ -139,8 +139,7 @@ std::vector<ResultItem> PaletteResults::items(const PaletteGenerator::Request& r
             .icon = icon(strip({base}, kRowIcon, kRowIcon, 6)),
             .accessory = QStringLiteral("Copy"),
             .action = ResultItem::Action::run([search, hex = base.hex()] {
-                search->ui().copyText(hex);
-                search->ui().hidePalette();
+                search->ui().copyAndHide(hex);
             }),
         };
         row.alternateAction = [search, hex = base.hex()] { enterPalette(search, hex); };
@@ -153,8 +152,7 @@ std::vector<ResultItem> PaletteResults::items(const PaletteGenerator::Request& r
         const QStringList hexes = palette.hexes();
         auto copy = [search](const QString& text) {
             return [search, text] {
-                search->ui().copyText(text);
-                search->ui().hidePalette();
+                search->ui().copyAndHide(text);
             };
         };
         ResultItem row{
@@ -166,8 +164,7 @@ std::vector<ResultItem> PaletteResults::items(const PaletteGenerator::Request& r
             .action = ResultItem::Action::run(copy(hexes.join(u'\n'))),
         };
         row.alternateAction = [search, line = hexes.join(QStringLiteral(", "))] {
-            search->ui().copyText(line);
-            search->ui().finishPaste();
+            search->ui().pasteText(line);
         };
         row.primaryLabel = Localization::string(QStringLiteral("Copy Hex List"));
         row.alternateLabel = Localization::string(QStringLiteral("Paste as Line"));

@@ -255,8 +255,7 @@ std::optional<ResultItem> quicklink(const Quicklink& link, const QString& argume
         }),
     };
     row.alternateAction = [search, absolute] {
-        search->ui().copyText(absolute);
-        search->ui().hidePalette();
+        search->ui().copyAndHide(absolute);
     };
     row.primaryLabel = Localization::string(QStringLiteral("Open"));
     row.alternateLabel = Localization::string(QStringLiteral("Copy URL"));

@@ -58,13 +58,11 @@ ResultItem EmojiResults::item(const EmojiEntry& entry, const SearchEnvironment& 
         .accessory = QStringLiteral("Paste"),
         .usageKey = kPrefix + character,
         .action = ResultItem::Action::run([search, character] {
-            search->ui().copyText(character);
-            search->ui().finishPaste();
+            search->ui().pasteText(character);
         }),
     };
     row.alternateAction = [search, character] {
-        search->ui().copyText(character);
-        search->ui().hidePalette();
+        search->ui().copyAndHide(character);
     };
     row.primaryLabel = Localization::string(QStringLiteral("Paste"));
     row.alternateLabel = Localization::string(QStringLiteral("Copy"));
@@ -86,8 +84,7 @@ ResultItem EmojiResults::item(const EmojiEntry& entry, const SearchEnvironment& 
                 .title = toned + QStringLiteral("  Paste ") + name + QStringLiteral(" skin tone"),
                 .symbol = QStringLiteral("hand.raised"),
                 .action = [search, toned] {
-                    search->ui().copyText(toned);
-                    search->ui().finishPaste();
+                    search->ui().pasteText(toned);
                 },
             });
         }

@@ -101,7 +101,8 @@ void developerSteps(const Forms& q, const QuickEnvironment& env, const QSet<Feat
         for (int i = 0; i < int(utilities.size()); ++i) {
             const DevResult& result = utilities[size_t(i)];
             rows.push_back(copyItem(QStringLiteral("dev:%1").arg(i), result.title, result.subtitle,
-                                    QStringLiteral("chevron.left.forwardslash.chevron.right"), result.value, env));
+                                    QStringLiteral("chevron.left.forwardslash.chevron.right"), result.value, env,
+                                    result.concealed ? Secrecy::concealed : Secrecy::plain));
         }
     }
     for (const ZoneResult& zone : TimeZoneLookup::lookup(q.english, clock.now(), clock.timeZone(), kZoneRows))
@@ -111,20 +112,31 @@ void developerSteps(const Forms& q, const QuickEnvironment& env, const QSet<Feat
 
 } // namespace
 
-void copyValue(const QString& value, const QuickEnvironment& env)
+namespace {
+
+Availability copied(const QString& value, SearchDesktop& ui, Secrecy secrecy)
 {
-    env.search.ui().copyText(value);
-    env.search.ui().hidePalette();
+    return secrecy == Secrecy::concealed ? ui.copyConcealedText(value) : ui.copyText(value);
 }
 
-void pasteValue(const QString& value, const QuickEnvironment& env)
+} // namespace
+
+void copyValue(const QString& value, const QuickEnvironment& env, Secrecy secrecy)
 {
-    env.search.ui().copyText(value);
-    env.search.ui().finishPaste();
+    SearchDesktop& ui = env.search.ui();
+    if (copied(value, ui, secrecy))
+        ui.hidePalette();
+}
+
+void pasteValue(const QString& value, const QuickEnvironment& env, Secrecy secrecy)
+{
+    SearchDesktop& ui = env.search.ui();
+    if (copied(value, ui, secrecy))
+        ui.finishPaste();
 }
 
 ResultItem copyItem(const QString& id, const QString& title, const QString& subtitle, const QString& symbol,
-                    const QString& value, const QuickEnvironment& env)
+                    const QString& value, const QuickEnvironment& env, Secrecy secrecy)
 {
     const QuickEnvironment* environment = &env;
     ResultItem row{
@@ -133,11 +145,12 @@ ResultItem copyItem(const QString& id, const QString& title, const QString& subt
         .subtitle = subtitle,
         .icon = ItemIcon::symbol(symbol),
         .accessory = QStringLiteral("Copy"),
-        .action = ResultItem::Action::run([environment, value] { copyValue(value, *environment); }),
+        .action = ResultItem::Action::run([environment, value, secrecy] { copyValue(value, *environment, secrecy); }),
     };
-    row.alternateAction = [environment, value] { pasteValue(value, *environment); };
+    row.alternateAction = [environment, value, secrecy] { pasteValue(value, *environment, secrecy); };
     row.primaryLabel = Localization::string(QStringLiteral("Copy"));
     row.alternateLabel = Localization::string(QStringLiteral("Paste"));
+    row.concealed = secrecy == Secrecy::concealed;
     return row;
 }
 

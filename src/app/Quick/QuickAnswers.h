@@ -42,13 +42,17 @@ struct Answers {
 
 Answers answers(const QString& query, const QuickEnvironment& env);
 
+// Whether a value is a secret (a generated password or PIN): it is then copied with the
+// password-manager hint, so that clipboard histories leave it out.
+enum class Secrecy { plain, concealed };
+
 // A row whose Return copies the value and hides the palette, and whose alternate action pastes
 // it into the app that was in front.
 ResultItem copyItem(const QString& id, const QString& title, const QString& subtitle, const QString& symbol,
-                    const QString& value, const QuickEnvironment& env);
-// The copy and paste actions of the value rows.
-void copyValue(const QString& value, const QuickEnvironment& env);
-void pasteValue(const QString& value, const QuickEnvironment& env);
+                    const QString& value, const QuickEnvironment& env, Secrecy secrecy = Secrecy::plain);
+// The copy and paste actions of the value rows; a refused copy keeps the palette open on its reason.
+void copyValue(const QString& value, const QuickEnvironment& env, Secrecy secrecy = Secrecy::plain);
+void pasteValue(const QString& value, const QuickEnvironment& env, Secrecy secrecy = Secrecy::plain);
 
 // The word or phrase a definition question asks about ("define gamut?", "cat meaning").
 std::optional<QString> definitionTarget(const QString& trimmed);

@@ -72,8 +72,7 @@ std::vector<ResultItem> rows(const QString& text, const QuickEnvironment& env)
             }),
         };
         row.alternateAction = [search, absolute] {
-            search->ui().copyText(absolute);
-            search->ui().hidePalette();
+            search->ui().copyAndHide(absolute);
         };
         row.primaryLabel = Localization::string(QStringLiteral("Open"));
         row.alternateLabel = Localization::string(QStringLiteral("Copy URL"));
@@ -94,8 +93,7 @@ std::vector<ResultItem> rows(const QString& text, const QuickEnvironment& env)
             }),
         };
         row.alternateAction = [search, t] {
-            search->ui().copyText(t);
-            search->ui().hidePalette();
+            search->ui().copyAndHide(t);
         };
         row.primaryLabel = Localization::string(QStringLiteral("Email"));
         row.alternateLabel = Localization::string(QStringLiteral("Copy"));
@@ -131,8 +129,7 @@ std::vector<ResultItem> rows(const QString& text, const QuickEnvironment& env)
         .subtitle = dialled,
         .symbol = QStringLiteral("doc.on.doc"),
         .action = [search, dialled] {
-            search->ui().copyText(dialled);
-            search->ui().hidePalette();
+            search->ui().copyAndHide(dialled);
         },
     });
     return {row};

@@ -85,9 +85,11 @@ void URLShortener::shorten(const QUrl& url, const QuickEnvironment& env)
     search->ui().setStatus(Localization::string(QStringLiteral("Shortening…")));
     fetch(url, [search, services](const Outcome& outcome) {
         if (const QString* link = std::get_if<QString>(&outcome)) {
-            search->ui().copyText(*link);
+            const bool copied = bool(search->ui().copyText(*link));
             services->present(Localization::string(QStringLiteral("Short link")), *link);
-            search->ui().setStatus(Localization::string(QStringLiteral("Copied. Return pastes it.")));
+            // A refused copy already left its reason in the status line.
+            if (copied)
+                search->ui().setStatus(Localization::string(QStringLiteral("Copied. Return pastes it.")));
             return;
         }
         services->report(QuickText::fill(Localization::string(QStringLiteral("Could not shorten it: %@")),

@@ -116,8 +116,7 @@ void appendFileRows(std::vector<ResultItem>& rows, const ResultItem& subject, co
         }));
     }
     rows.push_back(actionRow(QStringLiteral("act.copypath"), Localization::string(QStringLiteral("Copy Path")), path, "doc.on.doc", [e, path] {
-        e->ui().copyText(path);
-        e->ui().hidePalette();
+        e->ui().copyAndHide(path);
     }));
     rows.push_back(actionRow(QStringLiteral("act.copyfile"), Localization::string(QStringLiteral("Copy File")), Localization::string(QStringLiteral("Put the file itself on the clipboard")),
                              "doc.on.clipboard", [e, path] {

@@ -47,8 +47,7 @@ ResultItem item(const CommandResult& result, int index, const ScriptCommand& com
         runSelection(command, arg, *environment);
     });
     row.alternateAction = [environment, arg] {
-        environment->ui().copyText(arg);
-        environment->ui().hidePalette();
+        environment->ui().copyAndHide(arg);
     };
     if (editor)
         row.primaryLabel = QStringLiteral("Open in ") + QFileInfo(*editor).completeBaseName();

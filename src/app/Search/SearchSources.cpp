@@ -1,6 +1,7 @@
 #include "app/Search/SearchSources.h"
 
 #include "core/search/ItemKey.h"
+#include "core/util/Log.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -50,7 +51,53 @@ ResultItem FileSource::item(const QString& path)
                       .usageKey = key, .filePath = path};
 }
 
+void SearchDesktop::copyAndHide(const QString& text)
+{
+    if (copyText(text))
+        hidePalette();
+}
+
+void SearchDesktop::pasteText(const QString& text)
+{
+    if (copyText(text))
+        finishPaste();
+}
+
 namespace {
+
+// Stands in where a search environment was built without a desktop (benchmarks, tests of the
+// rows alone): it refuses every call and logs the ones that have no answer to give.
+class NoDesktop final : public SearchDesktop {
+public:
+    void hidePalette() override { refuse("hide the palette"); }
+    void showPalette(const PaletteMode&, const QString&) override { refuse("show the palette"); }
+    void enter(const PaletteMode&, const QString&) override { refuse("enter a mode"); }
+    void setStatus(const QString& message) override { qCInfo(pelkoLog, "No desktop to show: %s", qPrintable(message)); }
+    Availability copyText(const QString&) override { return Availability::no(QStringLiteral("No desktop to copy to.")); }
+    Availability copyConcealedText(const QString& text) override { return copyText(text); }
+    std::optional<QString> clipboardText() override { return std::nullopt; }
+    void open(const QString&) override { refuse("open"); }
+    void reveal(const QString&) override { refuse("reveal"); }
+    void openWith(const QString&, const QString&) override { refuse("open with"); }
+    bool canPaste() override { return false; }
+    bool writeClipboard(const ClipboardEntry&) override { return false; }
+    void finishPaste() override { refuse("paste"); }
+    void deleteClipboard(qint64) override { refuse("delete a clipboard entry"); }
+    bool confirm(const QString&, const QString&, const QString&) override { return false; }
+    std::optional<QHash<QString, QString>> askFields(const QString&, const std::vector<SnippetField>&) override
+    {
+        return std::nullopt;
+    }
+    void toggleQuickLook(const QString&) override { refuse("preview"); }
+    void copyFile(const QString&) override { refuse("copy a file"); }
+    void openSettings() override { refuse("open the settings"); }
+    std::vector<Application> applicationsFor(const QString&) override { return {}; }
+    bool startBreak(bool, int) override { return false; }
+    void runScript(const ScriptCommand&, const std::optional<QString>&) override { refuse("run a script"); }
+
+private:
+    static void refuse(const char* what) { qCInfo(pelkoLog, "No desktop to %s", what); }
+};
 
 template <typename T>
 T& orEmpty(T* source)
@@ -75,6 +122,10 @@ CompanionSource& SearchEnvironment::companions() const { return orEmpty(sources.
 AnswerSource& SearchEnvironment::answers() const { return orEmpty(sources.answers); }
 FileSource& SearchEnvironment::files() const { return orEmpty(sources.files); }
 BuiltinSource& SearchEnvironment::builtins() const { return orEmpty(sources.builtins); }
-SearchDesktop& SearchEnvironment::ui() const { return orEmpty(desktop); }
+SearchDesktop& SearchEnvironment::ui() const
+{
+    static NoDesktop none;
+    return desktop ? *desktop : none;
+}
 
 } // namespace pelko

@@ -230,60 +230,61 @@ private:
 };
 
 // What rows do on the desktop: hide and show the palette, the clipboard, opening things, running
-// scripts, asking the user. The app shell fills it in; the defaults do nothing.
+// scripts, asking the user. Every call is the assembly's to fill; none has a default, so a desktop
+// that cannot do something here says so (a refused copy answers with its reason, a question that
+// cannot be asked answers no) instead of quietly doing nothing.
 class SearchDesktop {
 public:
     virtual ~SearchDesktop() = default;
-    virtual void hidePalette() {}
-    virtual void showPalette(const PaletteMode& mode, const QString& query) { (void)mode; (void)query; }
-    virtual void enter(const PaletteMode& mode, const QString& query) { (void)mode; (void)query; }
-    virtual void setStatus(const QString& message) { (void)message; }
-    virtual void copyText(const QString& text) { (void)text; }
-    virtual std::optional<QString> clipboardText() { return {}; }
+    virtual void hidePalette() = 0;
+    virtual void showPalette(const PaletteMode& mode, const QString& query) = 0;
+    virtual void enter(const PaletteMode& mode, const QString& query) = 0;
+    virtual void setStatus(const QString& message) = 0;
+    // Puts the text on the clipboard. A refused copy (no display) shows its reason in the status
+    // line and answers with it, so that the caller stops there.
+    virtual Availability copyText(const QString& text) = 0;
+    // A secret (a generated password, PIN or token, a row marked concealed): copied with the
+    // password-manager hint, so that clipboard histories leave it out. Refusals as copyText.
+    virtual Availability copyConcealedText(const QString& text) = 0;
+    virtual std::optional<QString> clipboardText() = 0;
     // xdg-open of a URL or a file.
-    virtual void open(const QString& target) { (void)target; }
-    virtual void reveal(const QString& path) { (void)path; }
-    virtual void openWith(const QString& appPath, const QString& filePath) { (void)appPath; (void)filePath; }
+    virtual void open(const QString& target) = 0;
+    virtual void reveal(const QString& path) = 0;
+    virtual void openWith(const QString& appPath, const QString& filePath) = 0;
     // Whether a paste into the previously active app can work now.
-    virtual bool canPaste() { return false; }
+    virtual bool canPaste() = 0;
     // Puts a history entry back on the clipboard; false when its file or image is gone.
-    virtual bool writeClipboard(const ClipboardEntry& entry) { (void)entry; return false; }
-    // Hides the palette and pastes into the previously active app.
-    virtual void finishPaste() {}
-    virtual void deleteClipboard(qint64 id) { (void)id; }
-    virtual bool confirm(const QString& title, const QString& message, const QString& button)
-    {
-        (void)title;
-        (void)message;
-        (void)button;
-        return true;
-    }
-    // Asks for a snippet's field values; none when cancelled.
-    virtual std::optional<QHash<QString, QString>> askFields(const QString& name, const std::vector<SnippetField>& fields)
-    {
-        (void)name;
-        QHash<QString, QString> values;
-        for (const SnippetField& field : fields)
-            values.insert(field.name, field.defaultValue);
-        return values;
-    }
-    virtual void toggleQuickLook(const QString& path) { (void)path; }
+    virtual bool writeClipboard(const ClipboardEntry& entry) = 0;
+    // The second half of a paste, the data already on the clipboard: hides the palette and pastes
+    // into the previously active app, or tells the user to paste where that cannot be done.
+    virtual void finishPaste() = 0;
+    virtual void deleteClipboard(qint64 id) = 0;
+    // Asks the user; false when they decline or where no dialog can be shown.
+    virtual bool confirm(const QString& title, const QString& message, const QString& button) = 0;
+    // Asks for a snippet's field values; none when cancelled or where no dialog can be shown.
+    virtual std::optional<QHash<QString, QString>> askFields(const QString& name, const std::vector<SnippetField>& fields) = 0;
+    virtual void toggleQuickLook(const QString& path) = 0;
     // Puts the file itself on the clipboard, so that a paste pastes the file.
-    virtual void copyFile(const QString& path) { (void)path; }
+    virtual void copyFile(const QString& path) = 0;
     // Opens the settings window on the page stored under "settingsTab".
-    virtual void openSettings() {}
+    virtual void openSettings() = 0;
     struct Application {
         QString path; // its .desktop file
         QString name;
         bool operator==(const Application&) const = default;
     };
     // The apps that can open a file, in the desktop's order.
-    virtual std::vector<Application> applicationsFor(const QString& path) { (void)path; return {}; }
+    virtual std::vector<Application> applicationsFor(const QString& path) = 0;
     // Starts a break now (strict: covering every screen); false where breaks cannot be shown.
-    virtual bool startBreak(bool strict, int minutes) { (void)strict; (void)minutes; return false; }
+    virtual bool startBreak(bool strict, int minutes) = 0;
     // Runs a script command in the background: success shows a short confirmation, failure
     // reopens the palette with the recovery message.
-    virtual void runScript(const ScriptCommand& command, const std::optional<QString>& arg) { (void)command; (void)arg; }
+    virtual void runScript(const ScriptCommand& command, const std::optional<QString>& arg) = 0;
+
+    // Copies, then hides the palette; a refused copy keeps the palette open on its reason.
+    void copyAndHide(const QString& text);
+    // Copies, then pastes into the previous app; a refused copy keeps the palette open on its reason.
+    void pasteText(const QString& text);
 };
 
 struct SearchSources {
@@ -304,7 +305,8 @@ struct SearchSources {
 };
 
 // Everything the search rows read and call. References and pointers must outlive the calls;
-// null sources answer with nothing, a null desktop does nothing.
+// null sources answer with nothing. Without a desktop every desktop call is refused: copies
+// answer that no desktop is there, questions answer no, and the rest is logged.
 struct SearchEnvironment {
     Preferences& prefs;
     const Clock& clock;

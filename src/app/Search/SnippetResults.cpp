@@ -61,15 +61,13 @@ ResultItem item(const Snippet& snippet, const SearchEnvironment& env)
         .usageKey = key,
         .action = ResultItem::Action::run([environment, snippet] {
             if (const std::optional<QString> text = makeText(snippet, *environment)) {
-                environment->ui().copyText(*text);
-                environment->ui().finishPaste();
+                environment->ui().pasteText(*text);
             }
         }),
     };
     row.alternateAction = [environment, snippet] {
         if (const std::optional<QString> text = makeText(snippet, *environment)) {
-            environment->ui().copyText(*text);
-            environment->ui().hidePalette();
+            environment->ui().copyAndHide(*text);
         }
     };
     row.primaryLabel = label;

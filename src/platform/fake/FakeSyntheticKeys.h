@@ -9,7 +9,7 @@ namespace pelko {
 // Synthetic keys that are only recorded.
 class FakeSyntheticKeys final : public SyntheticKeys {
 public:
-    Availability availability() const override { return Availability::yes(); }
+    Availability availability() const override { return available; }
     bool post(const KeyCombination& combination) override
     {
         posted.push_back(combination);
@@ -17,6 +17,8 @@ public:
     }
 
     std::vector<KeyCombination> posted;
+    // As on Wayland, Availability::no(needsX11SessionReason()).
+    Availability available = Availability::yes();
 };
 
 } // namespace pelko

@@ -4,6 +4,7 @@
 #include "app/Apps/AppLauncher.h"
 #include "app/Apps/AppServices.h"
 #include "app/Search/SearchSources.h"
+#include "support/FakeDesktop.h"
 #include "core/prefs/Preferences.h"
 #include "core/util/FakeClock.h"
 #include "core/util/ManualScheduler.h"
@@ -96,7 +97,7 @@ private:
     int m_releases = 0;
 };
 
-class RecordingDesktop final : public SearchDesktop {
+class RecordingDesktop final : public FakeDesktop {
 public:
     void hidePalette() override { events << QStringLiteral("hide"); }
     void showPalette(const PaletteMode&, const QString&) override { events << QStringLiteral("show"); }

@@ -28,6 +28,9 @@ ProcessInfoRow process(std::int32_t id, std::int32_t parent, const char* name, d
 
 class QuietPanel final : public PanelHost {
 public:
+    bool canPaste() const override { return false; }
+    void pasteIntoPreviousApp() override {}
+    void toggleQuickLook(const QString&) override {}
     bool isVisible() const override { return true; }
     void show(const PaletteMode&, const QString&) override {}
     void hide() override {}

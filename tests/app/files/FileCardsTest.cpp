@@ -3,6 +3,7 @@
 #include "app/Files/FileCardView.h"
 
 #include "app/Search/SearchSources.h"
+#include "support/FakeDesktop.h"
 #include "core/prefs/Preferences.h"
 #include "core/util/FakeClock.h"
 #include "platform/linux/NoCloudDrive.h"
@@ -69,7 +70,7 @@ public:
     bool hasItem(const QString&) override { return false; }
 };
 
-class RecordingDesktop final : public SearchDesktop {
+class RecordingDesktop final : public testing::FakeDesktop {
 public:
     QStringList entered;
     void enter(const PaletteMode& mode, const QString& query) override

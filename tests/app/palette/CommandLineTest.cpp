@@ -155,6 +155,12 @@ TEST(CommandLine, PrintsEachOptionsRowsByteForByte)
         {"run numbers that do not read, and a negative one",
          {"--search", "zqxjv", "--run", "x", "--run", "1.5", "--run", "+", "--run", "-1", "--run", "99999999999999999999"},
          "== search \"zqxjv\": 0 rows\n" + noResults + "invalid row -1; no action performed\n"},
+        {"a copy without a display says why, not that it copied", {"--search", "2+2", "--run", "0"},
+         "== search \"2+2\": 1 rows\n 0. = 4 \xE2\x80\x94 Press Return to copy\n"
+         "== run 0 (= 4): 1 rows\n 0. = 4 \xE2\x80\x94 Press Return to copy\n   status: This needs an X11 session.\n"},
+        {"so does a paste", {"--search", "pizza", "--run", "0"},
+         "== search \"pizza\": 1 rows\n 0. Slice Of Pizza\n"
+         "== run 0 (Slice Of Pizza): 1 rows\n 0. Slice Of Pizza\n   status: This needs an X11 session.\n"},
         {"values that look like options", {"--search", "--mode", "stray", "--query", "--run"},
          "== search \"--mode\": 1 rows\n 0. Vibration Mode\n== query \"--run\": 2 rows\n"
          " 0. Running Shirt With Sash\n 1. Runner\n"},

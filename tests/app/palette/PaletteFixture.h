@@ -137,6 +137,14 @@ class FakePanel final : public PanelHost {
 public:
     bool visible = true;
     int hides = 0;
+    int pastes = 0;
+    bool canPaste() const override { return true; }
+    void pasteIntoPreviousApp() override
+    {
+        ++pastes;
+        hide();
+    }
+    void toggleQuickLook(const QString&) override {}
     double spare = 400;
     bool isVisible() const override { return visible; }
     double spareWidth() const override { return spare; }
@@ -175,7 +183,7 @@ struct PaletteFixture {
             .usage = stores.usage.get(), .learning = stores.learning.get(),
             .customizations = stores.customizations.get(), .screenUsage = stores.screenUsage.get(),
             .builtinCache = &cache, .sources = &sources,
-            .panel = &panel, .copyText = [this](const QString& text) { copied.push_back(text); },
+            .panel = &panel, .copyText = [this](const QString& text) { copied.push_back(text); return Availability::yes(); },
             .commandLine = commandLine});
         return *model;
     }

@@ -30,6 +30,9 @@ public:
     void show(const PaletteMode& mode, const QString& query) override { target->show(mode, query); }
     void hide() override { target->hide(); }
     std::optional<StatusAction> fix(const QString& message) override { return target->fix(message); }
+    bool canPaste() const override { return target->canPaste(); }
+    void pasteIntoPreviousApp() override { target->pasteIntoPreviousApp(); }
+    void toggleQuickLook(const QString& path) override { target->toggleQuickLook(path); }
 };
 
 class PanelControllerTest : public ::testing::Test {

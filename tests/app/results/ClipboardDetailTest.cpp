@@ -5,6 +5,7 @@
 #include "app/Panel/DetailPane.h"
 #include "app/Search/CalculatorMemory.h"
 #include "app/Search/SearchSources.h"
+#include "support/FakeDesktop.h"
 #include "app/palette/PaletteFixture.h"
 #include "core/prefs/Preferences.h"
 #include "core/util/FakeClock.h"
@@ -62,10 +63,14 @@ TEST(ClipboardDetailView, CountsFilesAndLabelFollowTheEntry)
               "Clipboard entry from Editor, image");
 }
 
-class RecordingDesktop final : public SearchDesktop {
+class RecordingDesktop final : public testing::FakeDesktop {
 public:
     std::vector<QString> log;
-    void copyText(const QString& text) override { log.push_back("copy:" + text); }
+    Availability copyText(const QString& text) override
+    {
+        log.push_back("copy:" + text);
+        return Availability::yes();
+    }
     void finishPaste() override { log.push_back("paste"); }
     void hidePalette() override { log.push_back("hide"); }
 };

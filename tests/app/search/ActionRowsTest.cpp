@@ -50,15 +50,15 @@ struct ActionFiles : FakeFiles {
 };
 
 struct ActionDesktop : FakeDesktop {
-    std::vector<Application> applications;
     void toggleQuickLook(const QString& path) override { calls.append("quicklook " + path); }
     void copyFile(const QString& path) override { calls.append("copyfile " + path); }
-    void openSettings() override { calls.append("settings"); }
-    std::vector<Application> applicationsFor(const QString&) override { return applications; }
 };
 
 class NoPanel final : public PanelHost {
 public:
+    bool canPaste() const override { return false; }
+    void pasteIntoPreviousApp() override {}
+    void toggleQuickLook(const QString&) override {}
     bool isVisible() const override { return true; }
     void show(const PaletteMode&, const QString&) override {}
     void hide() override {}

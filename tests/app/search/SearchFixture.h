@@ -11,6 +11,7 @@
 #include "core/storage/QueryLearning.h"
 #include "core/storage/UsageStore.h"
 #include "core/util/FakeClock.h"
+#include "support/FakeDesktop.h"
 
 #include <QSet>
 
@@ -151,48 +152,6 @@ struct FakeFiles : FileSource {
 struct FakeBuiltins : BuiltinSource {
     std::vector<BuiltinCommands::Builtin> list;
     const std::vector<BuiltinCommands::Builtin>& all() override { return list; }
-};
-
-struct FakeDesktop : SearchDesktop {
-    QStringList calls;
-    QString copied;
-    std::optional<QString> status;
-    bool paste = false;
-    bool entryAvailable = true;
-    bool confirms = true;
-    bool cancelsFields = false;
-    std::vector<std::pair<QString, std::optional<QString>>> scripts;
-    void hidePalette() override { calls.append("hide"); }
-    void showPalette(const PaletteMode& mode, const QString& query) override { calls.append("show " + mode.name() + ":" + query); }
-    void enter(const PaletteMode& mode, const QString& query) override { calls.append("enter " + mode.name() + ":" + query); }
-    void setStatus(const QString& message) override { status = message; }
-    void copyText(const QString& text) override { copied = text; calls.append("copy"); }
-    void open(const QString& target) override { calls.append("open " + target); }
-    void reveal(const QString& path) override { calls.append("reveal " + path); }
-    void openWith(const QString& app, const QString& file) override { calls.append("openWith " + app + " " + file); }
-    bool canPaste() override { return paste; }
-    bool writeClipboard(const ClipboardEntry&) override { return entryAvailable; }
-    void finishPaste() override { calls.append("paste"); }
-    void deleteClipboard(qint64 id) override { calls.append("delete " + QString::number(id)); }
-    bool confirm(const QString&, const QString&, const QString&) override
-    {
-        calls.append("confirm");
-        return confirms;
-    }
-    std::optional<QHash<QString, QString>> askFields(const QString& name, const std::vector<SnippetField>& fields) override
-    {
-        calls.append("ask " + name);
-        if (cancelsFields)
-            return std::nullopt;
-        QHash<QString, QString> values;
-        for (const SnippetField& field : fields)
-            values.insert(field.name, field.name.toUpper());
-        return values;
-    }
-    void runScript(const ScriptCommand& command, const std::optional<QString>& arg) override
-    {
-        scripts.emplace_back(command.path, arg);
-    }
 };
 
 // The ids of rows, in order.

@@ -16,6 +16,9 @@ namespace {
 
 class QuietPanel final : public PanelHost {
 public:
+    bool canPaste() const override { return false; }
+    void pasteIntoPreviousApp() override {}
+    void toggleQuickLook(const QString&) override {}
     bool isVisible() const override { return visible; }
     void show(const PaletteMode&, const QString&) override { visible = true; }
     void hide() override { visible = false; }

@@ -34,6 +34,9 @@ KeyCombination combo(const char* key)
 
 class RecordingPanel final : public PanelHost {
 public:
+    bool canPaste() const override { return false; }
+    void pasteIntoPreviousApp() override {}
+    void toggleQuickLook(const QString&) override {}
     QStringList shows;
     int settingsOpened = 0;
     bool isVisible() const override { return false; }

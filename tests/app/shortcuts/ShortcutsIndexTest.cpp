@@ -8,6 +8,7 @@
 #include "platform/fake/FakeProcessRunner.h"
 #include "platform/linux/LinuxProcessRunner.h"
 #include "support/EventWait.h"
+#include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ bool waitUntil(Predicate done)
     return test::processEventsUntil(done, 20000);
 }
 
-class RecordingDesktop final : public SearchDesktop {
+class RecordingDesktop final : public pelko::testing::FakeDesktop {
 public:
     void hidePalette() override { events << QStringLiteral("hide"); }
     void showPalette(const PaletteMode&, const QString&) override { events << QStringLiteral("show"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Search/SearchSources.h"
+#include "support/FakeDesktop.h"
 #include "platform/linux/LinuxFileOperations.h"
 #include "support/TestEnvironment.h"
 
@@ -39,7 +40,7 @@ public:
 };
 
 // What the palette was asked to do, in order: "hide", "enter:<query>", "status:<text>".
-class RecordingDesktop final : public SearchDesktop {
+class RecordingDesktop final : public testing::FakeDesktop {
 public:
     QStringList calls;
     void hidePalette() override { calls << QStringLiteral("hide"); }

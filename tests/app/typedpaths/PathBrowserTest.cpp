@@ -1,6 +1,7 @@
 #include "app/Files/PathBrowser.h"
 
 #include "app/Search/SearchSources.h"
+#include "support/FakeDesktop.h"
 #include "core/prefs/Preferences.h"
 #include "core/util/FakeClock.h"
 #include "support/EventWait.h"
@@ -20,7 +21,7 @@ namespace {
 using test::TempDir;
 using test::writeFile;
 
-class OpeningDesktop final : public SearchDesktop {
+class OpeningDesktop final : public testing::FakeDesktop {
 public:
     void hidePalette() override { events << QStringLiteral("hide"); }
     void open(const QString& target) override { events << QStringLiteral("open:") + target; }

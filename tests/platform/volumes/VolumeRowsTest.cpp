@@ -2,6 +2,7 @@
 #include "app/Files/FileManagerDialogs.h"
 #include "app/Files/FileManagerIntegration.h"
 #include "app/Search/SearchSources.h"
+#include "support/FakeDesktop.h"
 
 #include "core/prefs/Preferences.h"
 #include "core/util/FakeClock.h"
@@ -24,7 +25,7 @@ public:
     void setStatus(const QString& message) override { statuses.push_back(message); }
 };
 
-class RecordingDesktop final : public SearchDesktop {
+class RecordingDesktop final : public testing::FakeDesktop {
 public:
     QStringList said; // "hide", "open <target>"
     void hidePalette() override { said << QStringLiteral("hide"); }

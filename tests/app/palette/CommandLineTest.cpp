@@ -282,7 +282,8 @@ TEST(CommandLine, OffersTheDesktopActionsOfInstalledApps)
 }
 
 // In an X11 session the command line runs on the X server (xcb), and on the offscreen platform
-// when that server cannot be reached: the printout is the same, nothing goes to standard error.
+// when that server cannot be reached: the rows are the same, nothing goes to standard error, and
+// only the copy says that it could not reach a clipboard.
 TEST(CommandLine, RunsInAnX11SessionAndWithoutItsServer)
 {
     pelko::test::XServer x;
@@ -290,15 +291,17 @@ TEST(CommandLine, RunsInAnX11SessionAndWithoutItsServer)
     struct Case {
         const char* what;
         QByteArray display;
+        QByteArray status;
     };
     const Case cases[] = {
-        {"the X server of the session", x.display().toLocal8Bit()},
-        {"a display nobody serves", ":65531"},
+        {"the X server of the session", x.display().toLocal8Bit(), ""},
+        {"a display nobody serves", ":65531", "   status: This needs an X11 session.\n"},
     };
     const QByteArray sum = "== search \"2+2\": 1 rows\n 0. = 4 \xE2\x80\x94 Press Return to copy\n";
     for (const Case& c : cases) {
         const Outcome outcome = runPelko({"--search", "2+2", "--run", "0"}, {}, {"DISPLAY=" + c.display, "XDG_SESSION_TYPE=x11"});
-        EXPECT_EQ(outcome.out.toStdString(), (sum + "== run 0 (= 4): 1 rows\n 0. = 4 \xE2\x80\x94 Press Return to copy\n").toStdString())
+        EXPECT_EQ(outcome.out.toStdString(),
+                  (sum + "== run 0 (= 4): 1 rows\n 0. = 4 \xE2\x80\x94 Press Return to copy\n" + c.status).toStdString())
             << c.what;
         EXPECT_EQ(outcome.err.toStdString(), std::string()) << c.what;
         EXPECT_EQ(outcome.status, 0) << c.what;

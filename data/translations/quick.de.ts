@@ -431,5 +431,21 @@
         <source>Save QR Code</source>
         <translation>QR-Code speichern</translation>
     </message>
+    <message>
+        <source>Mail search</source>
+        <translation>Mailsuche</translation>
+    </message>
+    <message>
+        <source>The assistant</source>
+        <translation>Der Assistent</translation>
+    </message>
+    <message>
+        <source>No assistant</source>
+        <translation>Kein Assistent</translation>
+    </message>
+    <message>
+        <source>Reminders are not available on this system.</source>
+        <translation>Erinnerungen sind auf diesem System nicht verfügbar.</translation>
+    </message>
 </context>
 </TS>

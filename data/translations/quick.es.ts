@@ -431,5 +431,21 @@
         <source>Save QR Code</source>
         <translation>Guardar código QR</translation>
     </message>
+    <message>
+        <source>Mail search</source>
+        <translation>Búsqueda de correo</translation>
+    </message>
+    <message>
+        <source>The assistant</source>
+        <translation>El asistente</translation>
+    </message>
+    <message>
+        <source>No assistant</source>
+        <translation>Sin asistente</translation>
+    </message>
+    <message>
+        <source>Reminders are not available on this system.</source>
+        <translation>Los recordatorios no están disponibles en este sistema.</translation>
+    </message>
 </context>
 </TS>

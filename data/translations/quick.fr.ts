@@ -431,5 +431,21 @@
         <source>Save QR Code</source>
         <translation>Enregistrer le code QR</translation>
     </message>
+    <message>
+        <source>Mail search</source>
+        <translation>Recherche d’e-mails</translation>
+    </message>
+    <message>
+        <source>The assistant</source>
+        <translation>L’assistant</translation>
+    </message>
+    <message>
+        <source>No assistant</source>
+        <translation>Aucun assistant</translation>
+    </message>
+    <message>
+        <source>Reminders are not available on this system.</source>
+        <translation>Les rappels ne sont pas disponibles sur ce système.</translation>
+    </message>
 </context>
 </TS>

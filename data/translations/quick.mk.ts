@@ -431,5 +431,21 @@
         <source>Save QR Code</source>
         <translation>Зачувај QR-код</translation>
     </message>
+    <message>
+        <source>Mail search</source>
+        <translation>Пребарување пошта</translation>
+    </message>
+    <message>
+        <source>The assistant</source>
+        <translation>Асистентот</translation>
+    </message>
+    <message>
+        <source>No assistant</source>
+        <translation>Нема асистент</translation>
+    </message>
+    <message>
+        <source>Reminders are not available on this system.</source>
+        <translation>Потсетниците не се достапни на овој систем.</translation>
+    </message>
 </context>
 </TS>

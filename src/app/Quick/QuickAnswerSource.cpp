@@ -172,11 +172,11 @@ public:
     }
 
     // Never offered while has(mailSearch) is false; says so should a row reach it anyway.
-    void searchMail(const QString&) override { unavailable(QStringLiteral("Mail search")); }
+    void searchMail(const QString&) override { unavailable(Localization::translatable("Mail search")); }
     // No brightness service: no display took the value (the row reports that).
     int setBrightness(int) override { return 0; }
     // Never offered while has(timers) is false; says so should a row reach it anyway.
-    void addTimer(const Timer&) override { unavailable(QStringLiteral("Timers")); }
+    void addTimer(const Timer&) override { unavailable(Localization::translatable("Timers")); }
 
     std::optional<QString> saveImage(const QImage& image) override
     {
@@ -186,7 +186,7 @@ public:
     }
 
     // The ask row is not offered without an assistant; says so should it be reached anyway.
-    void ask(const QString&) override { unavailable(QStringLiteral("The assistant")); }
+    void ask(const QString&) override { unavailable(Localization::translatable("The assistant")); }
 
     void addReminder(const QString&, std::function<void(std::optional<QString> failure)> done) override
     {
@@ -197,7 +197,7 @@ public:
     void addTask(const QString& text) override
     {
         if (!m_search.tasks) {
-            unavailable(QStringLiteral("Tasks"));
+            unavailable(Localization::translatable("Tasks"));
             return;
         }
         if (!m_search.tasks->add(text))
@@ -248,9 +248,10 @@ private:
         return m_gnomeValue;
     }
 
-    void unavailable(const QString& title)
+    void unavailable(const char* title)
     {
-        report(Localization::string(QStringLiteral("%1 is not available on this system.")).arg(Localization::string(title)));
+        report(Localization::string(QStringLiteral("%1 is not available on this system."))
+                   .arg(Localization::string(QString::fromUtf8(title))));
     }
 
     const SearchEnvironment& m_search;

@@ -2,6 +2,8 @@
 
 #include "core/util/Log.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QThread>
 
 namespace pelko {
@@ -16,11 +18,22 @@ namespace detail {
 
 std::shared_ptr<QObject> makeRelay(QObject* context)
 {
-    auto relay = std::make_unique<QObject>();
-    if (context && context->thread() != relay->thread())
-        relay->moveToThread(context->thread());
-    // The last owner may be the worker thread, so deletion goes through the relay's own thread.
-    return std::shared_ptr<QObject>(relay.release(), [](QObject* object) { object->deleteLater(); });
+    // One relay per thread, kept for the life of the process. A relay per job would be deleted
+    // when the job's last reference goes, and that can happen while the application tears down
+    // its queue of posted events, under the queue's own lock: a deleteLater then waits on that
+    // lock for ever. A relay that is never deleted makes dropping a queued result harmless.
+    static QMutex mutex;
+    static QHash<QThread*, QObject*> relays;
+    QThread* thread = context ? context->thread() : QThread::currentThread();
+    QMutexLocker lock(&mutex);
+    QObject*& relay = relays[thread];
+    // A finished thread's address can come back for a new thread: the old relay stays behind.
+    if (!relay || relay->thread() != thread) {
+        relay = new QObject;
+        if (relay->thread() != thread)
+            relay->moveToThread(thread);
+    }
+    return std::shared_ptr<QObject>(relay, [](QObject*) {});
 }
 
 void reportFailure(const char* what)

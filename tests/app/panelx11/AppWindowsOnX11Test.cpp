@@ -31,6 +31,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -209,8 +210,20 @@ TEST(AppWindowsOnX11Child, DISABLED_Resize)
             editor.maximise();
             ASSERT_TRUE(waitFor([&] { return editor.geometry() && editor.geometry()->height() > screen.height() - 100; }));
         }
-        ASSERT_TRUE(waitFor([&] { return editor.geometry().has_value(); }));
-        const QRect before = *editor.geometry();
+        // A busy window manager may move the window more than once (maximising, placing its
+        // frame): the size is read once two reads a little apart agree.
+        std::optional<QRect> settled;
+        ASSERT_TRUE(waitFor([&] {
+            const std::optional<QRect> first = editor.geometry();
+            QThread::msleep(150);
+            QCoreApplication::processEvents();
+            const std::optional<QRect> second = editor.geometry();
+            if (!first || first != second)
+                return false;
+            settled = second;
+            return true;
+        }));
+        const QRect before = *settled;
 
         ASSERT_TRUE(app.showRow(QString::fromLatin1(c.query), QStringLiteral("window:size")));
         app.model().activateSelected(false);

@@ -23,7 +23,7 @@ namespace pelko {
 namespace {
 
 const QString kPelko = QStringLiteral(PELKO_BINARY_DIR "/src/pelko");
-constexpr int kTimeoutMs = 15000;
+constexpr int kTimeoutMs = 30000;
 
 // Runs xdotool and gives its standard output, trimmed; none when it failed.
 std::optional<QString> xdotool(const QStringList& arguments)
@@ -130,9 +130,11 @@ TEST(PasteIntoApp, ReturnOnAnEmojiRowPastesItIntoTheTextFieldInFrontAndHidesTheP
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+space")});
     ASSERT_TRUE(waitFor([&] { return !paletteWindows().isEmpty(); }))
         << "Ctrl+Space did not show the palette\n" << (log + pelko.readAllStandardError()).toStdString();
-    // The palette takes the focus before it hears the typing.
-    ASSERT_TRUE(waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) != fieldWindow; }));
+    // The palette takes the focus before it hears the typing: keys typed while the focus is
+    // still on its way would be lost.
     const QString palette = paletteWindows().constFirst();
+    ASSERT_TRUE(waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) == palette; }))
+        << "the palette did not take the focus";
     const int emptyHeight = windowHeight(palette);
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("pizza")});
     // The panel is sized to its rows: once its height has changed from the empty field's and

@@ -1,5 +1,6 @@
 #include "platform/Terminals.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <pwd.h>
@@ -71,14 +72,27 @@ QStringList launchArguments(const TerminalEmulator& terminal, const QStringList&
     return QStringList{terminal.executable} + terminal.commandPrefix + command;
 }
 
+QString loginShell(const QString& environmentShell, const QString& databaseShell)
+{
+    const auto usable = [](const QString& path) {
+        if (!path.startsWith(QLatin1Char('/')))
+            return false;
+        const QFileInfo info(path);
+        return info.isFile() && info.isExecutable();
+    };
+    if (usable(environmentShell))
+        return environmentShell;
+    if (usable(databaseShell))
+        return databaseShell;
+    return QStringLiteral("/bin/sh");
+}
+
 QString loginShell()
 {
-    const QString fromEnvironment = qEnvironmentVariable("SHELL");
-    if (fromEnvironment.startsWith(QLatin1Char('/')))
-        return fromEnvironment;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_shell && entry->pw_shell[0] == '/')
-        return QString::fromLocal8Bit(entry->pw_shell);
-    return QStringLiteral("/bin/sh");
+    QString databaseShell;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_shell)
+        databaseShell = QString::fromLocal8Bit(entry->pw_shell);
+    return loginShell(qEnvironmentVariable("SHELL"), databaseShell);
 }
 
 QStringList shellCommand(const QString& line)

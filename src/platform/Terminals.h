@@ -43,10 +43,13 @@ std::optional<TerminalEmulator> choose(const QString& preferredDesktopId,
 // The full argument list (program first) that runs `command` in `terminal`.
 QStringList launchArguments(const TerminalEmulator& terminal, const QStringList& command);
 
-// [shell, "-lc", line]: a typed command line run by the user's login shell ($SHELL, else the
-// passwd entry's, else /bin/sh).
+// [shell, "-lc", line]: a typed command line run by the user's login shell.
 QStringList shellCommand(const QString& line);
+// The user's login shell: $SHELL, else the shell of the user's passwd entry, else /bin/sh.
 QString loginShell();
+// The same choice from given candidates (an empty one is absent): each is taken only when it is
+// an absolute path to an executable regular file; /bin/sh is the last resort either way.
+QString loginShell(const QString& environmentShell, const QString& databaseShell);
 
 // ["ssh", host] for a host name of the user's SSH configuration; none for a name ssh would read
 // as an option (a leading "-") or one holding white space or control characters.

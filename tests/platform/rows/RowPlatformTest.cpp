@@ -3,8 +3,11 @@
 #include "platform/SymbolIcons.h"
 #include "platform/Terminals.h"
 #include "platform/fake/FakeIconLookup.h"
+#include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,49 @@ TEST(Terminals, ChoosesAnInstalledTerminalAndBuildsArgumentLists)
     ASSERT_EQ(shell.size(), 3);
     EXPECT_EQ(shell.at(1), "-lc");
     EXPECT_EQ(shell.at(2), "echo hi; ls");
+}
+
+TEST(Terminals, LoginShellIsAnExecutableRegularFile)
+{
+    test::TempDir dir;
+    const QString good = dir.file("goodsh");
+    const QString plain = dir.file("plainsh");
+    test::writeFile(good, "#!/bin/sh\n");
+    test::writeFile(plain, "#!/bin/sh\n");
+    QFile::setPermissions(good, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(plain, QFile::ReadOwner | QFile::WriteOwner);
+    const QString folder = dir.file("folder");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString missing = dir.file("missing");
+
+    struct Case {
+        QString environment;
+        QString database;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {good, plain, good},
+        {missing, good, good},
+        {plain, good, good},
+        {folder, good, good},
+        {"goodsh", good, good}, // a relative $SHELL is not taken
+        {"", good, good},
+        {missing, missing, "/bin/sh"},
+        {plain, folder, "/bin/sh"},
+        {"", "", "/bin/sh"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Terminals::loginShell(c.environment, c.database), c.chosen) << c.environment.toStdString() << " | " << c.database.toStdString();
+
+    qputenv("SHELL", good.toUtf8());
+    EXPECT_EQ(Terminals::loginShell(), good);
+    EXPECT_EQ(Terminals::shellCommand("ls").first(), good);
+    for (const QByteArray& value : {QByteArray(), missing.toUtf8(), plain.toUtf8()}) {
+        qputenv("SHELL", value);
+        const QFileInfo fallback(Terminals::loginShell());
+        EXPECT_TRUE(fallback.isFile() && fallback.isExecutable()) << fallback.filePath().toStdString();
+    }
 }
 
 TEST(SshConfig, ListsConcreteHostsWithTheirFirstValues)

@@ -1,9 +1,12 @@
 #include "app/App/AppEnvironment.h"
 
+#include "app/App/FirstHabitReporter.h"
 #include "app/App/FrontmostTracker.h"
 #include "app/App/Hooks.h"
 #include "app/App/Updater.h"
 #include "app/App/UtilityWindows.h"
+#include "app/App/WorkflowOutcomes.h"
+#include "app/Tools/ShellJobs.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
 #include "core/storage/Database.h"
@@ -23,6 +26,8 @@ AppEnvironment::AppEnvironment(Paths paths, Preferences& preferences, Clock& clo
     : m_paths(std::move(paths)), m_preferences(preferences), m_clock(clock), m_notifications(notifications),
       m_sources(std::move(sources)), m_health(std::make_unique<StorageHealth>()),
       m_frontmost(std::make_unique<FrontmostTracker>(windows, ownPid)), m_updater(std::make_unique<Updater>()),
+      m_firstHabits(std::make_unique<UnrecordedFirstHabits>()),
+      m_workflowOutcomes(std::make_unique<UnrecordedWorkflowOutcomes>()),
       m_utilityWindows(std::make_unique<UtilityWindows>([this] { hidePalette(); }))
 {
     // Construction opens no database and writes no file.
@@ -51,6 +56,19 @@ void AppEnvironment::showPalette(const PaletteMode& mode, const QString& query)
 void AppEnvironment::hidePalette()
 {
     callHook(m_palette.hide);
+}
+
+void AppEnvironment::showToast(const QString& message)
+{
+    if (m_palette.toast)
+        m_palette.toast(message);
+    else
+        qCInfo(pelkoLog, "No panel to show the message: %s", qPrintable(message));
+}
+
+void AppEnvironment::useShellJobs(std::unique_ptr<ShellJobs> jobs)
+{
+    m_shellJobs = std::move(jobs);
 }
 
 bool AppEnvironment::paletteVisible() const

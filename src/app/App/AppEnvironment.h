@@ -16,12 +16,15 @@ namespace pelko {
 
 class ActiveWindows;
 class Clock;
+class FirstHabitReporter;
 class FrontmostTracker;
 class NotificationCenter;
 class Preferences;
+class ShellJobs;
 class StorageHealth;
 class Updater;
 class UtilityWindows;
+class WorkflowOutcomes;
 
 // The one shared environment: paths, the stores on the database, the front-app tracker and the
 // sources that later parts of the app plug in (the app index, script commands, snippets,
@@ -76,6 +79,8 @@ public:
         std::function<bool()> isVisible;
         std::function<PaletteMode()> mode;
         std::function<void(const QString& status)> setStatus;
+        // The short message near the top of the screen; filled once the panel is attached.
+        std::function<void(const QString& message)> toast;
     };
 
     static constexpr auto kAppScanMaxAge = std::chrono::seconds(60);
@@ -117,6 +122,16 @@ public:
     void showPalette(const PaletteMode& mode, const QString& query = {});
     void hidePalette();
     bool paletteVisible() const;
+    // Shows the toast through its hook; until the panel is attached the message goes to the log.
+    void showToast(const QString& message);
+
+    // The background shell jobs of this run; null until the palette assembly hands them in.
+    ShellJobs* shellJobs() const { return m_shellJobs.get(); }
+    void useShellJobs(std::unique_ptr<ShellJobs> jobs);
+    // Where first-run habits and workflow outcomes are reported: reporters that record nothing
+    // (and say so in the log) until the onboarding and the usage totals exist.
+    FirstHabitReporter& firstHabits() { return *m_firstHabits; }
+    WorkflowOutcomes& workflowOutcomes() { return *m_workflowOutcomes; }
     bool isBootstrapped() const { return m_bootstrapped; }
 
 private:
@@ -135,6 +150,10 @@ private:
     AppStores m_stores;
     std::unique_ptr<FrontmostTracker> m_frontmost;
     std::unique_ptr<Updater> m_updater;
+    std::unique_ptr<FirstHabitReporter> m_firstHabits;
+    std::unique_ptr<WorkflowOutcomes> m_workflowOutcomes;
+    // Before the windows, so that the Shell Jobs window goes first.
+    std::unique_ptr<ShellJobs> m_shellJobs;
     std::unique_ptr<UtilityWindows> m_utilityWindows;
     QVariant m_lastScanOptions;
     std::optional<std::chrono::steady_clock::time_point> m_lastAppScan;

@@ -8,6 +8,7 @@
 #include "app/Files/FileShelf.h"
 #include "app/Files/ProjectWorkspaceFeature.h"
 #include "app/Shortcuts/ShortcutsIndex.h"
+#include "app/Tools/ShellJobs.h"
 #include "core/tasks/TaskStore.h"
 
 namespace pelko {
@@ -32,9 +33,9 @@ bool AppFeatureServices::has(Capability capability)
     case Capability::reload: return m_parts.apps || m_parts.environment;
     case Capability::quit: return bool(m_parts.quit);
     case Capability::shortcuts: return m_parts.apps && m_parts.apps->shortcuts().isAvailable();
+    case Capability::shellJobs: return m_parts.environment && m_parts.environment->shellJobs() && m_parts.windows;
     // Subsystems this build does not have yet.
     case Capability::capture:
-    case Capability::shellJobs:
     case Capability::commandDiagnostics:
     case Capability::newCommand:
     case Capability::browserVerbs:
@@ -87,6 +88,8 @@ void AppFeatureServices::showWindow(Window window)
 {
     if (window == Window::projectWorkspace && m_parts.workspace)
         m_parts.workspace->showWindow();
+    if (window == Window::shellJobs && has(Capability::shellJobs))
+        m_parts.environment->shellJobs()->show();
 }
 
 void AppFeatureServices::rescanApps()

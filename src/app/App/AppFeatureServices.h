@@ -14,9 +14,9 @@ class TaskStore;
 
 // The feature services of the built-in command table, answered by the parts of the app that
 // exist: the app index and its grid, the project workspace's window, the task list, the file
-// shelf, the updater and quitting. The palette assembly fills the parts as it builds them (the
-// shelf comes later, from the running app); a part that is absent, and every feature whose
-// subsystem this build does not have, reads as not available, so its rows say so.
+// shelf, the shell jobs, the updater and quitting. The palette assembly fills the parts as it
+// builds them (the shelf comes later, from the running app); a part that is absent, and every
+// feature whose subsystem this build does not have, reads as not available, so its rows say so.
 class AppFeatureServices final : public FeatureServices {
 public:
     struct Parts {

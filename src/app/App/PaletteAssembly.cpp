@@ -28,6 +28,9 @@
 #include "app/Search/CalculatorMemory.h"
 #include "app/Search/RootSearchPaletteSources.h"
 #include "app/Shortcuts/ShortcutsIndex.h"
+#include "app/Tools/ShellCommandRows.h"
+#include "app/Tools/ShellJobs.h"
+#include "app/Tools/ShellJobsView.h"
 #include "core/files/RecentlyUsedList.h"
 #include "core/i18n/Localization.h"
 #include "core/i18n/LocalizedKeywords.h"
@@ -56,6 +59,7 @@
 #include "platform/linux/XcbConnection.h"
 #include "platform/linux/XcbStartupNotification.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -587,6 +591,45 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                                                m_context.commandLine));
     paths.follow(*m_model);
     quick.usePathBrowser(&paths);
+    ShellJobs* shellJobs = nullptr;
+    if (AppEnvironment* environment = m_context.environment) {
+        const QPointer<ProjectWorkspace> project(&workspace.workspace());
+        Preferences* prefs = &m_context.prefs;
+        Clock* clock = &m_context.clock;
+        Clipboard* clipboard = &m_context.clipboard;
+        environment->useShellJobs(std::make_unique<ShellJobs>(
+            ShellJob::Services{.runner = m_context.runner,
+                               .clock = m_context.clock,
+                               .habits = environment->firstHabits(),
+                               .outcomes = environment->workflowOutcomes(),
+                               .chosenFolder = [project] { return project ? project->directory() : std::nullopt; }},
+            ShellJobs::Hooks{.showWindow = [environment, prefs, clock, clipboard] {
+                                 ShellJobsView::showWindow(environment->utilityWindows(), *environment->shellJobs(), *prefs,
+                                                           *clock, *clipboard);
+                             },
+                             .toast = [environment](const QString& message) { environment->showToast(message); }}));
+        shellJobs = environment->shellJobs();
+    }
+    SearchDesktop* desktop = m_desktop.get();
+    AppEnvironment* environment = m_context.environment;
+    auto& shellRows = own<ShellCommandRows>(ShellCommandRows::Context{
+        .prefs = m_context.prefs,
+        .runner = m_context.runner,
+        .desktop = *m_desktop,
+        .workspace = workspace.workspace(),
+        .jobs = shellJobs,
+        .showWorkspace = environment ? std::function<void()>([&workspace] { workspace.showWindow(); }) : std::function<void()>(),
+        .openFolderInTerminal = [&transforms](const QString& folder) { transforms.openInTerminal(folder); },
+        // The command-line mode has no toast: its message goes to the status line it prints.
+        .toast = [environment, desktop](const QString& message) {
+            if (environment)
+                environment->showToast(message);
+            else
+                desktop->setStatus(message);
+        },
+        .running = apps.index().runningApps(),
+        .installed = {}});
+    quick.useShellCommands(&shellRows);
     if (m_context.environment && m_context.windowFocus) {
         AppEnvironment* environment = m_context.environment;
         quick.useWindows({.focus = m_context.windowFocus,

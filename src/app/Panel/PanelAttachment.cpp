@@ -28,6 +28,8 @@ namespace pelko {
 AttachedPanel::~AttachedPanel()
 {
     if (palette) {
+        if (AppEnvironment* environment = palette->context().environment)
+            environment->palette().toast = nullptr;
         palette->setDashboardContent(nullptr);
         palette->model().onSelectionChange = nullptr;
     }
@@ -151,6 +153,7 @@ std::unique_ptr<AttachedPanel> attachPanel(AppShell& shell, PlatformServices& se
     QObject::connect(self->dashboard.get(), &DashboardData::changed, view, [view] { view->sync(); });
     makePreview(*self, palette.model(), services, env.preferences());
     palette.setPanel(self->controller.get());
+    env.palette().toast = [self](const QString& message) { self->controller->feedback().show(message); };
     return attached;
 }
 

@@ -9,6 +9,7 @@
 #include "app/Quick/ScreenshotFolder.h"
 #include "app/Quick/URLShortener.h"
 #include "app/Search/SearchSources.h"
+#include "app/Tools/ShellCommandRows.h"
 #include "core/i18n/Localization.h"
 #include "core/quick/DictdDatabase.h"
 #include "core/tasks/TaskStore.h"
@@ -63,9 +64,12 @@ public:
         return false;
     }
 
-    // Shell commands, calendar events, display brightness, alarms, sleep timers and pomodoros
-    // have no subsystem in this build: their phrases are not recognised.
-    std::optional<std::vector<ResultItem>> shellCommand(const QString&) override { return std::nullopt; }
+    std::optional<std::vector<ResultItem>> shellCommand(const QString& trimmed) override
+    {
+        return shellRows ? shellRows->answer(trimmed) : std::nullopt;
+    }
+    // Calendar events, display brightness, alarms, sleep timers and pomodoros have no subsystem
+    // in this build: their phrases are not recognised.
     std::optional<std::vector<ResultItem>> eventCapture(const QString&) override { return std::nullopt; }
     std::optional<int> brightnessLevel(const QString&) override { return std::nullopt; }
     std::optional<QString> alarmText(const QString&) override { return std::nullopt; }
@@ -215,6 +219,7 @@ public:
     void present(const QString& title, const QString& text) override { m_model.present(title, text); }
 
     PathBrowser* paths = nullptr;
+    const ShellCommandRows* shellRows = nullptr;
     QuickAnswerSource::Windows windows;
 
 private:
@@ -301,6 +306,11 @@ std::shared_ptr<const DictdLibrary> QuickAnswerSource::dictionary() const
 void QuickAnswerSource::useWindows(Windows windows)
 {
     m_services->windows = std::move(windows);
+}
+
+void QuickAnswerSource::useShellCommands(const ShellCommandRows* rows)
+{
+    m_services->shellRows = rows;
 }
 
 void QuickAnswerSource::usePathBrowser(PathBrowser* paths)

@@ -18,6 +18,7 @@ class DictdLibrary;
 class ProcessRunner;
 class PaletteModel;
 class PathBrowser;
+class ShellCommandRows;
 class Volume;
 class WindowFocus;
 struct SearchEnvironment;
@@ -53,6 +54,8 @@ public:
     PaletteSources::QuickAnswers answers(const QString& query) const;
     // The typed-path browser the path answers come from; none: typed paths list nothing.
     void usePathBrowser(PathBrowser* paths);
+    // The rows of typed shell commands ("> ls"); none: such text is not recognised.
+    void useShellCommands(const ShellCommandRows* rows);
     // The time-zone and definition answers search their tables only once built (LookupTable.h).
     void useTables(TableReady ready);
     // Other apps' windows, for the window-size rows: the window service and the app that was in

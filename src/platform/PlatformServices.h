@@ -5,6 +5,7 @@
 #include "platform/DesktopColorScheme.h"
 #include "platform/FileManager.h"
 #include "platform/GlobalHotkeys.h"
+#include "platform/HapticPerformer.h"
 #include "platform/HyperKeyMapping.h"
 #include "platform/IconLookup.h"
 #include "platform/PreviewService.h"
@@ -52,6 +53,8 @@ struct PlatformServices {
     std::unique_ptr<FileManager> fileManager;
     // The mounted drives the user sees, and ejecting them.
     std::unique_ptr<Volumes> volumes;
+    // Light feedback under the hand in the settings window; never available on Linux.
+    std::unique_ptr<HapticPerformer> haptics;
 };
 
 } // namespace pelko

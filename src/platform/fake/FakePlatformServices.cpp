@@ -5,6 +5,7 @@
 #include "platform/fake/FakeDesktopColorScheme.h"
 #include "platform/fake/FakeFileManager.h"
 #include "platform/fake/FakeGlobalHotkeys.h"
+#include "platform/fake/FakeHapticPerformer.h"
 #include "platform/fake/FakeHyperKeyMapping.h"
 #include "platform/fake/FakeSessionBus.h"
 #include "platform/fake/FakeSessionType.h"
@@ -38,6 +39,7 @@ PlatformServices makeFakePlatformServices()
     s.fileManager = std::make_unique<FakeFileManager>();
     s.preview = std::make_unique<FakePreviewService>();
     s.volumes = std::make_unique<FakeVolumes>();
+    s.haptics = std::make_unique<FakeHapticPerformer>();
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/linux/LinuxSessionType.h"
 #include "platform/linux/LinuxShellServices.h"
 #include "platform/linux/LinuxVolumes.h"
+#include "platform/linux/NoHapticPerformer.h"
 #include "platform/linux/PortalColorScheme.h"
 
 namespace pelko {
@@ -25,6 +26,7 @@ PlatformServices makeLinuxPlatformServices()
     s.fileManager = std::make_unique<LinuxFileManager>(*s.sessionBus);
     s.preview = std::make_unique<DBusPreviewService>(*s.sessionBus);
     s.volumes = std::make_unique<LinuxVolumes>();
+    s.haptics = std::make_unique<NoHapticPerformer>();
     addLinuxShellServices(s);
     return s;
 }

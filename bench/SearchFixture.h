@@ -1,12 +1,18 @@
 #pragma once
 
-// In-memory sources and generated names for benchmarks that run root search over a large
-// fixture.
+// In-memory sources and stores, and generated names, for benchmarks that run root search over a
+// large fixture.
 
+#include "app/Search/CalculatorMemory.h"
 #include "app/Search/SearchSources.h"
+#include "core/storage/Customizations.h"
+#include "core/storage/Database.h"
+#include "core/storage/QueryLearning.h"
+#include "core/storage/UsageStore.h"
 
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace pelko::bench {
@@ -39,6 +45,58 @@ struct Snippets : SnippetSource {
 struct Commands : CommandSource {
     std::vector<ScriptCommand> list;
     const std::vector<ScriptCommand>& commands() override { return list; }
+};
+
+// The large fixture's sources, named from `words`: 2,000 apps, 5,000 bookmarks, 1,500 notes,
+// `snippetCount` snippets and 300 script commands.
+struct LargeSources {
+    Apps apps;
+    Bookmarks bookmarks;
+    Notes notes;
+    Snippets snippets;
+    Commands commands;
+
+    LargeSources(const QStringList& words, int snippetCount)
+    {
+        for (int i = 0; i < 2000; ++i)
+            apps.list.push_back({.name = name(words, i, 2), .path = QString("/usr/share/applications/app%1.desktop").arg(i),
+                                 .desktopId = QString("org.example.App%1").arg(i)});
+        for (int i = 0; i < 5000; ++i)
+            bookmarks.list.push_back({.id = QString::number(i), .title = name(words, i, 4),
+                                      .url = QString("https://site%1.example/page").arg(i), .browser = "Firefox"});
+        for (int i = 0; i < 1500; ++i)
+            notes.list.push_back({.id = QString::number(i), .title = name(words, i + 17, 3)});
+        for (int i = 0; i < snippetCount; ++i)
+            snippets.list.push_back({.name = name(words, i + 5, 2), .body = "Body " + QString::number(i),
+                                     .keyword = QString("k%1").arg(i)});
+        for (int i = 0; i < 300; ++i)
+            commands.list.push_back({.path = QString("/cmds/c%1.sh").arg(i),
+                                     .manifest = {.name = name(words, i + 3, 2), .keyword = QString("c%1").arg(i)}});
+    }
+
+    // The sources of a search over the fixture; without snippets when it has none.
+    SearchSources sources(BuiltinSource& builtins)
+    {
+        return {.apps = &apps, .bookmarks = &bookmarks, .notes = &notes,
+                .snippets = snippets.list.empty() ? nullptr : &snippets, .commands = &commands, .builtins = &builtins};
+    }
+};
+
+// The stores root search reads beside its sources, on an in-memory database.
+struct SearchStores {
+    Preferences& prefs;
+    const Clock& clock;
+    CalculatorMemory memory{prefs};
+    std::shared_ptr<Database> db = std::make_shared<Database>();
+    UsageStore usage{db, clock};
+    QueryLearning learning{db};
+    Customizations customizations{db, clock};
+
+    SearchEnvironment environment(const SearchSources& sources)
+    {
+        return {.prefs = prefs, .clock = clock, .memory = memory, .usage = &usage, .learning = &learning,
+                .customizations = &customizations, .sources = sources};
+    }
 };
 
 } // namespace pelko::bench

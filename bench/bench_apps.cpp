@@ -2,6 +2,8 @@
 // thread (listing, parsing, filtering, sorting), and the part of a scan that runs on the main
 // thread (merge with running apps, map rebuild, notification).
 
+#include "BenchMain.h"
+
 #include "app/Apps/AppIndex.h"
 #include "app/Apps/DesktopAppScanSource.h"
 #include "core/prefs/Preferences.h"
@@ -9,7 +11,6 @@
 #include "core/util/NotificationCenter.h"
 #include "platform/fake/FakeRunningApps.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -115,10 +116,5 @@ BENCHMARK(BM_ApplyScanOnMainThread)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelko::bench::runOffscreenBenchmarks(argc, argv);
 }

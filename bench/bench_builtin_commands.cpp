@@ -1,5 +1,7 @@
 // The built-in command table rebuilt from scratch (as after any invalidating write) with a
 // realistic number of generated rows: system actions, panes, input sources, SSH hosts.
+#include "BenchMain.h"
+
 #include "app/Model/BuiltinCommands.h"
 #include "app/Model/SlowInputsCache.h"
 #include "core/prefs/Preferences.h"
@@ -89,9 +91,5 @@ BENCHMARK(BM_BuiltinTableCached);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelko::bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

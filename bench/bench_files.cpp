@@ -2,6 +2,8 @@
 // pause to the file rows (the index query, the path rules, scoring and row building); and the
 // developer folder walk on a tree of 100,000 entries within its budgets.
 
+#include "FileTree.h"
+
 #include "app/Files/FileProviders.h"
 #include "core/files/DeveloperFileSearch.h"
 #include "core/files/WalkIndex.h"
@@ -11,59 +13,20 @@
 #include "platform/linux/LinuxProcessRunner.h"
 #include "platform/linux/PlocateIndex.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <memory>
-#include <random>
 
 using namespace pelko;
 
 namespace {
 
-// A tree of `folders` folders of `perFolder` empty files each (names from a fixed seed, about one
-// in a thousand named like a report), created once per process.
-struct Tree {
-    QTemporaryDir dir;
-    QString root;
-    qint64 entries = 0;
-
-    Tree(int folders, int perFolder)
-    {
-        root = dir.path() + QStringLiteral("/home");
-        const char* words[] = {"notes", "photo", "invoice", "main", "config", "draft", "summary", "data", "index",
-                               "readme", "budget", "slides", "letter", "backup", "script", "module"};
-        const char* extensions[] = {".txt", ".pdf", ".png", ".cpp", ".md", ".json", ".odt", ".jpg"};
-        std::mt19937 random(7);
-        ::mkdir(QFile::encodeName(root).constData(), 0700);
-        for (int f = 0; f < folders; ++f) {
-            const QByteArray folder = QFile::encodeName(root) + "/project" + QByteArray::number(f / 100) ;
-            ::mkdir(folder.constData(), 0700);
-            const QByteArray sub = folder + "/part" + QByteArray::number(f % 100);
-            ::mkdir(sub.constData(), 0700);
-            entries += 1;
-            for (int i = 0; i < perFolder; ++i) {
-                QByteArray name = random() % 1000 == 0 ? QByteArray("report") : QByteArray(words[random() % 16]);
-                name += '-' + QByteArray::number(i) + extensions[random() % 8];
-                const int fd = ::open((sub + '/' + name).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
-                if (fd >= 0)
-                    ::close(fd);
-                ++entries;
-            }
-        }
-    }
-};
+using bench::FileTree;
 
 struct PlocateFixture {
-    std::unique_ptr<Tree> tree;
+    std::unique_ptr<FileTree> tree;
     QString database;
     LinuxProcessRunner runner;
     bool ready = false;
@@ -72,7 +35,7 @@ struct PlocateFixture {
     {
         if (QStandardPaths::findExecutable("updatedb").isEmpty() || QStandardPaths::findExecutable("plocate").isEmpty())
             return;
-        tree = std::make_unique<Tree>(10'000, 100); // 1,010,000 paths
+        tree = std::make_unique<FileTree>(10'000, 100); // 1,010,000 paths
         database = tree->dir.path() + QStringLiteral("/plocate.db");
         ScriptRunner::Request update;
         update.program = QStringLiteral("updatedb");
@@ -118,15 +81,15 @@ BENCHMARK_CAPTURE(FileSearchFirstRowsAfterThePause, rare_name, "find report")->U
 BENCHMARK_CAPTURE(FileSearchFirstRowsAfterThePause, common_name, "find notes")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FileSearchFirstRowsAfterThePause, kind_only, "find kind:pdf")->Unit(benchmark::kMillisecond);
 
-Tree& walkTree()
+FileTree& walkTree()
 {
-    static Tree tree(1000, 100); // 101,000 entries
+    static FileTree tree(1000, 100); // 101,000 entries
     return tree;
 }
 
 void DeveloperWalkWithinItsBudgets(benchmark::State& state)
 {
-    Tree& tree = walkTree();
+    FileTree& tree = walkTree();
     SystemClock clock;
     DeveloperFileSearch::Outcome outcome;
     for (auto _ : state) {
@@ -145,7 +108,7 @@ BENCHMARK(DeveloperWalkWithinItsBudgets)->Arg(DeveloperFileSearch::kPaletteBudge
 
 void WalkIndexOverTheTree(benchmark::State& state)
 {
-    Tree& tree = walkTree();
+    FileTree& tree = walkTree();
     SystemClock clock;
     WalkIndex index(clock);
     size_t items = 0;

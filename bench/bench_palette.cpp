@@ -3,6 +3,8 @@
 // time per keystroke, median and 99th percentile, through the model's whole query handling; with
 // no items the figures are the model's own share.
 
+#include "BenchMain.h"
+
 #include "app/Model/PaletteEnvironment.h"
 #include "app/Model/PaletteModel.h"
 #include "core/prefs/Preferences.h"
@@ -95,9 +97,5 @@ BENCHMARK(BM_TypeTwelveCharacters)->Arg(10000)->Arg(0)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelko::bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

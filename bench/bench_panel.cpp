@@ -4,6 +4,8 @@
 // list (the content the running app attaches) over a full page of mixed rows: sections,
 // subtitles, accessories, symbol, emoji and file icons. Twenty shows; the median and the worst
 // are reported as counters (milliseconds), and the first show on its own.
+#include "BenchMain.h"
+
 #include "app/Model/PaletteModel.h"
 #include "app/Panel/PalettePanel.h"
 #include "app/Panel/PanelController.h"
@@ -214,9 +216,5 @@ int main(int argc, char** argv)
     setenv("DISPLAY", display.display().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     unsetenv("WAYLAND_DISPLAY");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelko::bench::runBenchmarks<QApplication>(argc, argv);
 }

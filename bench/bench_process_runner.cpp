@@ -1,5 +1,7 @@
 // How long a child takes through the process runner, from the call to the result: a list
 // command spawns on every keystroke, and a newer keystroke cancels the run before it.
+#include "BenchMain.h"
+
 #include "platform/linux/LinuxProcessRunner.h"
 
 #include <benchmark/benchmark.h>
@@ -51,9 +53,5 @@ BENCHMARK(BM_SpawnSleepThenCancel)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelko::bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -3,26 +3,21 @@
 // queries over a large fixture (2,000 apps, 5,000 bookmarks, 1,500 notes, 300 script commands).
 // Reports the median and the 99th percentile of one keystroke.
 
+#include "BenchMain.h"
 #include "SearchFixture.h"
 
 #include "app/Model/BuiltinCommands.h"
 #include "app/Quick/QuickAnswers.h"
 #include "app/Quick/QuickServices.h"
 #include "app/Quick/URLShortener.h"
-#include "app/Search/CalculatorMemory.h"
 #include "app/Search/RootSearch.h"
 #include "core/prefs/Preferences.h"
 #include "core/quick/DictdDatabase.h"
 #include "core/search/BuiltinCommandsCache.h"
-#include "core/storage/Customizations.h"
-#include "core/storage/Database.h"
-#include "core/storage/QueryLearning.h"
-#include "core/storage/UsageStore.h"
 #include "core/util/FakeClock.h"
 #include "core/util/Paths.h"
 #include "platform/fake/FakeVolume.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -38,15 +33,6 @@ const QStringList kWords{"Firefox", "Studio", "Terminal", "Calendar", "Notes", "
                          "Viewer", "Office", "Mail", "Photo", "Music", "Sound", "System", "Monitor", "Text",
                          "Image", "Video", "Game", "Chat", "Browser", "Files", "Backup", "Disk", "Code"};
 
-QString name(int i, int words)
-{
-    return bench::name(kWords, i, words);
-}
-
-using bench::Apps;
-using bench::Bookmarks;
-using bench::Notes;
-using bench::Commands;
 // The desktop side of the answers as a machine without timers, mail, windows or an assistant
 // offers it: its recognisers recognise nothing, so the time goes to the answers themselves.
 struct Services : QuickServices {
@@ -86,22 +72,12 @@ struct Services : QuickServices {
 struct World {
     Preferences prefs;
     FakeClock clock{QDateTime::currentDateTimeUtc(), QTimeZone("Europe/Skopje"), QLocale(QLocale::English)};
-    CalculatorMemory memory{prefs};
-    std::shared_ptr<Database> db = std::make_shared<Database>();
-    UsageStore usage{db, clock};
-    QueryLearning learning{db};
-    Customizations customizations{db, clock};
+    bench::SearchStores stores{prefs, clock};
     BuiltinCommandsCache cache;
     BuiltinCommands table{prefs, cache, clock, Paths::current(), {}};
     BuiltinTableSource builtins{table};
-    Apps apps;
-    Bookmarks bookmarks;
-    Notes notes;
-    Commands commands;
-    SearchEnvironment search{.prefs = prefs, .clock = clock, .memory = memory, .usage = &usage, .learning = &learning,
-                             .customizations = &customizations,
-                             .sources = {.apps = &apps, .bookmarks = &bookmarks, .notes = &notes,
-                                         .commands = &commands, .builtins = &builtins}};
+    bench::LargeSources sources{kWords, 0};
+    SearchEnvironment search = stores.environment(sources.sources(builtins));
     Services services;
     DictdLibrary dictionary;
     URLShortener shortener;
@@ -117,17 +93,6 @@ struct World {
 
     World()
     {
-        for (int i = 0; i < 2000; ++i)
-            apps.list.push_back({.name = name(i, 2), .path = QString("/usr/share/applications/app%1.desktop").arg(i),
-                                 .desktopId = QString("org.example.App%1").arg(i)});
-        for (int i = 0; i < 5000; ++i)
-            bookmarks.list.push_back({.id = QString::number(i), .title = name(i, 4),
-                                      .url = QString("https://site%1.example/page").arg(i), .browser = "Firefox"});
-        for (int i = 0; i < 1500; ++i)
-            notes.list.push_back({.id = QString::number(i), .title = name(i + 17, 3)});
-        for (int i = 0; i < 300; ++i)
-            commands.list.push_back({.path = QString("/cmds/c%1.sh").arg(i),
-                                     .manifest = {.name = name(i + 3, 2), .keyword = QString("c%1").arg(i)}});
         table.all();
         // The palette warms these at launch, off the keystroke path.
         dictionary.warmUp();
@@ -200,10 +165,5 @@ BENCHMARK(BM_QuickAnswersAlone)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelko::bench::runOffscreenBenchmarks(argc, argv);
 }

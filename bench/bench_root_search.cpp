@@ -3,25 +3,20 @@
 // The built-in table is the one the palette assembly builds, with the app's own services behind
 // it (a fake clipboard and process runner, so that nothing is copied or started).
 
+#include "BenchMain.h"
 #include "SearchFixture.h"
 
 #include "app/App/PaletteAssembly.h"
 #include "app/Model/BuiltinCommands.h"
-#include "app/Search/CalculatorMemory.h"
 #include "app/Search/RootSearch.h"
 #include "core/prefs/Preferences.h"
 #include "core/storage/AppStores.h"
-#include "core/storage/Customizations.h"
-#include "core/storage/Database.h"
-#include "core/storage/QueryLearning.h"
-#include "core/storage/UsageStore.h"
 #include "core/util/FakeClock.h"
 #include "core/util/NotificationCenter.h"
 #include "core/util/Paths.h"
 #include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeProcessRunner.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -39,67 +34,32 @@ const QStringList kWords{"Safari", "Studio", "Terminal", "Calendar", "Notes", "P
                          "Image", "Video", "Game", "Chat", "Browser", "Files", "Backup", "Disk", "Code",
                          "Writer", "Reader", "Weather", "Clock", "Maps", "Camera", "Contacts", "Tasks"};
 
-QString name(int i, int words)
-{
-    return bench::name(kWords, i, words);
-}
-
-using bench::Apps;
-using bench::Bookmarks;
-using bench::Notes;
-using bench::Snippets;
-using bench::Commands;
 
 struct World {
     Preferences prefs;
     FakeClock clock;
-    CalculatorMemory memory{prefs};
-    std::shared_ptr<Database> db = std::make_shared<Database>();
-    UsageStore usage{db, clock};
-    QueryLearning learning{db};
-    Customizations customizations{db, clock};
+    bench::SearchStores stores{prefs, clock};
     FakeClipboard clipboard;
     FakeProcessRunner runner;
     NotificationCenter notifications;
-    AppStores stores = AppStores::open(QStringLiteral(":memory:"), true, prefs, clock);
+    AppStores appStores = AppStores::open(QStringLiteral(":memory:"), true, prefs, clock);
     PaletteAssembly assembly{PaletteAssembly::Context{.prefs = prefs,
                                                       .clock = clock,
                                                       .notifications = &notifications,
                                                       .paths = Paths::current(),
-                                                      .stores = stores,
+                                                      .stores = appStores,
                                                       .clipboard = clipboard,
                                                       .runner = runner,
                                                       .commandLine = true}};
     BuiltinCommands& table = assembly.builtins();
     BuiltinTableSource builtins{table};
-    Apps apps;
-    Bookmarks bookmarks;
-    Notes notes;
-    Snippets snippets;
-    Commands commands;
-    SearchEnvironment env{.prefs = prefs, .clock = clock, .memory = memory, .usage = &usage, .learning = &learning,
-                          .customizations = &customizations,
-                          .sources = {.apps = &apps, .bookmarks = &bookmarks, .notes = &notes, .snippets = &snippets,
-                                      .commands = &commands, .builtins = &builtins}};
+    bench::LargeSources sources{kWords, 500};
+    SearchEnvironment env = stores.environment(sources.sources(builtins));
 
     World()
     {
-        for (int i = 0; i < 2000; ++i)
-            apps.list.push_back({.name = name(i, 2), .path = QString("/usr/share/applications/app%1.desktop").arg(i),
-                                 .desktopId = QString("org.example.App%1").arg(i)});
-        for (int i = 0; i < 5000; ++i)
-            bookmarks.list.push_back({.id = QString::number(i), .title = name(i, 4),
-                                      .url = QString("https://site%1.example/page").arg(i), .browser = "Firefox"});
-        for (int i = 0; i < 1500; ++i)
-            notes.list.push_back({.id = QString::number(i), .title = name(i + 17, 3)});
-        for (int i = 0; i < 500; ++i)
-            snippets.list.push_back({.name = name(i + 5, 2), .body = "Body " + QString::number(i),
-                                     .keyword = QString("k%1").arg(i)});
-        for (int i = 0; i < 300; ++i)
-            commands.list.push_back({.path = QString("/cmds/c%1.sh").arg(i),
-                                     .manifest = {.name = name(i + 3, 2), .keyword = QString("c%1").arg(i)}});
         for (int i = 0; i < 200; ++i)
-            usage.record(apps.list[std::size_t(i * 7)].usageKey(), clock.now());
+            stores.usage.record(sources.apps.list[std::size_t(i * 7)].usageKey(), clock.now());
         table.all();
     }
 };
@@ -175,10 +135,5 @@ BENCHMARK(BM_RootSearchKeystroke)->DenseRange(0, 12)->Unit(benchmark::kMicroseco
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelko::bench::runOffscreenBenchmarks(argc, argv);
 }

@@ -6,17 +6,13 @@
 // DuringWarmUp is the app (the tables build on the pool and the query leaves their answers out);
 // OnDemand is what the query costs when it builds the tables itself, as before.
 
-#include "app/App/PaletteAssembly.h"
-#include "app/Model/PaletteModel.h"
-#include "core/prefs/Preferences.h"
-#include "core/storage/AppStores.h"
-#include "core/util/Async.h"
-#include "core/util/Clock.h"
-#include "core/util/Paths.h"
-#include "platform/fake/FakeClipboard.h"
-#include "platform/fake/FakeProcessRunner.h"
+#include "BenchMain.h"
 
-#include <QApplication>
+#include "app/Model/PaletteModel.h"
+#include "core/util/Async.h"
+#include "support/PaletteParts.h"
+
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -30,34 +26,23 @@ namespace {
 
 const QStringList kFirstQueries{QStringLiteral("grinning"), QStringLiteral("time in tokyo"), QStringLiteral("define gamut")};
 
-struct Palette {
+struct Palette : test::PaletteParts {
     QTemporaryDir home;
-    Preferences prefs;
-    SystemClock clock;
-    FakeClipboard clipboard;
-    FakeProcessRunner runner;
-    std::unique_ptr<PaletteAssembly> assembly;
+    std::unique_ptr<PaletteAssembly> assembled;
 
     explicit Palette(bool commandLine)
     {
         qputenv("HOME", QFile::encodeName(home.path()));
-        assembly = std::make_unique<PaletteAssembly>(PaletteAssembly::Context{
-            .prefs = prefs,
-            .clock = clock,
-            .paths = Paths::current(),
-            .stores = AppStores::open(QStringLiteral(":memory:"), false, prefs, clock),
-            .clipboard = clipboard,
-            .runner = runner,
-            .commandLine = commandLine});
-        assembly->model().enter(PaletteMode::root, QString());
+        assembled = assembly(commandLine);
+        assembled->model().enter(PaletteMode::root, QString());
     }
     ~Palette()
     {
-        assembly->model().suspend();
+        assembled->model().suspend();
         // Background results still queued are delivered (or dropped) while the application exists.
         asyncThreadPool().waitForDone();
         QCoreApplication::processEvents();
-        assembly.reset();
+        assembled.reset();
         QCoreApplication::processEvents();
     }
 };
@@ -70,7 +55,7 @@ void typeFirstQueries(benchmark::State& state, Palette& palette)
         for (const QString& query : kFirstQueries) {
             for (qsizetype n = 1; n <= query.size(); ++n) {
                 const auto start = std::chrono::steady_clock::now();
-                palette.assembly->model().setQuery(query.left(n));
+                palette.assembled->model().setQuery(query.left(n));
                 const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
                 slowest = std::max(slowest, took.count());
             }
@@ -82,7 +67,7 @@ void typeFirstQueries(benchmark::State& state, Palette& palette)
 void BM_FirstQueryDuringWarmUp(benchmark::State& state)
 {
     Palette palette(false);
-    palette.assembly->warmUp();
+    palette.assembled->warmUp();
     typeFirstQueries(state, palette);
 }
 BENCHMARK(BM_FirstQueryDuringWarmUp)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -98,10 +83,5 @@ BENCHMARK(BM_FirstQueryOnDemand)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelko::bench::runOffscreenBenchmarks(argc, argv);
 }

@@ -1,31 +1,18 @@
 // The built-in rows and modes as the command-line mode's palette serves them, where no window
 // can be shown: `pelko --mode shortcuts`, and the fixed rows of the table it builds.
 #include "app/App/Headless.h"
-#include "app/App/PaletteAssembly.h"
 #include "app/Model/BuiltinCommands.h"
 #include "app/Model/PaletteModel.h"
-#include "core/prefs/Preferences.h"
-#include "core/util/Clock.h"
-#include "platform/fake/FakeClipboard.h"
-#include "platform/fake/FakeProcessRunner.h"
+#include "support/PaletteParts.h"
 
 #include <gtest/gtest.h>
 
 namespace pelko {
 namespace {
 
-struct CommandLine {
-    Preferences prefs;
-    SystemClock clock;
-    FakeClipboard clipboard;
-    FakeProcessRunner runner;
-    PaletteAssembly palette{PaletteAssembly::Context{.prefs = prefs,
-                                                     .clock = clock,
-                                                     .paths = Paths::current(),
-                                                     .stores = AppStores::open(QStringLiteral(":memory:"), false, prefs, clock),
-                                                     .clipboard = clipboard,
-                                                     .runner = runner,
-                                                     .commandLine = true}};
+struct CommandLine : test::PaletteParts {
+    const std::unique_ptr<PaletteAssembly> made = assembly(true);
+    PaletteAssembly& palette = *made;
     ~CommandLine() { palette.model().suspend(); }
 
     QString printed(const QStringList& arguments)

@@ -2,14 +2,9 @@
 // without holding up the first query, install dates come from the package database and flatpak
 // deployments, and the screenshot folder from the desktop's setting.
 #include "app/App/Headless.h"
-#include "app/App/PaletteAssembly.h"
 #include "app/Model/PaletteModel.h"
-#include "core/prefs/Preferences.h"
-#include "core/util/Clock.h"
-#include "core/util/Paths.h"
-#include "platform/fake/FakeClipboard.h"
-#include "platform/fake/FakeProcessRunner.h"
 #include "support/EventWait.h"
+#include "support/PaletteParts.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -18,50 +13,15 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace pelko {
 namespace {
 
 using test::TempDir;
 using test::writeFile;
 
-// Sets environment variables for one test and puts the old values back.
-class Variables {
-public:
-    void set(const char* name, const QString& value)
-    {
-        if (!m_saved.count(name))
-            m_saved[name] = qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt;
-        qputenv(name, QFile::encodeName(value));
-    }
-    ~Variables()
-    {
-        for (const auto& [name, value] : m_saved) {
-            if (value)
-                qputenv(name.c_str(), *value);
-            else
-                qunsetenv(name.c_str());
-        }
-    }
-
-private:
-    std::map<std::string, std::optional<QByteArray>> m_saved;
-};
-
-class QuickAnswersAssembly : public ::testing::Test {
+// The environment variables a case sets are put back when it ends.
+class QuickAnswersAssembly : public ::testing::Test, protected test::PaletteParts {
 protected:
-    std::unique_ptr<PaletteAssembly> assembly(bool commandLine)
-    {
-        return std::make_unique<PaletteAssembly>(PaletteAssembly::Context{
-            .prefs = prefs,
-            .clock = clock,
-            .paths = Paths::current(),
-            .stores = AppStores::open(QStringLiteral(":memory:"), false, prefs, clock),
-            .clipboard = clipboard,
-            .runner = runner,
-            .commandLine = commandLine});
-    }
     QString printed(const QStringList& arguments)
     {
         auto palette = assembly(true);
@@ -73,11 +33,7 @@ protected:
         return QString::fromUtf8(out);
     }
 
-    Preferences prefs;
-    SystemClock clock;
-    FakeClipboard clipboard;
-    FakeProcessRunner runner;
-    Variables variables;
+    static void set(const char* name, const QString& value) { qputenv(name, QFile::encodeName(value)); }
 };
 
 bool hasEmojiRow(const std::vector<ResultItem>& rows)
@@ -121,8 +77,8 @@ TEST_F(QuickAnswersAssembly, NewAppsAreDatedByTheirPackageOrTheirDeployment)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
     }
-    variables.set("XDG_DATA_DIRS", share + u':' + exports);
-    variables.set("PELKO_DPKG_INFO", info);
+    set("XDG_DATA_DIRS", share + u':' + exports);
+    set("PELKO_DPKG_INFO", info);
 
     const QString out = printed({QStringLiteral("--search"), QStringLiteral("new apps")});
     const qsizetype tool = out.indexOf(QStringLiteral("Packaged Tool — Installed 3 days ago"));
@@ -139,7 +95,7 @@ TEST_F(QuickAnswersAssembly, ScreenshotsAreListedFromTheFolderTheDesktopSaysIsIt
     writeFile(shots + QStringLiteral("/Screenshot from 2026-03-05 10-00-00.png"), "png");
     // Pictures/Screenshots exists too, but the desktop's setting names another folder.
     writeFile(homeFolder() + QStringLiteral("/Pictures/Screenshots/Screenshot old.png"), "png");
-    variables.set("XDG_CURRENT_DESKTOP", QStringLiteral("GNOME"));
+    set("XDG_CURRENT_DESKTOP", QStringLiteral("GNOME"));
     FakeProcessRunner::Script gsettings;
     gsettings.result = ScriptRunner::Output{.status = 0,
                                             .standardOutput = u'\'' + QUrl::fromLocalFile(shots).toString() + QStringLiteral("'\n"),

@@ -1,17 +1,12 @@
 // The SSH rows of the palette as main builds it: the hosts come from ~/.ssh/config, read off the
 // main thread in the app and before the query in the command-line mode.
 #include "app/App/Headless.h"
-#include "app/App/PaletteAssembly.h"
 #include "app/Model/BuiltinCommands.h"
 #include "app/Model/PaletteModel.h"
 #include "app/Search/SearchSources.h"
-#include "core/prefs/Preferences.h"
 #include "core/search/BuiltinCommandsCache.h"
-#include "core/util/Clock.h"
-#include "core/util/Paths.h"
-#include "platform/fake/FakeClipboard.h"
-#include "platform/fake/FakeProcessRunner.h"
 #include "support/EventWait.h"
+#include "support/PaletteParts.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -34,27 +29,10 @@ const QByteArray kConfig = "# a comment\n"
                            "    User nobody\n"
                            "Host -oProxyCommand=x\n";
 
-class SshRows : public ::testing::Test {
+class SshRows : public ::testing::Test, protected test::PaletteParts {
 protected:
     void SetUp() override { test::writeFile(m_config, kConfig); }
     void TearDown() override { QFile::remove(m_config); }
-
-    std::unique_ptr<PaletteAssembly> assembly(bool commandLine)
-    {
-        return std::make_unique<PaletteAssembly>(PaletteAssembly::Context{
-            .prefs = prefs,
-            .clock = clock,
-            .paths = Paths::current(),
-            .stores = AppStores::open(QStringLiteral(":memory:"), false, prefs, clock),
-            .clipboard = clipboard,
-            .runner = runner,
-            .commandLine = commandLine});
-    }
-
-    Preferences prefs;
-    SystemClock clock;
-    FakeClipboard clipboard;
-    FakeProcessRunner runner;
 
 private:
     QString m_config = homeFolder() + QStringLiteral("/.ssh/config");

@@ -48,19 +48,21 @@ namespace {
 constexpr const char* kChildVariable = "PELKO_APP_WINDOWS_X11_CHILD";
 const QString kFixtureTitle = QStringLiteral("Launched fixture");
 
-bool waitFor(const std::function<bool()>& done, int milliseconds = 30000)
-{
-    return test::processEventsUntil(done, milliseconds);
-}
+using test::processEventsUntil;
 
-void runChild(const char* scenario)
+// Each scenario runs in a child on the private server; its failures are this test's.
+TEST(AppWindowsOnX11, TheWindowSizeRowResizesTheWindowThatWasInFront)
 {
-    test::runOnXServer(QStringLiteral("AppWindowsOnX11Child.DISABLED_") + QString::fromLatin1(scenario), kChildVariable);
+    test::runOnXServer(QStringLiteral("AppWindowsOnX11Child.DISABLED_Resize"), kChildVariable);
 }
-
-TEST(AppWindowsOnX11, TheWindowSizeRowResizesTheWindowThatWasInFront) { runChild("Resize"); }
-TEST(AppWindowsOnX11, AnAppLaunchedFromThePaletteComesToTheFrontWithTheKeyPressTime) { runChild("Launch"); }
-TEST(AppWindowsOnX11, ThePanelMovesWhenItsBackgroundIsDragged) { runChild("Drag"); }
+TEST(AppWindowsOnX11, AnAppLaunchedFromThePaletteComesToTheFrontWithTheKeyPressTime)
+{
+    test::runOnXServer(QStringLiteral("AppWindowsOnX11Child.DISABLED_Launch"), kChildVariable);
+}
+TEST(AppWindowsOnX11, ThePanelMovesWhenItsBackgroundIsDragged)
+{
+    test::runOnXServer(QStringLiteral("AppWindowsOnX11Child.DISABLED_Drag"), kChildVariable);
+}
 
 // Without an X11 session (Wayland) the rows that move other windows say so.
 TEST(AppWindows, WithoutX11TheWindowSizeRowSaysItNeedsX11)
@@ -74,7 +76,7 @@ TEST(AppWindows, WithoutX11TheWindowSizeRowSaysItNeedsX11)
     const std::unique_ptr<AttachedPanel> panel = attachPanel(shell, services);
     PaletteModel& model = shell.palette().model();
     panel->controller->show(PaletteMode::root, QStringLiteral("window 800x600"));
-    ASSERT_TRUE(waitFor([&] { return !model.results().empty() && model.results().front().id == "window:size"; }));
+    ASSERT_TRUE(processEventsUntil([&] { return !model.results().empty() && model.results().front().id == "window:size"; }));
     model.select(0);
     model.activateSelected(false);
     EXPECT_EQ(model.displayStatus(), std::optional<QString>(QStringLiteral("This needs an X11 session.")));
@@ -152,7 +154,7 @@ struct RunningApp {
     // Brings the window to the front until the app takes it as the one the user came from.
     bool bringToFront(const OtherWindow& window)
     {
-        return waitFor([&] {
+        return processEventsUntil([&] {
             if (lastOtherApp() && lastOtherApp()->pid == window.app().pid && services.windowFocus->isFocused(window.app()))
                 return true;
             services.windowFocus->activate(window.app());
@@ -171,7 +173,7 @@ struct RunningApp {
     bool showRow(const QString& query, const QString& id)
     {
         controller().show(PaletteMode::root, query);
-        return waitFor([&] {
+        return processEventsUntil([&] {
             const auto& rows = model().results();
             const auto it = std::find_if(rows.begin(), rows.end(), [&](const ResultItem& row) { return row.id == id; });
             if (it == rows.end())
@@ -208,12 +210,12 @@ TEST(AppWindowsOnX11Child, DISABLED_Resize)
         ASSERT_TRUE(app.bringToFront(editor));
         if (c.maximised) {
             editor.maximise();
-            ASSERT_TRUE(waitFor([&] { return editor.geometry() && editor.geometry()->height() > screen.height() - 100; }));
+            ASSERT_TRUE(processEventsUntil([&] { return editor.geometry() && editor.geometry()->height() > screen.height() - 100; }));
         }
         // A busy window manager may move the window more than once (maximising, placing its
         // frame): the size is read once two reads a little apart agree.
         std::optional<QRect> settled;
-        ASSERT_TRUE(waitFor([&] {
+        ASSERT_TRUE(processEventsUntil([&] {
             const std::optional<QRect> first = editor.geometry();
             QThread::msleep(150);
             QCoreApplication::processEvents();
@@ -230,7 +232,7 @@ TEST(AppWindowsOnX11Child, DISABLED_Resize)
         const std::optional<WindowSizeRequest::Size> size = WindowSizeRequest::parse(QString::fromLatin1(c.query));
         ASSERT_TRUE(size);
         const QRect expected = WindowSizeRequest::resized(before, screen, *size);
-        EXPECT_TRUE(waitFor([&] { return editor.geometry() == expected; }))
+        EXPECT_TRUE(processEventsUntil([&] { return editor.geometry() == expected; }))
             << "before " << before.x() << "," << before.y() << " " << before.width() << "x" << before.height() << ", now "
             << editor.geometry()->x() << "," << editor.geometry()->y() << " " << editor.geometry()->width() << "x"
             << editor.geometry()->height();
@@ -295,7 +297,7 @@ TEST(AppWindowsOnX11Child, DISABLED_FixtureWindow)
     window.setWindowTitle(kFixtureTitle);
     window.resize(300, 200);
     window.show();
-    waitFor([&] { return !window.isVisible(); }, 30000);
+    processEventsUntil([&] { return !window.isVisible(); }, 30000);
 }
 
 TEST(AppWindowsOnX11Child, DISABLED_Launch)
@@ -312,7 +314,7 @@ TEST(AppWindowsOnX11Child, DISABLED_Launch)
     qputenv("PELKO_FIXTURE_WINDOW", "1");
 
     RunningApp app;
-    ASSERT_TRUE(waitFor([&] { return app.shell->palette().appScanFinished && app.shell->palette().appScanFinished(); }, 30000));
+    ASSERT_TRUE(processEventsUntil([&] { return app.shell->palette().appScanFinished && app.shell->palette().appScanFinished(); }, 30000));
     OtherWindow terminal("Terminal", uint32_t(getppid()));
     ASSERT_TRUE(app.bringToFront(terminal));
 
@@ -323,7 +325,7 @@ TEST(AppWindowsOnX11Child, DISABLED_Launch)
 
     std::shared_ptr<XcbConnection> connection = XcbConnection::open();
     xcb_window_t launched = 0;
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(processEventsUntil([&] {
         const xcb_window_t active = activeWindow(*connection);
         if (textProperty(*connection, active, "_NET_WM_NAME") == kFixtureTitle.toUtf8())
             launched = active;
@@ -334,7 +336,7 @@ TEST(AppWindowsOnX11Child, DISABLED_Launch)
 
     // The launch was announced with the Return's time on the server's clock, and the app, which
     // got the id, ended the launch once its window showed.
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(processEventsUntil([&] {
         messages.pump();
         return messages.messages.size() >= 2;
     }, 5000));
@@ -366,7 +368,7 @@ TEST(AppWindowsOnX11Child, DISABLED_Drag)
     RunningApp app;
     app.controller().show(PaletteMode::root, QString());
     PalettePanel& panel = app.controller().panel();
-    ASSERT_TRUE(waitFor([&] { return panel.isActiveWindow(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return panel.isActiveWindow(); }));
     const QRect before = panel.geometry();
 
     // A press near the right end of the header, beside the search field, then a move.
@@ -376,18 +378,18 @@ TEST(AppWindowsOnX11Child, DISABLED_Drag)
     auto motion = [&](QPoint at) {
         xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, connection->root(), int16_t(at.x()), int16_t(at.y()), 0);
         xcb_flush(c);
-        waitFor([] { return false; }, 100);
+        processEventsUntil([] { return false; }, 100);
     };
     motion(start);
     xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(c);
-    waitFor([] { return false; }, 200);
+    processEventsUntil([] { return false; }, 200);
     for (int step = 1; step <= 5; ++step)
         motion(start + QPoint(-20 * step, 12 * step));
     xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(c);
 
-    EXPECT_TRUE(waitFor([&] { return panel.geometry().topLeft() == before.topLeft() + QPoint(-100, 60); }))
+    EXPECT_TRUE(processEventsUntil([&] { return panel.geometry().topLeft() == before.topLeft() + QPoint(-100, 60); }))
         << "moved to " << panel.geometry().x() << "," << panel.geometry().y() << " from " << before.x() << "," << before.y();
     EXPECT_TRUE(app.controller().isVisible());
 }

@@ -36,20 +36,21 @@ namespace {
 
 constexpr const char* kChildVariable = "PELKO_PANEL_X11_CHILD";
 
-bool waitFor(const std::function<bool()>& done, int milliseconds = 30000)
-{
-    return test::processEventsUntil(done, milliseconds);
-}
+using test::processEventsUntil;
 
-// Runs one child scenario on the private server; its failures are this test's.
-void runChild(const char* scenario)
+// Each scenario runs in a child on the private server; its failures are this test's.
+TEST(PanelOnX11, ShowsFocusedOverAnotherWindowAndHandsTheFocusBack)
 {
-    test::runOnXServer(QStringLiteral("PanelOnX11Child.DISABLED_") + QString::fromLatin1(scenario), kChildVariable);
+    test::runOnXServer(QStringLiteral("PanelOnX11Child.DISABLED_FocusRoundTrip"), kChildVariable);
 }
-
-TEST(PanelOnX11, ShowsFocusedOverAnotherWindowAndHandsTheFocusBack) { runChild("FocusRoundTrip"); }
-TEST(PanelOnX11, PasteReachesThePreviousWindowAndNothingElse) { runChild("Paste"); }
-TEST(PanelOnX11, KeepsAScreenshotOfEveryLook) { runChild("Screenshots"); }
+TEST(PanelOnX11, PasteReachesThePreviousWindowAndNothingElse)
+{
+    test::runOnXServer(QStringLiteral("PanelOnX11Child.DISABLED_Paste"), kChildVariable);
+}
+TEST(PanelOnX11, KeepsAScreenshotOfEveryLook)
+{
+    test::runOnXServer(QStringLiteral("PanelOnX11Child.DISABLED_Screenshots"), kChildVariable);
+}
 
 // Another program's top-level window: its own connection, WM_CLASS and _NET_WM_PID, and the key
 // presses that reach it.
@@ -133,7 +134,7 @@ struct RealPalette {
 bool activate(EwmhWindowFocus& focus, const OtherWindow& window)
 {
     // A window only just mapped may not be managed yet: ask again until it holds the focus.
-    return waitFor([&] {
+    return processEventsUntil([&] {
         if (focus.isFocused(window.app()))
             return true;
         focus.activate(window.app());
@@ -176,7 +177,7 @@ TEST(PanelOnX11Child, DISABLED_FocusRoundTrip)
     palette.previous = editor.app();
 
     palette.controller->show(PaletteMode::root, QString());
-    ASSERT_TRUE(waitFor([&] { return palette.focus.isFocused(palette.own()) && palette.controller->panel().isActiveWindow(); }))
+    ASSERT_TRUE(processEventsUntil([&] { return palette.focus.isFocused(palette.own()) && palette.controller->panel().isActiveWindow(); }))
         << "the palette did not take the focus";
     const std::vector<QByteArray> states = windowStates(*palette.connection, xcb_window_t(palette.controller->panel().winId()));
     for (const char* state : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
@@ -195,8 +196,8 @@ TEST(PanelOnX11Child, DISABLED_FocusRoundTrip)
 
     // A real Escape typed on the keyboard.
     ASSERT_TRUE(palette.keys.post(KeyCombination{0, QStringLiteral("Escape")}));
-    ASSERT_TRUE(waitFor([&] { return !palette.controller->isVisible(); })) << "Escape did not hide the palette";
-    EXPECT_TRUE(waitFor([&] { return palette.focus.isFocused(editor.app()); })) << "the focus did not go back";
+    ASSERT_TRUE(processEventsUntil([&] { return !palette.controller->isVisible(); })) << "Escape did not hide the palette";
+    EXPECT_TRUE(processEventsUntil([&] { return palette.focus.isFocused(editor.app()); })) << "the focus did not go back";
 }
 
 TEST(PanelOnX11Child, DISABLED_Paste)
@@ -210,18 +211,18 @@ TEST(PanelOnX11Child, DISABLED_Paste)
     palette.previous = editor.app();
 
     palette.controller->show(PaletteMode::root, QString());
-    ASSERT_TRUE(waitFor([&] { return palette.controller->panel().isActiveWindow(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return palette.controller->panel().isActiveWindow(); }));
     palette.controller->pasteIntoPreviousApp();
-    EXPECT_TRUE(waitFor([&] { return editor.receivedPaste(); })) << "the paste did not reach the previous window";
+    EXPECT_TRUE(processEventsUntil([&] { return editor.receivedPaste(); })) << "the paste did not reach the previous window";
     EXPECT_FALSE(intruder.receivedPaste());
 
     // Now another window takes the focus while the palette hands it back.
     const size_t editorKeys = editor.keyCount();
     palette.controller->show(PaletteMode::root, QString());
-    ASSERT_TRUE(waitFor([&] { return palette.controller->panel().isActiveWindow(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return palette.controller->panel().isActiveWindow(); }));
     palette.controller->pasteIntoPreviousApp();
     palette.focus.activate(intruder.app());
-    ASSERT_TRUE(waitFor([&] { return !palette.controller->feedback().visibleMessage().isEmpty(); }))
+    ASSERT_TRUE(processEventsUntil([&] { return !palette.controller->feedback().visibleMessage().isEmpty(); }))
         << "no toast after the focus moved";
     EXPECT_EQ(palette.controller->feedback().visibleMessage(), PanelController::copiedMessage());
     QThread::msleep(200);
@@ -242,9 +243,9 @@ TEST(PanelOnX11Child, DISABLED_Screenshots)
         PaletteStyle::apply(palette.prefs, preset);
         palette.controller->show(PaletteMode::root, QString());
         palette.model->setStatus(preset.label);
-        ASSERT_TRUE(waitFor([&] { return palette.controller->panel().isVisible(); }));
+        ASSERT_TRUE(processEventsUntil([&] { return palette.controller->panel().isVisible(); }));
         palette.controller->panel().update();
-        waitFor([&] { return false; }, 300);
+        processEventsUntil([&] { return false; }, 300);
         QScreen* screen = palette.controller->panel().screen();
         const QPixmap shot = screen->grabWindow(palette.controller->panel().winId());
         ASSERT_FALSE(shot.isNull()) << preset.id.toStdString();

@@ -90,10 +90,7 @@ private:
 };
 
 // Runs the event loop until the condition holds or a generous bound passes.
-bool waitFor(const std::function<bool()>& done, int milliseconds = 30000)
-{
-    return test::processEventsUntil(done, milliseconds);
-}
+using test::processEventsUntil;
 
 struct Outcome {
     bool done = false;
@@ -125,7 +122,7 @@ TEST(LinkShortener, RepliesAsTheConventionSays)
             outcome.value = value;
             outcome.done = true;
         });
-        ASSERT_TRUE(waitFor([&] { return outcome.done; })) << c.link.toStdString();
+        ASSERT_TRUE(processEventsUntil([&] { return outcome.done; })) << c.link.toStdString();
         EXPECT_EQ(outcome.value, c.expected) << c.link.toStdString();
     }
     // The long address travels whole as the "url" value, after "format=simple".
@@ -145,7 +142,7 @@ TEST(LinkShortener, RowWritesClipboardCardAndStatusOnSuccess)
     EXPECT_EQ(row.id, "shorten:https://ok.example/x");
     row.action();
     EXPECT_EQ(world.search.desktop.status, "Shortening…");
-    ASSERT_TRUE(waitFor([&] { return !world.services.presented.empty(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return !world.services.presented.empty(); }));
     EXPECT_EQ(world.search.desktop.copied, "https://is.gd/AbC12");
     EXPECT_EQ(world.services.presented.front(), std::make_pair(QString("Short link"), QString("https://is.gd/AbC12")));
     EXPECT_EQ(world.search.desktop.status, "Copied. Return pastes it.");
@@ -159,7 +156,7 @@ TEST(LinkShortener, FailureReportsAndLeavesTheClipboard)
     QuickWorld world;
     URLShortener shortener(server.address());
     shortener.row(QUrl("https://refused.example/x"), world.env).action();
-    ASSERT_TRUE(waitFor([&] { return !world.services.reports.isEmpty(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return !world.services.reports.isEmpty(); }));
     EXPECT_EQ(world.services.reports, QStringList({"Could not shorten it: Please enter a valid URL"}));
     EXPECT_TRUE(world.search.desktop.copied.isEmpty());
     EXPECT_TRUE(world.services.presented.empty());
@@ -175,7 +172,7 @@ TEST(LinkShortener, ATimeOutIsAFailure)
         outcome.value = value;
         outcome.done = true;
     });
-    ASSERT_TRUE(waitFor([&] { return outcome.done; }, 60000));
+    ASSERT_TRUE(processEventsUntil([&] { return outcome.done; }, 60000));
     ASSERT_TRUE(std::holds_alternative<URLShortener::Failure>(outcome.value));
     EXPECT_FALSE(std::get<URLShortener::Failure>(outcome.value).message.isEmpty());
 }
@@ -188,9 +185,9 @@ TEST(LinkShortener, OnlyTheNewestRequestAnswers)
     QuickWorld world;
     URLShortener shortener(server.address());
     shortener.row(QUrl("https://first.example/x"), world.env).action();
-    ASSERT_TRUE(waitFor([&] { return server.paths.size() == 1; }));
+    ASSERT_TRUE(processEventsUntil([&] { return server.paths.size() == 1; }));
     shortener.row(QUrl("https://second.example/x"), world.env).action();
-    ASSERT_TRUE(waitFor([&] { return !world.services.presented.empty(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return !world.services.presented.empty(); }));
     // The older request is answered only now, after the newer one.
     server.release("first.example");
     QEventLoop settle;

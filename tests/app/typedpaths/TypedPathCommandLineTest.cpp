@@ -1,12 +1,8 @@
 // Typed paths and recent files through the palette the command-line mode builds, as
 // `pelko --search "~/"` and `pelko --mode recent` print them.
 #include "app/App/Headless.h"
-#include "app/App/PaletteAssembly.h"
 #include "app/Model/PaletteModel.h"
-#include "core/prefs/Preferences.h"
-#include "core/util/Clock.h"
-#include "platform/fake/FakeClipboard.h"
-#include "platform/fake/FakeProcessRunner.h"
+#include "support/PaletteParts.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -21,22 +17,12 @@ using test::writeFile;
 
 QString printed(const QStringList& arguments)
 {
-    Preferences prefs;
-    SystemClock clock;
-    FakeClipboard clipboard;
-    FakeProcessRunner runner;
-    const Paths paths = Paths::current();
-    PaletteAssembly palette(PaletteAssembly::Context{.prefs = prefs,
-                                                     .clock = clock,
-                                                     .paths = paths,
-                                                     .stores = AppStores::open(QStringLiteral(":memory:"), false, prefs, clock),
-                                                     .clipboard = clipboard,
-                                                     .runner = runner,
-                                                     .commandLine = true});
+    test::PaletteParts parts;
+    const std::unique_ptr<PaletteAssembly> palette = parts.assembly(true);
     QByteArray out;
-    Headless::run(Headless::Run{palette.model(), [&](const QByteArray& line) { out += line; }, {}, {}},
+    Headless::run(Headless::Run{palette->model(), [&](const QByteArray& line) { out += line; }, {}, {}},
                   QStringList{QStringLiteral("pelko")} + arguments);
-    palette.model().suspend();
+    palette->model().suspend();
     return QString::fromUtf8(out);
 }
 

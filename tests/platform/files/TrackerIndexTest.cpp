@@ -4,6 +4,7 @@
 #include "support/PrivateBus.h"
 #include "support/Requirements.h"
 #include "support/TestEnvironment.h"
+#include "support/TrackerSettings.h"
 
 #include <QDir>
 #include <QProcess>
@@ -86,25 +87,8 @@ protected:
             ASSERT_TRUE(handle.setFileTime(QDateTime::fromString(QString::fromLatin1(file.accessed), Qt::ISODate),
                                            QFileDevice::FileAccessTime));
         }
-        const QString config = dir.file(QStringLiteral("config"));
-        test::writeFile(config + QStringLiteral("/glib-2.0/settings/keyfile"),
-                        "[org/freedesktop/tracker/miner/files]\n"
-                        "index-recursive-directories=['" + root.toUtf8() + "']\n"
-                        "index-single-directories=@as []\n"
-                        "index-applications=false\n"
-                        "index-removable-devices=false\n"
-                        "index-optical-discs=false\n"
-                        "enable-monitors=false\n"
-                        "initial-sleep=0\n"
-                        "throttle=0\n");
-        QDir().mkpath(dir.file(QStringLiteral("miner-tmp")));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = test::trackerEnvironment(dir.file(QStringLiteral("tracker")), root);
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(bus->address));
-        env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.file(QStringLiteral("cache")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
-        env.insert(QStringLiteral("TMPDIR"), dir.file(QStringLiteral("miner-tmp")));
         for (QProcess* p : {&minerProcess, &extractorProcess}) {
             p->setProcessEnvironment(env);
             p->setProcessChannelMode(QProcess::MergedChannels);

@@ -41,15 +41,12 @@ void xdotool(const QStringList& arguments)
 }
 
 // Processes events until `done` holds or the time is up; answers `done`.
-bool waitFor(const std::function<bool()>& done, int milliseconds = 30000)
-{
-    return test::processEventsUntil(done, milliseconds);
-}
+using test::processEventsUntil;
 
 // Lets the events of the last moment arrive (for checks that something did not happen).
 void settle()
 {
-    waitFor([] { return false; }, 300);
+    processEventsUntil([] { return false; }, 300);
 }
 
 class GlobalHotkeysX11 : public testing::Test {
@@ -107,7 +104,7 @@ TEST_F(GlobalHotkeysX11, SentShortcutsReachTheirHandlersUnderEveryLockState)
             xdotool({QStringLiteral("key"), QString::fromLatin1(c.lockKey)});
         down = up = 0;
         xdotool({QStringLiteral("key"), QString::fromLatin1(c.sent)});
-        EXPECT_TRUE(waitFor([&] { return down == 1 && up == 1; })) << "down " << down << ", up " << up;
+        EXPECT_TRUE(processEventsUntil([&] { return down == 1 && up == 1; })) << "down " << down << ", up " << up;
         if (c.lockKey)
             xdotool({QStringLiteral("key"), QString::fromLatin1(c.lockKey)});
     }
@@ -123,12 +120,12 @@ TEST_F(GlobalHotkeysX11, AHeldKeyGivesOneKeyDownAndOneKeyUp)
     registrar->onKeyUp(QStringLiteral("dictation"), [&] { ++up; });
     xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+d")});
     // Longer than the server's repeat delay, so that the key repeats while held.
-    waitFor([] { return false; }, 1200);
+    processEventsUntil([] { return false; }, 1200);
     EXPECT_EQ(down, 1);
     EXPECT_EQ(up, 0);
     xdotool({QStringLiteral("keyup"), QStringLiteral("d")});
     xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")});
-    EXPECT_TRUE(waitFor([&] { return up == 1; }));
+    EXPECT_TRUE(processEventsUntil([&] { return up == 1; }));
     settle();
     EXPECT_EQ(down, 1);
     EXPECT_EQ(up, 1);
@@ -141,7 +138,7 @@ TEST_F(GlobalHotkeysX11, AReRecordedShortcutFiresUnderItsNewKeysOnly)
     actions.showPalette = [&](const PaletteMode&, const QString&) { ++fired; };
     Hotkeys::install(*registrar, preferences, actions);
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+space")});
-    ASSERT_TRUE(waitFor([&] { return fired == 1; }));
+    ASSERT_TRUE(processEventsUntil([&] { return fired == 1; }));
 
     // Recorded the way the settings page (or another process sharing the file) writes it.
     preferences.setString(ShortcutRegistrar::storageKey(QStringLiteral("togglePalette")), QStringLiteral("Ctrl+Alt+p"));
@@ -149,7 +146,7 @@ TEST_F(GlobalHotkeysX11, AReRecordedShortcutFiresUnderItsNewKeysOnly)
     settle();
     EXPECT_EQ(fired, 1);
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+p")});
-    EXPECT_TRUE(waitFor([&] { return fired == 2; }));
+    EXPECT_TRUE(processEventsUntil([&] { return fired == 2; }));
 
     // Cleared: the default does not come back and nothing answers.
     registrar->setShortcut(QStringLiteral("togglePalette"), std::nullopt);
@@ -182,7 +179,7 @@ TEST_F(GlobalHotkeysX11, ACombinationAnotherClientHoldsIsReportedAsTaken)
 
     // The refusal takes nothing from the other shortcuts.
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+v")});
-    EXPECT_TRUE(waitFor([&] { return clipboardShown == 1; }));
+    EXPECT_TRUE(processEventsUntil([&] { return clipboardShown == 1; }));
 
     // Once the other client lets go, recording the shortcut again takes it.
     otherHotkeys.release(KeyCombination{KeyCombination::Ctrl, QStringLiteral("space")});
@@ -262,7 +259,7 @@ TEST_F(GlobalHotkeysX11, LosingTheXServerEndsEveryGrabOnceWithTheReason)
     QObject::connect(registrar.get(), &ShortcutRegistrar::changed, [&](const QString& name) { changed.insert(name); });
 
     server.reset();
-    ASSERT_TRUE(waitFor([&] { return !lost.empty(); }, 15000)) << "the lost connection was not noticed";
+    ASSERT_TRUE(processEventsUntil([&] { return !lost.empty(); }, 15000)) << "the lost connection was not noticed";
     EXPECT_EQ(lost, std::vector<QString>{lostReason});
     EXPECT_TRUE(connection->isBroken());
     EXPECT_EQ(changed, (std::set<QString>{QStringLiteral("togglePalette"), QStringLiteral("clipboard")}));

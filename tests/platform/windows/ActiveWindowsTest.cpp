@@ -24,10 +24,7 @@
 namespace pelko {
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int milliseconds = 30000)
-{
-    return test::processEventsUntil(done, milliseconds);
-}
+using test::processEventsUntil;
 
 // A client window of another "program": its own connection, WM_CLASS and _NET_WM_PID.
 class ClientWindow {
@@ -66,7 +63,7 @@ bool activateUntil(const ClientWindow& window, const std::function<bool()>& done
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), window.id()});
         xdotool.waitForFinished(2000);
-        if (waitFor(done, 400))
+        if (processEventsUntil(done, 400))
             return true;
     }
     return done();

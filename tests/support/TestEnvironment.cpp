@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -125,8 +126,15 @@ void isolateEnvironment()
     std::atexit(removeIsolatedRoot);
     // Code that runs before the first case (statics, the test main) sees a home of its own too.
     useFreshHome(QFile::decodeName(root()));
-    // Fixture folders are put in front by the tests that need them; the system's stay behind.
-    setEnv("XDG_DATA_DIRS", withSystemEntries("XDG_DATA_DIRS", "/usr/local/share:/usr/share"));
+    // The data folders are the tests' own: an empty one, in front of which a test puts the fixture
+    // folders it needs. The system's (/usr/share) are never among them, so that no test sees the
+    // host's desktop entries, icons or schemas; a tool that needs one of them is pointed at it.
+    const QString data = QFile::decodeName(root()) + QStringLiteral("/share");
+    QDir().mkpath(data);
+    // Except the MIME database: file kinds are read from it as on the desktop, and it is the
+    // system's own (shared-mime-info, which scripts/setup-deps installs), not the host's choice.
+    QFile::link(QStringLiteral("/usr/share/mime"), data + QStringLiteral("/mime"));
+    setEnv("XDG_DATA_DIRS", data);
     setEnv("XDG_CONFIG_DIRS", withSystemEntries("XDG_CONFIG_DIRS", "/etc/xdg"));
     ::unsetenv("WAYLAND_DISPLAY");
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -179,10 +187,20 @@ void removeTree(const QByteArray& path)
 TempDir::TempDir()
 {
     static std::atomic<int> counter = 0;
-    const QString base = isolatedRoot().isEmpty() ? QDir::tempPath() : isolatedRoot();
-    m_path = base + QStringLiteral("/tmp-%1").arg(++counter);
-    removeTree(QFile::encodeName(m_path));
-    QDir().mkpath(m_path);
+    if (!isolatedRoot().isEmpty()) {
+        m_path = isolatedRoot() + QStringLiteral("/tmp-%1").arg(++counter);
+        removeTree(QFile::encodeName(m_path));
+        QDir().mkpath(m_path);
+        return;
+    }
+    // Outside a test process (a benchmark) the temporary folder is shared with other processes,
+    // so the name must be one nobody else has.
+    QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/pelko-XXXXXX";
+    if (!::mkdtemp(pattern.data())) {
+        std::perror("cannot make a temporary folder");
+        std::abort();
+    }
+    m_path = QFile::decodeName(pattern);
 }
 
 TempDir::~TempDir()

@@ -1,6 +1,7 @@
 #include "support/XServer.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,10 +17,11 @@ namespace {
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kStopTimeoutMs = 3000;
 
-// Openbox with no key bindings (so that it never takes a shortcut a test presses) and
-// click-to-focus.
+// Openbox with no key bindings (so that it never takes a shortcut a test presses),
+// click-to-focus, and a theme of its own (see startWindowManager).
 const char* const kOpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><name>Plain</name></theme>
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy></placement>
   <desktops><number>1</number></desktops>
@@ -127,7 +129,18 @@ bool XServer::startWindowManager()
         return false;
     }
     file.close();
+    // Openbox ends at once when it finds no theme, and it looks for themes only in the data
+    // folders, where the tests keep none of the system's. An empty theme file is a whole theme:
+    // every setting has a default.
+    const QString theme = m_configDir->filePath(QStringLiteral("themes/Plain/openbox-3"));
+    if (!QDir().mkpath(theme) || !QFile(theme + QStringLiteral("/themerc")).open(QIODevice::WriteOnly)) {
+        m_problem = QStringLiteral("cannot write the openbox theme");
+        return false;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), m_configDir->path());
     m_windowManager = std::make_unique<QProcess>();
+    m_windowManager->setProcessEnvironment(environment);
     m_windowManager->setStandardOutputFile(QProcess::nullDevice());
     m_windowManager->setStandardErrorFile(QProcess::nullDevice());
     m_windowManager->start(openbox, {QStringLiteral("--config-file"), rc});

@@ -3,6 +3,8 @@
 #include "core/util/FakeClock.h"
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/fake/FaultyFileOperations.h"
+#include "support/AttributeFolder.h"
+#include "support/Requirements.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -193,28 +195,32 @@ TEST_F(FileActivityTest, TrashUndoRefusesAChangedItem)
 
 TEST_F(FileActivityTest, TagsReplaceAndUndo)
 {
+    // Tags are user attributes, which the temporary folder's file system may not keep.
+    test::AttributeFolder attributes;
+    PELKO_REQUIRE(attributes.problem.isEmpty(), attributes.problem);
+    const auto file = [&](const char* name) { return attributes.path + u'/' + QString::fromUtf8(name); };
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        writeFile(file(name), QByteArray(name));
     QString error;
-    if (files.real.setTags(at("a.txt"), {"probe"}))
-        GTEST_SKIP() << "this file system keeps no user attributes";
-    ASSERT_EQ(files.real.setTags(at("a.txt"), {"old"}), std::nullopt);
-    ASSERT_EQ(activity.tags({at("a.txt"), at("b.txt")}, {"work", "urgent"}), std::nullopt);
-    EXPECT_EQ(files.real.tags(at("b.txt"), &error), (QStringList{"work", "urgent"}));
+    ASSERT_EQ(files.real.setTags(file("a.txt"), {"old"}), std::nullopt);
+    ASSERT_EQ(activity.tags({file("a.txt"), file("b.txt")}, {"work", "urgent"}), std::nullopt);
+    EXPECT_EQ(files.real.tags(file("b.txt"), &error), (QStringList{"work", "urgent"}));
     EXPECT_EQ(activity.history().back().title, "Tagged 2 item(s)");
 
     // Editing the content keeps the undo; reordering the tags does too.
-    writeFile(at("a.txt"), "edited");
-    ASSERT_EQ(files.real.setTags(at("a.txt"), {"urgent", "work"}), std::nullopt);
+    writeFile(file("a.txt"), "edited");
+    ASSERT_EQ(files.real.setTags(file("a.txt"), {"urgent", "work"}), std::nullopt);
     EXPECT_EQ(activity.undo(), std::nullopt);
-    EXPECT_EQ(files.real.tags(at("a.txt"), &error), QStringList{"old"});
-    EXPECT_EQ(files.real.tags(at("b.txt"), &error), QStringList{});
+    EXPECT_EQ(files.real.tags(file("a.txt"), &error), QStringList{"old"});
+    EXPECT_EQ(files.real.tags(file("b.txt"), &error), QStringList{});
 
-    ASSERT_EQ(activity.tags({at("a.txt")}, {"x"}), std::nullopt);
-    ASSERT_EQ(files.real.setTags(at("a.txt"), {"x", "y"}), std::nullopt);
+    ASSERT_EQ(activity.tags({file("a.txt")}, {"x"}), std::nullopt);
+    ASSERT_EQ(files.real.setTags(file("a.txt"), {"x", "y"}), std::nullopt);
     EXPECT_EQ(activity.undo(), "A file or its tags changed afterward. Undo stopped.");
 
-    files.failingTagWrites = {at("b.txt")};
-    EXPECT_EQ(activity.tags({at("c.txt"), at("b.txt")}, {"z"}), "injected failure of a tag write");
-    EXPECT_EQ(files.real.tags(at("c.txt"), &error), QStringList{});
+    files.failingTagWrites = {file("b.txt")};
+    EXPECT_EQ(activity.tags({file("c.txt"), file("b.txt")}, {"z"}), "injected failure of a tag write");
+    EXPECT_EQ(files.real.tags(file("c.txt"), &error), QStringList{});
 }
 
 TEST_F(FileActivityTest, HistoryKeepsTheNewestTwentyAndRowsShowThem)

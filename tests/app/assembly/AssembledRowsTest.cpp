@@ -45,6 +45,12 @@
 namespace pelko {
 namespace {
 
+// How long a row may take to show what it did: generous, since a loaded machine is slow and the
+// wait ends as soon as something changes. A row known to do nothing yet gets a glance, which only
+// lets what it started run.
+constexpr int kPatienceMs = 15000;
+constexpr int kGlanceMs = 50;
+
 void writeFile(const QString& path, const QByteArray& content, bool executable = false)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -88,6 +94,7 @@ struct Effects {
     size_t previews = 0;
     int prefsWrites = 0;
     int dialogs = 0;
+    int statusesShown = 0;
     QString mode;
     QString query;
     std::optional<QString> status;
@@ -105,6 +112,9 @@ struct AssembledApp {
     std::unique_ptr<AttachedPanel> panel;
     int prefsWrites = 0;
     int dialogs = 0;
+    // Every status text the palette showed, in order: a row's message counts even when a later
+    // refresh has already replaced it, or when it repeats the text that was there before.
+    QStringList statusesShown;
     QTimer dialogCloser;
     // How a dialog is answered; empty: Cancel.
     std::function<void(QDialog&)> answerDialog;
@@ -135,8 +145,14 @@ struct AssembledApp {
             }
         });
         dialogCloser.start();
+        QObject::connect(&model(), &PaletteModel::changed, [this](PaletteModel::Field field) {
+            if (field != PaletteModel::Field::statusMessage)
+                return;
+            if (const std::optional<QString> status = model().displayStatus(); status && !status->isEmpty())
+                statusesShown << *status;
+        });
         test::processEventsUntil([this] { return shell->palette().appScanFinished && shell->palette().appScanFinished(); },
-                                 3000);
+                                 kPatienceMs);
     }
     ~AssembledApp()
     {
@@ -164,6 +180,7 @@ struct AssembledApp {
         e.previews = fakeOf<FakePreviewService>(services.preview).shown.size();
         e.prefsWrites = prefsWrites;
         e.dialogs = dialogs;
+        e.statusesShown = statusesShown.size();
         AssembledApp* self = const_cast<AssembledApp*>(this);
         e.mode = PaletteMode::name(self->model().mode().kind());
         e.query = self->model().query();
@@ -201,6 +218,8 @@ struct AssembledApp {
             out << QStringLiteral("asked in a dialog");
         if (after.status && after.status != before.status)
             out << QStringLiteral("said: ") + *after.status;
+        else if (after.statusesShown > before.statusesShown)
+            out << QStringLiteral("said something");
         if (after.query != before.query && (after.results > 0 || after.status))
             out << QStringLiteral("filled the field");
         if (after.answer && after.answer != before.answer)
@@ -223,8 +242,10 @@ struct AssembledApp {
         QCoreApplication::processEvents();
     }
 
-    // Runs a row the way Return does, then waits a little for what it hands on later.
-    QStringList runRow(const ResultItem& row)
+    // Runs a row the way Return does, then waits for what it hands on later: until something
+    // changes, for as long as a busy machine may need, or not at all for a row known to do nothing
+    // yet (which only has to run without harm).
+    QStringList runRow(const ResultItem& row, bool knownToDoNothing)
     {
         const Effects before = effects();
         model().perform(row);
@@ -234,12 +255,12 @@ struct AssembledApp {
                 changed = changes(before, effects());
                 return !changed.isEmpty();
             },
-            400);
+            knownToDoNothing ? kGlanceMs : kPatienceMs);
         return changed;
     }
 
     // A mode row does its job when its mode lists something or says something.
-    QStringList enteredMode(const QString& beforeMode)
+    QStringList enteredMode(const QString& beforeMode, bool knownToDoNothing)
     {
         QStringList said;
         test::processEventsUntil(
@@ -252,7 +273,7 @@ struct AssembledApp {
                     said << QStringLiteral("listed ") + now.mode;
                 return !said.isEmpty();
             },
-            1000);
+            knownToDoNothing ? kGlanceMs : kPatienceMs);
         return said;
     }
 };
@@ -295,12 +316,12 @@ TEST(AssembledRows, EveryBuiltinRowDoesItsJobOrSaysWhy)
         if (row.action.mode()) {
             const QString beforeMode = PaletteMode::name(app.model().mode().kind());
             app.model().perform(row);
-            if (app.enteredMode(beforeMode).isEmpty() && !knownGap(builtin.id))
+            if (app.enteredMode(beforeMode, knownGap(builtin.id)).isEmpty() && !knownGap(builtin.id))
                 fellThrough << builtin.id + QStringLiteral(" (entered ") + PaletteMode::name(row.action.mode()->kind()) +
                                    QStringLiteral(", which lists nothing and says nothing)");
             continue;
         }
-        if (app.runRow(row).isEmpty() && !knownGap(builtin.id))
+        if (app.runRow(row, knownGap(builtin.id)).isEmpty() && !knownGap(builtin.id))
             fellThrough << builtin.id;
     }
     EXPECT_GT(ran, 0);
@@ -369,11 +390,11 @@ TEST(AssembledRows, EveryActionOfTheActionsPanelDoesItsJobOrSaysWhy)
             if (action.action.mode()) {
                 const QString beforeMode = PaletteMode::name(app.model().mode().kind());
                 app.model().perform(action);
-                if (app.enteredMode(beforeMode).isEmpty() && !knownGap(name))
+                if (app.enteredMode(beforeMode, knownGap(name)).isEmpty() && !knownGap(name))
                     fellThrough << name;
                 continue;
             }
-            if (app.runRow(action).isEmpty() && !knownGap(name))
+            if (app.runRow(action, knownGap(name)).isEmpty() && !knownGap(name))
                 fellThrough << name;
         }
     }

@@ -571,5 +571,21 @@
         <source>Manage</source>
         <translation>Verwalten</translation>
     </message>
+    <message>
+        <source>Pelko</source>
+        <translation>Pelko</translation>
+    </message>
+    <message>
+        <source>Search settings</source>
+        <translation>Einstellungen durchsuchen</translation>
+    </message>
+    <message>
+        <source>No setting matches</source>
+        <translation>Keine Einstellung passt</translation>
+    </message>
+    <message>
+        <source>Clear highlight</source>
+        <translation>Hervorhebung entfernen</translation>
+    </message>
 </context>
 </TS>

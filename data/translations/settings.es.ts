@@ -571,5 +571,21 @@
         <source>Manage</source>
         <translation>Gestionar</translation>
     </message>
+    <message>
+        <source>Pelko</source>
+        <translation>Pelko</translation>
+    </message>
+    <message>
+        <source>Search settings</source>
+        <translation>Buscar en los ajustes</translation>
+    </message>
+    <message>
+        <source>No setting matches</source>
+        <translation>Ningún ajuste coincide</translation>
+    </message>
+    <message>
+        <source>Clear highlight</source>
+        <translation>Quitar el resaltado</translation>
+    </message>
 </context>
 </TS>

@@ -571,5 +571,21 @@
         <source>Manage</source>
         <translation>Gérer</translation>
     </message>
+    <message>
+        <source>Pelko</source>
+        <translation>Pelko</translation>
+    </message>
+    <message>
+        <source>Search settings</source>
+        <translation>Rechercher dans les réglages</translation>
+    </message>
+    <message>
+        <source>No setting matches</source>
+        <translation>Aucun réglage ne correspond</translation>
+    </message>
+    <message>
+        <source>Clear highlight</source>
+        <translation>Effacer la mise en évidence</translation>
+    </message>
 </context>
 </TS>

@@ -571,5 +571,21 @@
         <source>Manage</source>
         <translation>Управување</translation>
     </message>
+    <message>
+        <source>Pelko</source>
+        <translation>Pelko</translation>
+    </message>
+    <message>
+        <source>Search settings</source>
+        <translation>Пребарај ги поставките</translation>
+    </message>
+    <message>
+        <source>No setting matches</source>
+        <translation>Ниту една поставка не одговара</translation>
+    </message>
+    <message>
+        <source>Clear highlight</source>
+        <translation>Отстрани го истакнувањето</translation>
+    </message>
 </context>
 </TS>

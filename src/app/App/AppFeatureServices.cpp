@@ -9,6 +9,7 @@
 #include "app/Files/ProjectWorkspaceFeature.h"
 #include "app/Shortcuts/ShortcutsIndex.h"
 #include "app/Tools/ShellJobs.h"
+#include "core/settings/SettingsPage.h"
 #include "core/tasks/TaskStore.h"
 
 namespace pelko {
@@ -33,6 +34,7 @@ bool AppFeatureServices::has(Capability capability)
     case Capability::reload: return m_parts.apps || m_parts.environment;
     case Capability::quit: return bool(m_parts.quit);
     case Capability::shortcuts: return m_parts.apps && m_parts.apps->shortcuts().isAvailable();
+    case Capability::settings: return bool(m_openSettings);
     case Capability::shellJobs: return m_parts.environment && m_parts.environment->shellJobs() && m_parts.windows;
     // Subsystems this build does not have yet.
     case Capability::capture:
@@ -47,7 +49,6 @@ bool AppFeatureServices::has(Capability capability)
     case Capability::dictation:
     case Capability::windowPositions:
     case Capability::accessibility:
-    case Capability::settings:
     case Capability::whatsNew:
     case Capability::issueReport:
     case Capability::diagnostics:
@@ -57,6 +58,19 @@ bool AppFeatureServices::has(Capability capability)
         return false;
     }
     return false;
+}
+
+std::vector<FeatureServices::SettingsPage> AppFeatureServices::settingsPages()
+{
+    std::vector<SettingsPage> out;
+    for (const pelko::SettingsPage page : pelko::SettingsPage::allCases())
+        out.push_back({page.rawValue(), page.title(), page.summary(), page.symbol()});
+    return out;
+}
+
+void AppFeatureServices::openSettings()
+{
+    call(m_openSettings);
 }
 
 int AppFeatureServices::openTaskCount()

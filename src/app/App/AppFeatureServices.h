@@ -38,12 +38,15 @@ public:
     explicit AppFeatureServices(Parts parts) : m_parts(std::move(parts)) {}
 
     Parts& parts() { return m_parts; }
+    // Opens the settings window on the page "settingsTab" names; empty where no window can be
+    // shown (command-line mode), where the settings rows say they are not available.
+    void setSettingsOpener(std::function<void()> open) { m_openSettings = std::move(open); }
     // The running app's file shelf; null detaches it (before it goes away).
     void setShelf(FileShelf* shelf) { m_shelf = shelf; }
 
     bool has(Capability capability) override;
 
-    std::vector<SettingsPage> settingsPages() override { return {}; }
+    std::vector<SettingsPage> settingsPages() override;
 
     int openTaskCount() override;
     bool shelfVisible() override;
@@ -72,7 +75,7 @@ public:
     std::optional<QString> applyWindowPosition(const QString&) override { return std::nullopt; }
     void reloadCommandsSnippetsAndQuicklinks() override;
     void requestAccessibility() override {}
-    void openSettings() override {}
+    void openSettings() override;
     void openCalendar() override {}
     void showWhatsNew() override {}
     void reportIssue() override {}
@@ -84,6 +87,7 @@ public:
 private:
     Parts m_parts;
     FileShelf* m_shelf = nullptr;
+    std::function<void()> m_openSettings;
 };
 
 } // namespace pelko

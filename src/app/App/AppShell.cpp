@@ -7,6 +7,9 @@
 #include "app/Model/Features.h"
 #include "app/Search/ItemCatalog.h"
 #include "app/Search/SearchSources.h"
+#include "app/App/AppFeatureServices.h"
+#include "app/Settings/SettingsWindow.h"
+#include "platform/IconCache.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
 #include "core/storage/UsageStore.h"
@@ -68,6 +71,22 @@ AppShell::AppShell(Preferences& preferences, PlatformServices& services, Process
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
     };
 
+    if (!m_commandLineMode) {
+        plugSettingsPages(m_settingsPages);
+        m_settingsIcons = std::make_unique<IconCache>(*services.icons);
+        AppEnvironment* env = m_environment.get();
+        m_settingsWindow = std::make_unique<SettingsWindow>(
+            SettingsView::Context{.prefs = preferences,
+                                  .pages = m_settingsPages,
+                                  .icons = m_settingsIcons.get(),
+                                  .version = AppEnvironment::version(),
+                                  .updaterEnabled = [env] { return env->updater().isEnabled(); },
+                                  .checkForUpdates = [env] { env->updater().checkForUpdates(); }},
+            services.windowFocus.get());
+        m_steps.raiseVisibleSettings = [this] { return m_settingsWindow->raiseIfVisible(); };
+        m_palette->features().setSettingsOpener([this] { openSettings(); });
+    }
+
     connect(m_services.singleInstance.get(), &SingleInstance::openRequested, this, [this](const QStringList& uris) { open(uris); });
     connect(m_services.singleInstance.get(), &SingleInstance::activateRequested, this, [this] {
         if (m_launch)
@@ -100,6 +119,18 @@ bool AppShell::launch()
         m_trayObserver = m_preferences.observe(QString::fromLatin1(kMenuBarIcon), [this](const QString&) { followTraySetting(); });
     }
     return m_launch->run();
+}
+
+void AppShell::plugSettingsPages(SettingsPageRegistry& pages)
+{
+    // One line per page: `pages.add(SettingsPage::<page>, [this](const SettingsPageContext& c) { ... });`
+    (void)pages;
+}
+
+void AppShell::openSettings()
+{
+    if (m_settingsWindow)
+        m_settingsWindow->open();
 }
 
 void AppShell::followTraySetting()
@@ -231,8 +262,10 @@ TrayMenu::Sources AppShell::traySources()
     s.updaterEnabled = [env] { return env->updater().isEnabled(); };
     s.checkForUpdates = [env] { env->updater().checkForUpdates(); };
     s.quit = [] { QCoreApplication::quit(); };
-    // The settings window, what's new and the issue report do not exist yet: their entries stay
-    // out of the menu until they do.
+    if (m_settingsWindow)
+        s.openSettings = [this] { openSettings(); };
+    // What's new and the issue report do not exist yet: their entries stay out of the menu until
+    // they do.
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include "app/Hotkeys/HyperKey.h"
 #include "app/Hotkeys/ShortcutRegistrar.h"
 #include "app/Menus/TrayMenu.h"
+#include "app/Settings/SettingsPageRegistry.h"
 #include "core/util/Clock.h"
 #include "core/util/NotificationCenter.h"
 
@@ -18,7 +19,9 @@
 
 namespace pelko {
 
+class IconCache;
 class ItemHotkeys;
+class SettingsWindow;
 class Preferences;
 class ProcessRunner;
 struct PlatformServices;
@@ -62,6 +65,13 @@ public:
     static QString reachHint(bool trayAvailable, bool x11, const Availability& paletteShortcut,
                              const QString& shortcutText);
 
+    // Opens the settings window on the page "settingsTab" names (nothing in command-line mode,
+    // which has no window).
+    void openSettings();
+    // The settings window; null in command-line mode.
+    SettingsWindow* settingsWindow() const { return m_settingsWindow.get(); }
+    SettingsPageRegistry& settingsPages() { return m_settingsPages; }
+
     // The tray menu's hooks as the running app fills them.
     TrayMenu::Sources traySources();
 
@@ -69,6 +79,8 @@ private:
     void installHotkeys();
     void showReachHintIfNeeded();
     void followTraySetting();
+    // Every settings page's factory; one line each.
+    void plugSettingsPages(SettingsPageRegistry& pages);
 
     Preferences& m_preferences;
     PlatformServices& m_services;
@@ -82,6 +94,9 @@ private:
     std::unique_ptr<ItemHotkeys> m_itemHotkeys;
     HyperKey m_hyperKey;
     LaunchSequence::Steps m_steps;
+    SettingsPageRegistry m_settingsPages;
+    std::unique_ptr<IconCache> m_settingsIcons;
+    std::unique_ptr<SettingsWindow> m_settingsWindow;
     std::unique_ptr<LaunchSequence> m_launch;
     QMenu m_trayMenu;
     std::unique_ptr<TrayMenu> m_trayMenuBuilder;

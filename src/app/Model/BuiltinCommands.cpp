@@ -750,7 +750,9 @@ void BuiltinCommands::appRows(std::vector<Builtin>& out)
 
 void BuiltinCommands::settingsPages(std::vector<Builtin>& out)
 {
-    if (!has(FeatureServices::Capability::settings))
+    // Listed wherever the pages exist; without a window to open (the command-line mode) the
+    // row says Settings is not available.
+    if (!m_services.features)
         return;
     for (const FeatureServices::SettingsPage& page : m_services.features->settingsPages()) {
         const QString raw = page.rawValue;

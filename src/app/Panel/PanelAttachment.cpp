@@ -148,6 +148,8 @@ std::unique_ptr<AttachedPanel> attachPanel(AppShell& shell, PlatformServices& se
     };
     self->content = std::make_unique<ResultListContent>(content, std::move(actionHooks), dashboardHooks(self, palette));
     self->controller = std::make_unique<PanelController>(std::move(s), self->content->content());
+    if (shell.settingsWindow())
+        self->controller->settingsOpener().openAction = [&shell] { shell.openSettings(); };
     // Whether the strip shows depends on the data, which changes without the model noticing.
     PaletteView* view = &self->controller->view();
     QObject::connect(self->dashboard.get(), &DashboardData::changed, view, [view] { view->sync(); });

@@ -502,7 +502,8 @@ TEST(AssembledTray, RecentListsWhatWasRunWithoutHiddenItems)
         titles << action->text();
     EXPECT_EQ(titles, QStringList({"Fixture Editor", "Tasks"}));
     // The entries of what this build does not have yet stay out of the menu.
-    for (const char* absent : {"Settings…", "What's New…", "Report an Issue…"})
+    EXPECT_TRUE(top.contains(QStringLiteral("Settings…")));
+    for (const char* absent : {"What's New…", "Report an Issue…"})
         EXPECT_FALSE(top.contains(QString::fromUtf8(absent))) << absent;
 
     // Choosing the app launches it; the guide opens at its getting-started page.

@@ -527,11 +527,19 @@ TEST(BuiltinCommands, RowsOfAMissingCapabilitySayTheyAreUnavailable)
                                             "report Dictate is not available on this system.",
                                             "report Pelko Settings is not available on this system."}));
     EXPECT_FALSE(t.features.calls.contains("start dictation"));
-    // A feature the system lacks entirely is not offered, and neither are the pages of a
-    // settings window that is not there.
+    // A feature the system lacks entirely is not offered. The settings pages are listed even
+    // where no window can open them (the command-line mode), and say so when run.
     EXPECT_EQ(t.commands->find("shortcuts"), nullptr);
-    EXPECT_EQ(t.commands->find("settings.general"), nullptr);
     EXPECT_NE(t.commands->find("launchpad"), nullptr);
+    t.palette.calls.clear();
+    for (const FeatureServices::SettingsPage& page : t.features.settingsPages()) {
+        const BuiltinCommands::Builtin* row = t.commands->find("settings." + page.rawValue);
+        ASSERT_NE(row, nullptr) << page.rawValue.toStdString();
+        row->action();
+    }
+    EXPECT_FALSE(t.palette.calls.isEmpty());
+    for (const QString& call : t.palette.calls)
+        EXPECT_EQ(call, "report Settings is not available on this system.");
 }
 
 } // namespace pelko

@@ -424,10 +424,6 @@
         <translation>Längen, Gewichte, Temperaturen, Volumen und Dateneinheiten.</translation>
     </message>
     <message>
-        <source>Return starts the timer. This example only fills the field.</source>
-        <translation>Die Eingabetaste startet den Timer. Dieses Beispiel füllt nur das Feld.</translation>
-    </message>
-    <message>
         <source>Return adds a task; !work sets an area and !! flags it.</source>
         <translation>Die Eingabetaste fügt eine Aufgabe hinzu; !arbeit setzt einen Bereich und !! markiert sie.</translation>
     </message>

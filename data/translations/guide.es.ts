@@ -424,10 +424,6 @@
         <translation>Longitud, peso, temperatura, volumen y unidades de datos.</translation>
     </message>
     <message>
-        <source>Return starts the timer. This example only fills the field.</source>
-        <translation>Intro inicia el temporizador. Este ejemplo solo rellena el campo.</translation>
-    </message>
-    <message>
         <source>Return adds a task; !work sets an area and !! flags it.</source>
         <translation>Intro añade una tarea; !trabajo fija un área y !! la marca.</translation>
     </message>

@@ -424,10 +424,6 @@
         <translation>Longueur, poids, température, volume et unités de données.</translation>
     </message>
     <message>
-        <source>Return starts the timer. This example only fills the field.</source>
-        <translation>Entrée lance le minuteur. Cet exemple ne fait que remplir le champ.</translation>
-    </message>
-    <message>
         <source>Return adds a task; !work sets an area and !! flags it.</source>
         <translation>Entrée ajoute une tâche ; !travail définit un domaine et !! la signale.</translation>
     </message>

@@ -424,10 +424,6 @@
         <translation>Должина, тежина, температура, волумен и единици за податоци.</translation>
     </message>
     <message>
-        <source>Return starts the timer. This example only fills the field.</source>
-        <translation>Enter го стартува тајмерот. Овој пример само го пополнува полето.</translation>
-    </message>
-    <message>
         <source>Return adds a task; !work sets an area and !! flags it.</source>
         <translation>Enter додава задача; !работа поставува област, а !! ја означува.</translation>
     </message>

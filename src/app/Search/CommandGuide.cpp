@@ -154,7 +154,6 @@ const Declared kDeclared[] = {
     {Localization::translatable("Random"), "random 1 100", Localization::translatable("A random number in a range, 2d6, flip a coin.")},
     {Localization::translatable("Unit conversion"), "5 km to miles",
      Localization::translatable("Length, weight, temperature, volume and data units.")},
-    {Localization::translatable("Timer"), "timer 25m", Localization::translatable("Return starts the timer. This example only fills the field.")},
     {Localization::translatable("Tasks"), "task buy milk tomorrow",
      Localization::translatable("Return adds a task; !work sets an area and !! flags it.")},
     {Localization::translatable("Assistant"), "ask Explain this briefly",
@@ -169,9 +168,10 @@ const Declared kDeclared[] = {
     {Localization::translatable("Emoji"), ":rocket", Localization::translatable("Search emoji by name. Return pastes; actions offer more options.")},
 };
 
-// The order the featured entries lead the guide in, by example.
+// The order the featured entries lead the guide in, by example. Timers cannot be started yet, so
+// the guide has no timer entry to feature.
 const char* const kFeatured[] = {
-    "12.5 * 8 + 3", "5 km to miles", "cur 200 mkd to euro", "timer 25m", "clipboard",
+    "12.5 * 8 + 3", "5 km to miles", "cur 200 mkd to euro", "clipboard",
     "task buy milk tomorrow", "ask Explain this briefly", "tr hello to french", ":rocket", "recent ",
     "tab ", "w ", "snippets", "password 24", "qr " PELKO_SITE_ADDRESS,
 };

@@ -29,7 +29,7 @@ TEST(CommandGuide, WholeGuideLeadsWithTheIntroductionAndTheFeaturedEntries)
     SearchWorld world;
     world.commands.list = {command("Deploy", {"deploy staging", "clipboard"}), command("Silent", {})};
     const std::vector<ResultItem> rows = CommandGuide::rows(QString(), world.env);
-    const QStringList featured{"intro", "Calculator", "Unit conversion", "Currency", "Timer", "Clipboard history",
+    const QStringList featured{"intro", "Calculator", "Unit conversion", "Currency", "Clipboard history",
                                "Tasks", "Assistant", "Translation", "Emoji", "Recent files", "Browser tabs",
                                "Window switcher", "Snippets", "Password", "QR code", "Everyday phrases",
                                "Starting presets", "Task Undo"};
@@ -62,6 +62,7 @@ TEST(CommandGuide, FilterIsACaselessSubstringOfNameExampleAndDetail)
         {"deploy", {"Deploy"}},       // the script's example is searched too
         {"Runs things", {"Deploy"}},  // and its subtitle
         {"zzzz nothing", {}},
+        {"timer", {}}, // no entry promises a timer while none can be started
     };
     SearchWorld world;
     world.commands.list = {command("Deploy", {"deploy staging"}, QStringLiteral("Runs things"))};
@@ -77,7 +78,7 @@ TEST(CommandGuide, ReturnPutsTheExampleIntoTheRootField)
         const char* entered;
     };
     const Case cases[] = {
-        {"timer", "guide:timer 25m", "enter root:timer 25m"},
+        {"password", "guide:password 24", "enter root:password 24"},
         {"window switcher", "guide:w ", "enter root:w "}, // the space makes the keyword take effect
     };
     for (const Case& c : cases) {

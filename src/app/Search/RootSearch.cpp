@@ -339,10 +339,7 @@ ResultItem RootSearch::bookmarkItem(const Bookmark& bookmark, const std::vector<
         }),
         .highlights = highlights,
     };
-    row.alternateAction = [environment, url = bookmark.url] {
-        environment->ui().copyText(url);
-        environment->ui().hidePalette();
-    };
+    row.alternateAction = [environment, url = bookmark.url] { environment->ui().copyAndHide(url); };
     row.alternateLabel = Localization::string(QStringLiteral("Copy Link"));
     return row;
 }
@@ -361,8 +358,7 @@ ResultItem RootSearch::calculatorItem(double value, const std::optional<QString>
         .accessory = QStringLiteral("Calculator"),
         .action = ResultItem::Action::run([environment, value, copy] {
             environment->memory.setLast(value);
-            environment->ui().copyText(copy);
-            environment->ui().hidePalette();
+            environment->ui().copyAndHide(copy);
         }),
     };
 }

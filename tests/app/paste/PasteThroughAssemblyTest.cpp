@@ -200,6 +200,38 @@ TEST(PasteThroughAssembly, ACopySaysCopiedOnlyWhenTheClipboardTookIt)
     }
 }
 
+// Rows whose Return copies (the calculator's answer among them) hide the palette only once the
+// clipboard took the text; a refused copy keeps it open on the reason.
+TEST(PasteThroughAssembly, ARefusedCopyOnReturnKeepsThePaletteOpenOnWhy)
+{
+    struct Case {
+        const char* query;
+        const char* rowPrefix;
+        const char* copied;
+    };
+    const Case cases[] = {
+        {"2+3", "calc", "5"},
+    };
+    for (const Case& c : cases) {
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(std::string(c.query) + (refused ? ", refused" : ", taken"));
+            RunningApp app;
+            if (refused)
+                app.clipboard().setAvailability(Availability::no(needsX11SessionReason()));
+            app.open(true, QString::fromUtf8(c.query));
+            ASSERT_TRUE(app.select(QString::fromUtf8(c.rowPrefix))) << app.rowIds().join(' ').toStdString();
+            app.model().activateSelected(false);
+            EXPECT_EQ(app.controller().isVisible(), refused);
+            if (refused) {
+                EXPECT_EQ(app.model().displayStatus(), needsX11SessionReason());
+                EXPECT_TRUE(app.clipboard().copies().empty());
+            } else {
+                EXPECT_EQ(app.copiedText(), QString::fromUtf8(c.copied));
+            }
+        }
+    }
+}
+
 // Generated passwords and PINs carry the password-manager hint on every copy; other values do not.
 TEST(PasteThroughAssembly, SecretsAreCopiedConcealed)
 {

@@ -226,6 +226,40 @@ TEST(RootSearch, CalculatorUsesAndRecallsTheLastAnswer)
     }
 }
 
+// Return on the calculator and Ctrl+Return on a bookmark copy; the palette hides only when the
+// clipboard took the text, and stays open on the refusal otherwise.
+TEST(RootSearch, CopyingRowsHideThePaletteOnlyAfterACopy)
+{
+    struct Case {
+        const char* query;
+        const char* id;
+        bool alternate;
+        const char* copied;
+    };
+    const Case cases[] = {
+        {"2+3", "calc", false, "5"},
+        {"safari gui", "bookmark:b1", true, "https://www.apple.example/"},
+    };
+    for (const Case& c : cases) {
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(std::string(c.query) + (refused ? ", refused" : ", taken"));
+            SearchWorld w;
+            fill(w);
+            if (refused)
+                w.desktop.copies = Availability::no(QStringLiteral("This needs an X11 session."));
+            const std::vector<ResultItem> rows = RootSearch(w.env).results(QString::fromUtf8(c.query));
+            const ResultItem* row = find(rows, QString::fromUtf8(c.id));
+            ASSERT_NE(row, nullptr);
+            if (c.alternate)
+                row->alternateAction();
+            else
+                row->action();
+            EXPECT_EQ(w.desktop.calls, refused ? QStringList{"copy"} : (QStringList{"copy", "hide"}));
+            EXPECT_EQ(w.desktop.copied, refused ? QString() : QString::fromUtf8(c.copied));
+        }
+    }
+}
+
 TEST(RootSearch, DeliberateQueries)
 {
     struct Case {

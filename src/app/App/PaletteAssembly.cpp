@@ -546,7 +546,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     sources.files = &fileSource;
     FileTransforms& transforms = own<FileTransforms>(FileTransforms::Context{
         .prefs = m_context.prefs, .desktop = *m_desktop, .clipboard = m_context.clipboard, .runner = m_context.runner,
-        .files = fileOperations,
+        .startup = startup, .files = fileOperations,
         .wallpaper = own<DesktopWallpaper>(m_context.runner, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
         .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(), .activity = &fileSource.activity(),
         .runningApps = apps.index().runningApps()});

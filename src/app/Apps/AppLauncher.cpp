@@ -21,14 +21,8 @@ QString AppLauncher::failureMessage()
     return Localization::string(QStringLiteral("The app could not open. Check that it is still installed, then try again."));
 }
 
-std::optional<std::vector<DetachedRequest>> AppLauncher::requests(const AppEntry& app, const AppDetails& details,
-                                                                  const QList<QUrl>& targets,
-                                                                  const std::optional<QString>& token)
+ChildEnvironment AppLauncher::launchEnvironment(const std::optional<QString>& token)
 {
-    const DesktopParse<DesktopExec> exec = DesktopExec::parse(details.exec);
-    if (!exec)
-        return std::nullopt;
-    ExecContext context{.targets = targets, .icon = details.icon, .name = app.name, .location = app.path};
     ChildEnvironment environment = ScriptRunner::environment(QString());
     environment.remove(QStringLiteral("PELKO_QUERY"));
     // An id the desktop was never told of would only confuse the app, and Pelko's own must not
@@ -39,6 +33,18 @@ std::optional<std::vector<DetachedRequest>> AppLauncher::requests(const AppEntry
         else
             environment.remove(name);
     }
+    return environment;
+}
+
+std::optional<std::vector<DetachedRequest>> AppLauncher::requests(const AppEntry& app, const AppDetails& details,
+                                                                  const QList<QUrl>& targets,
+                                                                  const std::optional<QString>& token)
+{
+    const DesktopParse<DesktopExec> exec = DesktopExec::parse(details.exec);
+    if (!exec)
+        return std::nullopt;
+    ExecContext context{.targets = targets, .icon = details.icon, .name = app.name, .location = app.path};
+    ChildEnvironment environment = launchEnvironment(token);
     environment.set(QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE"), app.path);
     std::optional<QString> directory;
     if (!details.workingDirectory.isEmpty())

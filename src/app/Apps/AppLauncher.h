@@ -35,6 +35,9 @@ public:
     static std::optional<std::vector<DetachedRequest>> requests(const AppEntry& app, const AppDetails& details,
                                                                 const QList<QUrl>& targets,
                                                                 const std::optional<QString>& token);
+    // The environment of every app Pelko starts: the standard one, with `token` as
+    // DESKTOP_STARTUP_ID and XDG_ACTIVATION_TOKEN (without one neither is passed on).
+    static ChildEnvironment launchEnvironment(const std::optional<QString>& token);
     // The failure text shown in the palette.
     static QString failureMessage();
 

@@ -1,5 +1,6 @@
 #include "app/Files/FileTransforms.h"
 
+#include "app/Apps/AppLauncher.h"
 #include "app/Files/FileActivity.h"
 #include "app/Files/ImageConversion.h"
 #include "app/Files/PdfTools.h"
@@ -16,6 +17,7 @@
 #include "gui/PngThumbnail.h"
 #include "platform/Clipboard.h"
 #include "platform/RunningApps.h"
+#include "platform/StartupNotification.h"
 #include "platform/Wallpaper.h"
 
 #include <QCoreApplication>
@@ -269,12 +271,39 @@ void FileTransforms::copyPdfText(const QString& path)
 void FileTransforms::openInTerminal(const QString& folder)
 {
     m_context.desktop.hidePalette();
-    const std::optional<DetachedRequest> request = terminalRequest(m_context.prefs, folder, m_context.runningApps);
-    if (!request)
-        return;
-    const DetachedLaunch launch = m_context.runner.spawnDetached(*request);
-    if (!launch.ok())
-        m_context.desktop.setStatus(launch.failure->description());
+    const TerminalStart start =
+        startTerminal(m_context.runner, m_context.startup, m_context.prefs, folder, m_context.runningApps);
+    switch (start.outcome) {
+    case TerminalStart::Outcome::started:
+        break;
+    case TerminalStart::Outcome::noTerminal:
+        m_context.desktop.setStatus(Localization::string(QStringLiteral("No terminal emulator was found.")));
+        break;
+    case TerminalStart::Outcome::failed:
+        m_context.desktop.setStatus(start.failure);
+        break;
+    }
+}
+
+FileTransforms::TerminalStart FileTransforms::startTerminal(ProcessRunner& runner, StartupNotification& startup,
+                                                            Preferences& prefs, const QString& folder,
+                                                            RunningApps* running,
+                                                            const std::function<bool(const QString&)>& installed)
+{
+    const std::optional<QString> token = startup.begin(StartupNotification::Launch{
+        .name = Localization::string(QStringLiteral("Terminal")), .icon = {}, .binary = {}, .desktopEntry = {}, .wmClass = {}});
+    const std::optional<DetachedRequest> request = terminalRequest(prefs, folder, running, installed, token.value_or(QString()));
+    if (!request) {
+        if (token)
+            startup.cancel(*token);
+        return {};
+    }
+    const DetachedLaunch launch = runner.spawnDetached(*request);
+    if (launch.ok())
+        return {.outcome = TerminalStart::Outcome::started, .failure = {}};
+    if (token)
+        startup.cancel(*token);
+    return {.outcome = TerminalStart::Outcome::failed, .failure = launch.failure->description()};
 }
 
 std::optional<TerminalEmulator> FileTransforms::terminalApp(Preferences& prefs, RunningApps* running,
@@ -321,12 +350,16 @@ std::optional<DetachedRequest> FileTransforms::terminalRequest(Preferences& pref
     const std::optional<TerminalEmulator> terminal = terminalApp(prefs, running, installed);
     if (!terminal)
         return std::nullopt;
-    return terminalInFolder(*terminal, folder);
+    return terminalInFolder(*terminal, folder, token);
 }
 
-DetachedRequest FileTransforms::terminalInFolder(const TerminalEmulator& terminal, const QString& folder)
+DetachedRequest FileTransforms::terminalInFolder(const TerminalEmulator& terminal, const QString& folder,
+                                                 const QString& token)
 {
-    return DetachedRequest{.program = terminal.executable, .arguments = {}, .environment = std::nullopt,
+    return DetachedRequest{.program = terminal.executable,
+                           .arguments = {},
+                           .environment = AppLauncher::launchEnvironment(token.isEmpty() ? std::nullopt
+                                                                                         : std::optional<QString>(token)),
                            .directory = standardised(folder)};
 }
 

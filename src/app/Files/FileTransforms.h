@@ -25,6 +25,7 @@ class NotificationCenter;
 class Preferences;
 class RunningApps;
 class SearchDesktop;
+class StartupNotification;
 class Wallpaper;
 
 // The kind-specific entries of a file or folder row's actions panel and the work behind them:
@@ -42,6 +43,7 @@ public:
         SearchDesktop& desktop; // the palette: hide, enter, status
         Clipboard& clipboard;
         ProcessRunner& runner;
+        StartupNotification& startup; // announces the terminals it opens
         FileOperations& files;
         Wallpaper& wallpaper;
         NotificationCenter* notifications = nullptr; // told of search-folder changes
@@ -64,7 +66,8 @@ public:
     // none applies.
     std::vector<ExtraAction> extraActions(const QString& path);
 
-    // Hides the palette and opens `folder` in terminalApp(); nothing more when there is none.
+    // Hides the palette and opens `folder` in terminalApp() through startTerminal(); the status
+    // line says why when no terminal could start.
     void openInTerminal(const QString& folder);
 
     // Merges the PDFs, in order, into "Merged.pdf" (or the next free name) beside the first.
@@ -95,8 +98,20 @@ public:
                                                           RunningApps* running = nullptr,
                                                           const std::function<bool(const QString&)>& installed = {},
                                                           const QString& token = {});
-    // The terminal started with `folder` as its working folder.
-    static DetachedRequest terminalInFolder(const TerminalEmulator& terminal, const QString& folder);
+    // The terminal started with `folder` as its working folder; `token` as in terminalRequest().
+    static DetachedRequest terminalInFolder(const TerminalEmulator& terminal, const QString& folder,
+                                            const QString& token = {});
+    // What startTerminal() did; `failure` is the runner's reason when the start failed.
+    struct TerminalStart {
+        enum class Outcome { started, noTerminal, failed } outcome = Outcome::noTerminal;
+        QString failure;
+    };
+    // Every terminal a folder opens in starts here: announced to the desktop first (so that its
+    // window comes to the front), then started by terminalRequest() with the announcement's id;
+    // the announcement is withdrawn when nothing started.
+    static TerminalStart startTerminal(ProcessRunner& runner, StartupNotification& startup, Preferences& prefs,
+                                       const QString& folder, RunningApps* running = nullptr,
+                                       const std::function<bool(const QString&)>& installed = {});
     // The name a terminal is shown with: its desktop entry's Name, else its executable's name.
     static QString displayName(const TerminalEmulator& terminal);
 

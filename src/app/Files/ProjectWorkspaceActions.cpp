@@ -119,21 +119,19 @@ void ProjectWorkspaceActions::openTerminal(const QString& folder)
 {
     if (m_hooks.hidePalette)
         m_hooks.hidePalette();
-    const std::optional<QString> token = beginLaunch(QStringLiteral("Terminal"), QString());
-    const std::optional<DetachedRequest> request = FileTransforms::terminalRequest(
-        m_workspace.preferences(), folder, m_hooks.runningApps, m_hooks.installed, token.value_or(QString()));
-    if (!request) {
-        if (token)
-            m_startup.cancel(*token);
+    const FileTransforms::TerminalStart start = FileTransforms::startTerminal(
+        m_runner, m_startup, m_workspace.preferences(), folder, m_hooks.runningApps, m_hooks.installed);
+    switch (start.outcome) {
+    case FileTransforms::TerminalStart::Outcome::started:
+        break;
+    case FileTransforms::TerminalStart::Outcome::noTerminal:
         qCInfo(pelkoLog, "No terminal is installed");
-        return;
-    }
-    if (const DetachedLaunch launch = m_runner.spawnDetached(*request); !launch.ok()) {
-        if (token)
-            m_startup.cancel(*token);
-        qCWarning(pelkoLog, "Could not start the terminal: %s", qPrintable(launch.failure->description()));
+        break;
+    case FileTransforms::TerminalStart::Outcome::failed:
+        qCWarning(pelkoLog, "Could not start the terminal: %s", qPrintable(start.failure));
         if (m_hooks.report)
             m_hooks.report(AppLauncher::failureMessage());
+        break;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeProcessRunner.h"
 #include "platform/fake/FakeRunningApps.h"
+#include "platform/fake/FakeStartupNotification.h"
 #include "platform/fake/FakeTrash.h"
 #include "platform/fake/FakeWallpaper.h"
 #include "support/EventWait.h"
@@ -53,7 +54,7 @@ protected:
     FileTransformsTest()
         : prefs(std::make_unique<Preferences>()), activity(files, trash, clock),
           transforms(FileTransforms::Context{.prefs = *prefs, .desktop = desktop, .clipboard = clipboard, .runner = runner,
-                                             .files = files, .wallpaper = wallpaper, .activity = &activity,
+                                             .startup = startup, .files = files, .wallpaper = wallpaper, .activity = &activity,
                                              .runningApps = &running,
                                              .gitActions = [](const QString& folder) {
                                                  std::vector<ExtraAction> git;
@@ -88,6 +89,7 @@ protected:
     RecordingDesktop desktop;
     FakeClipboard clipboard;
     FakeProcessRunner runner;
+    FakeStartupNotification startup;
     FakeWallpaper wallpaper;
     FakeRunningApps running;
     FileActivity activity;
@@ -305,12 +307,33 @@ TEST_F(FileTransformsTest, OpeningAFolderInTheTerminalStartsItThere)
     EXPECT_EQ(runner.detachedCalls()[0].program, dir.file("my terminal"));
     EXPECT_EQ(runner.detachedCalls()[0].arguments, QStringList());
     EXPECT_EQ(runner.detachedCalls()[0].directory, dir.file("-a folder"));
+    // Announced to the desktop, so that the terminal's window comes to the front.
+    ASSERT_EQ(startup.begun.size(), 1u);
+    ASSERT_TRUE(runner.detachedCalls()[0].environment.has_value());
+    EXPECT_EQ(runner.detachedCalls()[0].environment->value(QStringLiteral("DESKTOP_STARTUP_ID")),
+              QStringLiteral("fake-1_TIME1000"));
+    EXPECT_TRUE(startup.cancelled.empty());
 
     desktop.calls.clear();
     runner.setDetachedResult(DetachedLaunch{0, ScriptRunner::couldNotStart(dir.file("my terminal"), QStringLiteral("gone"))});
     entry(entries, QStringLiteral("terminal")).action();
     ASSERT_EQ(desktop.calls.size(), 2);
     EXPECT_TRUE(desktop.calls[1].startsWith(QStringLiteral("status:")));
+    EXPECT_EQ(startup.cancelled, std::vector<QString>{QStringLiteral("fake-2_TIME1000")});
+}
+
+// Without any terminal no announcement stays behind, and the status line says so.
+TEST_F(FileTransformsTest, WithoutATerminalTheStatusSaysSo)
+{
+    TempDir dir;
+    QDir().mkpath(dir.file("work"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.file("empty-bin")));
+    entry(transforms.extraActions(dir.file("work")), QStringLiteral("terminal")).action();
+    qputenv("PATH", path);
+    EXPECT_EQ(desktop.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("status:No terminal emulator was found.")}));
+    EXPECT_TRUE(runner.detachedCalls().empty());
+    EXPECT_EQ(startup.cancelled.size(), startup.begun.size());
 }
 
 } // namespace

@@ -128,6 +128,9 @@ TEST(ProjectLaunch, TerminalsOpenInTheFolderWithoutAShellLine)
         ASSERT_TRUE(request.has_value());
         EXPECT_EQ(QStringList{request->program} + request->arguments, c.command);
         EXPECT_EQ(request->directory, folder);
+        // Each carries the startup-notification id, so that its window comes to the front.
+        ASSERT_TRUE(request->environment.has_value());
+        EXPECT_EQ(request->environment->value(QStringLiteral("DESKTOP_STARTUP_ID")), QStringLiteral("token"));
     }
 }
 

@@ -98,7 +98,7 @@ std::optional<QString> chooseSavePathWithDialog(const QString& proposedName)
     QFileDialog dialog(QApplication::activeWindow(), Localization::string(QStringLiteral("Save QR Code")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PNG image (*.png)"));
+    dialog.setNameFilter(Localization::string(QStringLiteral("PNG image")) + QStringLiteral(" (*.png)"));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     dialog.selectFile(proposedName);
@@ -145,7 +145,7 @@ public:
         if (m_target)
             m_target->toggleQuickLook(path);
         else if (m_model)
-            m_model->setStatus(QStringLiteral("Preview is not available."));
+            m_model->setStatus(Localization::string(QStringLiteral("Preview is not available.")));
     }
     std::optional<StatusAction> fix(const QString& message) override
     {
@@ -218,7 +218,7 @@ public:
         if (m_openWith)
             m_openWith(appPath, filePath);
         else
-            setStatus(QStringLiteral("No app index to open “") + QFileInfo(filePath).fileName() + QStringLiteral("” with."));
+            setStatus(Localization::string(QStringLiteral("No app index to open “%1” with.")).arg(QFileInfo(filePath).fileName()));
     }
     bool canPaste() override { return m_panel && m_panel->canPaste(); }
     bool writeClipboard(const ClipboardEntry& entry) override
@@ -241,7 +241,7 @@ public:
     bool confirm(const QString& title, const QString& message, const QString& button) override
     {
         if (!m_anchor) {
-            setStatus(QStringLiteral("Not done: the command-line mode cannot ask “") + title + QStringLiteral("”"));
+            setStatus(Localization::string(QStringLiteral("Not done: the command-line mode cannot ask “%1”")).arg(title));
             return false;
         }
         return m_prompts->confirm(title, message, button, Localization::string(QStringLiteral("Cancel")));
@@ -249,8 +249,8 @@ public:
     std::optional<QHash<QString, QString>> askFields(const QString& name, const std::vector<SnippetField>& fields) override
     {
         if (!m_anchor) {
-            setStatus(QStringLiteral("Not done: the command-line mode cannot ask for the fields of “") + name
-                      + QStringLiteral("”"));
+            setStatus(Localization::string(QStringLiteral("Not done: the command-line mode cannot ask for the fields of “%1”"))
+                          .arg(name));
             return std::nullopt;
         }
         return askSnippetFields(m_anchor(), name, fields);
@@ -292,8 +292,8 @@ public:
     {
         (void)arg;
         showPalette(PaletteMode::root, QString());
-        setStatus(QStringLiteral("Script commands are not available, so “") + command.manifest.name
-                  + QStringLiteral("” did not run."));
+        setStatus(Localization::string(QStringLiteral("Script commands are not available, so “%1” did not run."))
+                      .arg(command.manifest.name));
     }
     // The panel's own opening of the settings window (it hides the palette first); nothing while
     // no panel is attached.

@@ -310,7 +310,7 @@ void PanelController::toggleQuickLook(const QString& path)
     if (m_services.toggleQuickLook)
         m_services.toggleQuickLook(path);
     else
-        m_services.model.setStatus(QStringLiteral("Preview is not available."), std::nullopt);
+        m_services.model.setStatus(Localization::string(QStringLiteral("Preview is not available.")), std::nullopt);
 }
 
 std::optional<StatusAction> PanelController::fix(const QString& message)

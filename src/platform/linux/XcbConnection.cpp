@@ -1,5 +1,6 @@
 #include "platform/linux/XcbConnection.h"
 
+#include "core/i18n/Localization.h"
 #include "core/util/Log.h"
 
 #include <QSocketNotifier>
@@ -109,13 +110,18 @@ void XcbConnection::drain()
     checkBroken();
 }
 
+QString XcbConnection::lostReason()
+{
+    return Localization::string(QStringLiteral("The connection to the X server was lost."));
+}
+
 void XcbConnection::checkBroken()
 {
     if (m_broken || !xcb_connection_has_error(m_connection))
         return;
     m_broken = true;
     m_notifier->setEnabled(false);
-    const QString reason = QStringLiteral("The connection to the X server was lost.");
+    const QString reason = lostReason();
     qCWarning(pelkoLog, "%s", qPrintable(reason));
     emit lost(reason);
 }

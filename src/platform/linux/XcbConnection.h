@@ -31,6 +31,8 @@ public:
     // The number of the screen of $DISPLAY (":0.1" is screen 1).
     int screenNumber() const { return m_screenNumber; }
     bool isBroken() const { return m_broken; }
+    // What a request on a broken connection answers, translated.
+    static QString lostReason();
 
     using Listener = std::function<void(const xcb_generic_event_t& event)>;
     int addListener(Listener listener);

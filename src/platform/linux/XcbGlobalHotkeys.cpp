@@ -197,7 +197,7 @@ Availability XcbGlobalHotkeys::grab(const KeyCombination& combination)
     if (!m_availability)
         return m_availability;
     if (m_connection->isBroken())
-        return Availability::no(QStringLiteral("The connection to the X server was lost."));
+        return Availability::no(XcbConnection::lostReason());
     for (const Grab& existing : m_grabs)
         if (existing.combination == combination)
             return Availability::yes();

@@ -81,7 +81,7 @@ Availability XcbHyperKey::remap(xcb_keysym_t from, xcb_keysym_t to, bool lock)
 {
     xcb_connection_t* c = m_connection->get();
     if (m_connection->isBroken())
-        return Availability::no(QStringLiteral("The connection to the X server was lost."));
+        return Availability::no(XcbConnection::lostReason());
     const std::optional<KeyboardMap> map = readKeyboardMap(c);
     if (!map || map->perKeycode == 0)
         return failed("the keyboard map could not be read");

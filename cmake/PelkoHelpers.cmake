@@ -13,11 +13,24 @@ function(pelko_warnings target)
   endif()
 endfunction()
 
+# The compile settings every test source shares. The tests' own code is compiled with -O1 in the
+# optimised builds: it only drives the libraries (which keep their -O2), and the optimiser's time
+# on GoogleTest's macros is most of a test file's compile. All test sources of a kind share one
+# precompiled header (made by the target named in PCH), so the Qt, standard and GoogleTest
+# headers are parsed once per build instead of once per file; that needs the same definitions
+# and options on every target that reuses it, which is why they are set only here. No path of
+# the tree is compiled in (see tests/support/SourceTree.h), so clones share the compiler cache.
+function(pelko_test_compile_settings target)
+  pelko_warnings(${target})
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1> -Winvalid-pch)
+endfunction()
+
 # One folder of tests becomes one GoogleTest executable (tests/core/util -> test_core_util).
 # Extra libraries a folder needs beyond its area's go into PELKO_TEST_LIBS_<name> (set in
 # tests/CMakeLists.txt) so that the folder itself holds only test sources.
 function(pelko_add_test_folder dir)
-  cmake_parse_arguments(ARG "" "SUPPORT" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SUPPORT;PCH" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT sources)
     return()
@@ -25,12 +38,13 @@ function(pelko_add_test_folder dir)
   file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${dir}")
   string(REPLACE "/" "_" name "test_${rel}")
   add_executable(${name} ${sources})
-  pelko_warnings(${name})
+  pelko_test_compile_settings(${name})
+  if(ARG_PCH)
+    target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} ${ARG_LIBS} ${PELKO_TEST_LIBS_${name}} GTest::gtest GTest::gmock)
-  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
-  target_compile_definitions(${name} PRIVATE PELKO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PELKO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   pelko_add_test_cases(${name}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELKO_SOURCE_DIR=${PROJECT_SOURCE_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELKO_SOURCE_DIR=${PROJECT_SOURCE_DIR};PELKO_BINARY_DIR=${PROJECT_BINARY_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     TIMEOUT 900)
 endfunction()
 

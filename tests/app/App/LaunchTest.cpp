@@ -1,5 +1,6 @@
 // The built pelko program, started as a user would start it.
 #include "support/EventWait.h"
+#include "support/SourceTree.h"
 #include "support/PrivateBus.h"
 #include "support/Requirements.h"
 #include "support/TestEnvironment.h"
@@ -30,7 +31,7 @@
 namespace pelko {
 namespace {
 
-const QString kPelko = QStringLiteral(PELKO_BINARY_DIR "/src/pelko");
+const QString kPelko = pelko::test::binaryPath(QStringLiteral("src/pelko"));
 constexpr int kTimeoutMs = 15000;
 
 // Reads standard error until `text` appears or the time is up, processing this process's events

@@ -1,6 +1,7 @@
 // The apps' desktop actions as App Shortcuts: read from desktop files, indexed after a scan,
 // turned into rows that start the action's own argument list, and offered as app actions.
 #include "AppsFixture.h"
+#include "support/SourceTree.h"
 
 #include "app/Apps/AppActions.h"
 #include "app/Apps/AppShortcutsIndex.h"
@@ -18,7 +19,7 @@ using namespace pelko::testing;
 
 namespace {
 
-const QString kFolder = QStringLiteral(PELKO_SOURCE_DIR "/tests/fixtures/appactions/applications/");
+const QString kFolder = pelko::test::sourcePath(QStringLiteral("tests/fixtures/appactions/applications/"));
 const QString kBrowser = kFolder + QStringLiteral("org.example.FixtureBrowser.desktop");
 const QString kPelko = kFolder + QStringLiteral("com.tovrin.Pelko.desktop");
 const QString kPlain = kFolder + QStringLiteral("org.example.Plain.desktop");

@@ -1,4 +1,5 @@
 #include "AppsFixture.h"
+#include "support/SourceTree.h"
 
 #include "app/Apps/DesktopAppScanSource.h"
 #include "support/TestEnvironment.h"
@@ -13,7 +14,7 @@ using namespace pelko::testing;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(PELKO_SOURCE_DIR "/tests/fixtures/apps");
+const QString kFixtures = pelko::test::sourcePath(QStringLiteral("tests/fixtures/apps"));
 const QString kUser = kFixtures + QStringLiteral("/user/applications");
 const QString kSystem = kFixtures + QStringLiteral("/system/applications");
 

@@ -1,5 +1,6 @@
 // The command-line mode of the real binary, checked byte for byte.
 #include "support/Requirements.h"
+#include "support/SourceTree.h"
 #include "support/XServer.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ Outcome runPelko(const std::vector<QByteArray>& arguments, const QByteArray& dat
                  const std::vector<QByteArray>& environment = {},
                  const std::function<void(const QByteArray& out, pid_t pid)>& watch = {})
 {
-    const QByteArray program = PELKO_BINARY_DIR "/src/pelko";
-    const QByteArray noApps = PELKO_BINARY_DIR "/tests/command-line-no-apps";
+    const QByteArray program = pelko::test::binaryPath(QStringLiteral("src/pelko")).toLocal8Bit();
+    const QByteArray noApps = pelko::test::binaryPath(QStringLiteral("tests/command-line-no-apps")).toLocal8Bit();
     QDir().mkpath(QString::fromUtf8(noApps));
     std::vector<QByteArray> env{"XDG_DATA_DIRS=" + (dataDirs.isEmpty() ? noApps : dataDirs), "PELKO_FILE_INDEX=walk"};
     env.insert(env.end(), environment.begin(), environment.end());
@@ -269,7 +270,7 @@ TEST(CommandLine, HostileQueriesEndPromptlyWithoutStandardError)
 
 TEST(CommandLine, OffersTheDesktopActionsOfInstalledApps)
 {
-    const QByteArray fixtures = PELKO_SOURCE_DIR "/tests/fixtures/appactions";
+    const QByteArray fixtures = pelko::test::sourcePath(QStringLiteral("tests/fixtures/appactions")).toLocal8Bit();
     const Outcome outcome = runPelko({"--search", "private"}, fixtures);
     // The built-in command of the same name may rank beside it; the fixture's action must be there.
     EXPECT_TRUE(outcome.out.startsWith("== search \"private\": ")) << outcome.out.toStdString();

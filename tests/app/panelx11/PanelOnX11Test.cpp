@@ -6,6 +6,7 @@
 // The test process runs Qt on the offscreen platform, so each scenario runs in a child copy of
 // this executable on the xcb platform, against the private server the parent started.
 #include "app/Model/PaletteModel.h"
+#include "support/SourceTree.h"
 #include "app/Panel/PalettePanel.h"
 #include "app/Panel/PaletteStyle.h"
 #include "app/Panel/PaletteView.h"
@@ -237,7 +238,7 @@ TEST(PanelOnX11Child, DISABLED_Screenshots)
     palette.sources.root[QString()] = {test::row(QStringLiteral("app:firefox"), QStringLiteral("Firefox")),
                                        test::row(QStringLiteral("builtin:clipboard"), QStringLiteral("Clipboard History")),
                                        test::row(QStringLiteral("builtin:timers"), QStringLiteral("Timers"))};
-    const QString folder = QStringLiteral(PELKO_BINARY_DIR "/artefacts/panel-styles");
+    const QString folder = pelko::test::binaryPath(QStringLiteral("artefacts/panel-styles"));
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const PaletteStyle::Preset& preset : PaletteStyle::presets()) {
         PaletteStyle::apply(palette.prefs, preset);

@@ -2,6 +2,7 @@
 // window manager, the way a user does it: a GTK text field has the focus, Ctrl+Space opens the
 // palette, the emoji's name is typed and Return pastes it.
 #include "support/Requirements.h"
+#include "support/SourceTree.h"
 #include "support/TestEnvironment.h"
 #include "support/XServer.h"
 
@@ -22,7 +23,7 @@
 namespace pelko {
 namespace {
 
-const QString kPelko = QStringLiteral(PELKO_BINARY_DIR "/src/pelko");
+const QString kPelko = pelko::test::binaryPath(QStringLiteral("src/pelko"));
 constexpr int kTimeoutMs = 30000;
 
 // Runs xdotool and gives its standard output, trimmed; none when it failed.

@@ -1,5 +1,6 @@
 // The real binary's command-line mode puts the quick answers above root search.
 #include "support/Requirements.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ QStringList searchRows(const QString& query)
         env.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
-    process.start(QStringLiteral(PELKO_BINARY_DIR "/src/pelko"), {QStringLiteral("--search"), query});
+    process.start(pelko::test::binaryPath(QStringLiteral("src/pelko")), {QStringLiteral("--search"), query});
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();

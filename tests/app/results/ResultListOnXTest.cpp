@@ -1,6 +1,7 @@
 // The result list in a real X session: this test starts Xvfb and runs the ResultListDrawn tests
 // of this same executable inside it on Qt's xcb platform (the test process itself runs offscreen).
 #include "app/Model/PaletteModel.h"
+#include "support/SourceTree.h"
 #include "app/Panel/ResultList.h"
 #include "app/Panel/ViewActions.h"
 #include "app/Panel/ViewActionsModelTarget.h"
@@ -25,7 +26,7 @@
 namespace pelko {
 namespace {
 
-const QString kArtefacts = QStringLiteral(PELKO_BINARY_DIR "/artefacts/results");
+const QString kArtefacts = pelko::test::binaryPath(QStringLiteral("artefacts/results"));
 
 TEST(ResultListOnX, DrawsAndScrollsInsideXvfb)
 {

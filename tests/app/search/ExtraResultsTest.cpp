@@ -1,5 +1,6 @@
 // The bookmarks, processes, settings-panes and screen-time rows.
 #include "app/Search/ExtraResults.h"
+#include "support/SourceTree.h"
 
 #include "SearchFixture.h"
 #include "core/ranking/Fuzzy.h"
@@ -234,7 +235,7 @@ struct UsageWorld : SearchWorld {
         apps.list = {{.name = "Firefox", .path = "/usr/share/applications/firefox.desktop", .desktopId = "firefox"}};
         if (!filled)
             return;
-        QFile file(QStringLiteral(PELKO_SOURCE_DIR "/tests/fixtures/search/screen_usage.sql"));
+        QFile file(pelko::test::sourcePath(QStringLiteral("tests/fixtures/search/screen_usage.sql")));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         for (const QByteArray& line : file.readAll().split('\n')) {
             if (line.startsWith("INSERT"))

@@ -3,6 +3,7 @@
 // plain or wrapped in QStringLiteral, QLatin1String, QString::fromUtf8 and the like.
 
 #include "TranslationFiles.h"
+#include "support/SourceTree.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -235,7 +236,7 @@ std::vector<WrappedText> wrappedTexts(const QByteArray& source)
 std::set<std::pair<QString, QString>> sameAsEnglishAllowed()
 {
     std::set<std::pair<QString, QString>> allowed;
-    QFile file(QStringLiteral(PELKO_SOURCE_DIR "/tests/fixtures/i18n/same-as-english.txt"));
+    QFile file(pelko::test::sourcePath(QStringLiteral("tests/fixtures/i18n/same-as-english.txt")));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
@@ -314,7 +315,7 @@ TEST(MissingTranslations, FindsLiteralsHandedToFileLocalWrappers)
 TEST(MissingTranslations, NoTranslatedTextPassesThroughAWrapperUnmarked)
 {
     QStringList escapes;
-    const QString root = QStringLiteral(PELKO_SOURCE_DIR "/src");
+    const QString root = pelko::test::sourcePath(QStringLiteral("src"));
     QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
@@ -335,7 +336,7 @@ TEST(MissingTranslations, EveryTranslatedTextHasAllFourTranslations)
     const test::TranslationTables tables = test::readTranslationTables(&errors);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     const auto allowed = sameAsEnglishAllowed();
-    const std::vector<FoundText> texts = textsInSources(QStringLiteral(PELKO_SOURCE_DIR "/src"));
+    const std::vector<FoundText> texts = textsInSources(pelko::test::sourcePath(QStringLiteral("src")));
 
     QStringList missing;
     for (const FoundText& text : texts) {

@@ -3,6 +3,8 @@
 // Reads the translation sources in data/translations: every <area>.<lang>.ts, the English text
 // as the key. Shared by the tests of the lookup and of the tables' completeness.
 
+#include "support/SourceTree.h"
+
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -26,7 +28,7 @@ using TranslationTables = std::map<QString, std::map<QString, TranslationEntry>>
 
 inline QString translationsDir()
 {
-    return QStringLiteral(PELKO_SOURCE_DIR "/data/translations");
+    return pelko::test::sourcePath(QStringLiteral("data/translations"));
 }
 
 inline TranslationTables readTranslationTables(QStringList* errors = nullptr)

@@ -1,4 +1,5 @@
 #include "core/shortcuts/AppIntentsMetadata.h"
+#include "support/SourceTree.h"
 
 #include "support/TestEnvironment.h"
 
@@ -8,7 +9,7 @@ using namespace pelko;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(PELKO_SOURCE_DIR "/tests/fixtures/shortcuts/");
+const QString kFixtures = pelko::test::sourcePath(QStringLiteral("tests/fixtures/shortcuts/"));
 
 std::vector<AppShortcutInfo> parseFixture(const char* name, const QString& app = QStringLiteral("Notes"))
 {

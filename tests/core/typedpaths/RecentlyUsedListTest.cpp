@@ -1,4 +1,5 @@
 #include "core/files/RecentlyUsedList.h"
+#include "support/SourceTree.h"
 
 #include "support/TestEnvironment.h"
 
@@ -9,7 +10,7 @@
 namespace pelko {
 namespace {
 
-const QString kFixtures = QStringLiteral(PELKO_SOURCE_DIR "/tests/fixtures/recent/");
+const QString kFixtures = pelko::test::sourcePath(QStringLiteral("tests/fixtures/recent/"));
 
 QDateTime utc(const char* iso)
 {

@@ -1,0 +1,1 @@
+// Compiled only to make the test executables' shared precompiled header.

@@ -270,6 +270,9 @@ int runCommandLine(int argc, char** argv, const QStringList& arguments)
     QObject::connect(&quitOnSignals, &QuitOnSignals::received, &quitOnSignals, &interrupt);
 
     const Paths paths = Paths::current();
+    // A fresh profile has no data folder yet; without it the stores could only live in memory
+    // and the picks of this run would be forgotten.
+    paths.createDirectories();
     Preferences preferences(paths.preferences);
     SystemClock clock;
     NotificationCenter notifications;

@@ -12,9 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFuture>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <dirent.h>
 
@@ -34,10 +32,12 @@ void runWithTimeout(std::function<T()> work, int timeoutMs, T fallback, std::fun
     };
     auto pending = std::make_shared<Pending>(Pending{false, std::move(done)});
     QObject* context = QCoreApplication::instance();
-    QtConcurrent::run(&asyncThreadPool(), std::move(work)).then(context, [pending](T value) {
-        if (!std::exchange(pending->delivered, true))
-            pending->done(std::move(value));
-    });
+    runAsync(
+        context, CancellationToken(), [work = std::move(work)](const CancellationToken&) { return work(); },
+        [pending](T value) {
+            if (!std::exchange(pending->delivered, true))
+                pending->done(std::move(value));
+        });
     QTimer::singleShot(timeoutMs, context, [pending, fallback = std::move(fallback)] {
         if (!std::exchange(pending->delivered, true))
             pending->done(fallback);

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 
@@ -242,6 +243,29 @@ TEST(CommandLine, ADamagedDatabaseAfterADeadRunIsLeftUntouched)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == bytes) << "the damaged file was changed";
     EXPECT_EQ(markers(), QStringList{"pelko.sqlite.running-1"}) << "the next start must check again";
+}
+
+// In a fresh profile the first run makes the data folder, as the app does, so that what it ran
+// counts for the next run instead of living in memory only.
+TEST(CommandLine, AFreshProfileRemembersWhatWasRun)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray root = QFile::encodeName(home.path());
+    const std::vector<QByteArray> environment{"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/config",
+                                              "XDG_DATA_HOME=" + root + "/data", "XDG_STATE_HOME=" + root + "/state",
+                                              "XDG_CACHE_HOME=" + root + "/cache"};
+    ASSERT_FALSE(QFile::exists(home.path() + "/data/pelko"));
+    // The second row of "ta" is picked; the next run ranks it first for the same text.
+    const Outcome first = runPelko({"--search", "ta", "--run", "1"}, {}, environment);
+    EXPECT_TRUE(first.out.contains("== run 1 (Browser Tabs)")) << first.out.toStdString();
+    EXPECT_TRUE(QFile::exists(home.path() + "/data/pelko/pelko.sqlite"));
+    EXPECT_FALSE(QFileInfo(home.path() + "/data/pelko").permissions().testAnyFlags(QFile::ReadGroup | QFile::ReadOther))
+        << "the data folder is the user's own";
+    const Outcome second = runPelko({"--search", "ta"}, {}, environment);
+    EXPECT_TRUE(second.out.contains("\n 0. Browser Tabs")) << second.out.toStdString();
+    EXPECT_EQ(second.err.toStdString(), std::string());
+    EXPECT_EQ(second.status, 0);
 }
 
 TEST(CommandLine, HostileQueriesEndPromptlyWithoutStandardError)

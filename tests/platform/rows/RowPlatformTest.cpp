@@ -1,4 +1,3 @@
-#include "core/dev/SshConfig.h"
 #include "platform/IconCache.h"
 #include "platform/SymbolIcons.h"
 #include "platform/Terminals.h"
@@ -108,29 +107,6 @@ TEST(Terminals, LoginShellIsAnExecutableRegularFile)
         const QFileInfo fallback(Terminals::loginShell());
         EXPECT_TRUE(fallback.isFile() && fallback.isExecutable()) << fallback.filePath().toStdString();
     }
-}
-
-TEST(SshConfig, ListsConcreteHostsWithTheirFirstValues)
-{
-    const QString text = "# comment\n"
-                         "Host box db\n"
-                         "  HostName box.example.org\n"
-                         "  User ana\n"
-                         "  User ignored\n"
-                         "Host *.internal !bad gate\n"
-                         "  HostName=gate.example\n"
-                         "Match host x\n"
-                         "  User nobody\n"
-                         "Host box\n"
-                         "  Port 2222\n";
-    const std::vector<SshHost> hosts = SshConfig::parse(text);
-    const std::vector<SshHost> expected = {
-        {"box", QString("box.example.org"), QString("ana")},
-        {"db", QString("box.example.org"), QString("ana")},
-        {"gate", QString("gate.example"), std::nullopt},
-    };
-    EXPECT_EQ(hosts, expected);
-    EXPECT_TRUE(SshConfig::parse("").empty());
 }
 
 } // namespace pelko

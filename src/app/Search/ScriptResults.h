@@ -2,6 +2,7 @@
 
 #include "app/Model/ResultItem.h"
 #include "app/Search/SearchRecords.h"
+#include "core/commands/CommandResult.h"
 #include "core/commands/ScriptCommand.h"
 
 #include <QString>

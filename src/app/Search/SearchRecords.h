@@ -92,24 +92,4 @@ struct AppShortcutEntry {
     bool operator==(const AppShortcutEntry&) const = default;
 };
 
-// One row a list-mode script command printed.
-struct CommandResult {
-    struct Action {
-        QString title{};
-        QString arg{};
-        std::optional<QString> confirmation{};
-        bool operator==(const Action&) const = default;
-    };
-    QString title{};
-    std::optional<QString> subtitle{};
-    std::optional<QString> arg{};
-    std::optional<QString> icon{};
-    std::optional<QString> id{};
-    std::optional<QString> confirmation{};
-    std::optional<QString> actionLabel{};
-    std::optional<QString> path{};
-    std::vector<Action> actions{};
-    bool operator==(const CommandResult&) const = default;
-};
-
 } // namespace pelko

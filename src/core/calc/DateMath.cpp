@@ -1,6 +1,6 @@
 #include "core/calc/DateMath.h"
 
-#include "core/calc/SpaceTrim.h"
+#include "core/text/SpaceTrim.h"
 #include "core/text/Graphemes.h"
 #include "core/util/Clock.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/calc/DevTools.h"
 
-#include "core/calc/SpaceTrim.h"
+#include "core/text/SpaceTrim.h"
 #include "core/i18n/Localization.h"
 
 #include <QRegularExpression>

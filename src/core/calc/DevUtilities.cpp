@@ -2,7 +2,7 @@
 
 #include "core/calc/DevTools.h"
 #include "core/calc/Encodings.h"
-#include "core/calc/SpaceTrim.h"
+#include "core/text/SpaceTrim.h"
 #include "core/text/Graphemes.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "core/calc/DurationParser.h"
 
-#include "core/calc/SpaceTrim.h"
+#include "core/text/SpaceTrim.h"
 
 #include <QRegularExpression>
 #include <QSet>

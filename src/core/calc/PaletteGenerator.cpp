@@ -1,7 +1,7 @@
 #include "core/calc/PaletteGenerator.h"
 
 #include "core/calc/ColorParser.h"
-#include "core/calc/SpaceTrim.h"
+#include "core/text/SpaceTrim.h"
 #include "core/util/Clock.h"
 
 #include <QStringList>

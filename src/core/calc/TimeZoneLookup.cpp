@@ -1,7 +1,7 @@
 #include "core/calc/TimeZoneLookup.h"
 
 #include "core/calc/UnitConverter.h"
-#include "core/calc/SpaceTrim.h"
+#include "core/text/SpaceTrim.h"
 #include "core/text/Graphemes.h"
 
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 #include "core/calc/DecimalFormat.h"
 #include "core/calc/NumberReading.h"
-#include "core/calc/SpaceTrim.h"
+#include "core/text/SpaceTrim.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "core/calc/UnitTable.h"
 
-#include "core/calc/SpaceTrim.h"
+#include "core/text/SpaceTrim.h"
 
 namespace pelko::UnitConverter {
 

@@ -1,4 +1,4 @@
-#include "core/calc/SpaceTrim.h"
+#include "core/text/SpaceTrim.h"
 
 #include <QChar>
 

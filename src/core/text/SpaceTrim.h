@@ -5,7 +5,8 @@
 namespace pelko::SpaceTrim {
 
 // Trims the Unicode space separators and the horizontal tab from both ends; line breaks stay.
-// This is how the calculators prepare a typed query.
+// This is how the calculators prepare a typed query; script manifests and printed rows trim
+// the same set, their "blanks".
 QString trimmed(const QString& text);
 
 // trimmed() and then full Unicode lower-casing.

@@ -5,6 +5,7 @@
 #include "app/App/Hooks.h"
 #include "app/App/Updater.h"
 #include "app/App/UtilityWindows.h"
+#include "core/commands/CommandRegistry.h"
 #include "app/App/WorkflowOutcomes.h"
 #include "app/Tools/ShellJobs.h"
 #include "core/i18n/Localization.h"
@@ -122,9 +123,13 @@ bool AppEnvironment::bootstrap()
     return true;
 }
 
+void AppEnvironment::setCommandRegistry(std::unique_ptr<CommandRegistry> registry)
+{
+    m_commandRegistry = std::move(registry);
+}
+
 void AppEnvironment::reloadCommands()
 {
-    m_commandsFingerprint = folderFingerprint(m_paths.commands);
     callHook(m_sources.reloadCommands);
 }
 
@@ -185,7 +190,8 @@ void AppEnvironment::refreshIfStale()
     const bool scanning = m_sources.appScanRunning && m_sources.appScanRunning();
     if (!scanning && (!m_lastAppScan || now - *m_lastAppScan >= kAppScanMaxAge))
         scanApps();
-    if (folderFingerprint(m_paths.commands) != m_commandsFingerprint)
+    // Attributes only: an unchanged folder is never read again.
+    if (m_commandRegistry && m_commandRegistry->directoryModificationDate() != m_commandRegistry->lastModified())
         reloadCommands();
     if (const ReadStamp stamp = ReadStamp::of(m_paths.snippets); stamp != m_snippetsStamp) {
         m_snippetsStamp = stamp;

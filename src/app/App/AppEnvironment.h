@@ -16,6 +16,7 @@ namespace pelko {
 
 class ActiveWindows;
 class Clock;
+class CommandRegistry;
 class FirstHabitReporter;
 class FrontmostTracker;
 class NotificationCenter;
@@ -117,6 +118,11 @@ public:
     Updater& updater() { return *m_updater; }
     UtilityWindows& utilityWindows() { return *m_utilityWindows; }
     Sources& sources() { return m_sources; }
+    // The script commands of the commands folder: created by the createCommandRegistry hook
+    // during the bootstrap (null before), reloaded by reloadCommands, and reloaded by
+    // refreshIfStale() when the folder's fingerprint differs from the last reload's.
+    CommandRegistry* commandRegistry() const { return m_commandRegistry.get(); }
+    void setCommandRegistry(std::unique_ptr<CommandRegistry> registry);
     PaletteHooks& palette() { return m_palette; }
     // Shows the palette through its hook (root mode with an empty query by default).
     void showPalette(const PaletteMode& mode, const QString& query = {});
@@ -155,10 +161,10 @@ private:
     // Before the windows, so that the Shell Jobs window goes first.
     std::unique_ptr<ShellJobs> m_shellJobs;
     std::unique_ptr<UtilityWindows> m_utilityWindows;
+    std::unique_ptr<CommandRegistry> m_commandRegistry;
     QVariant m_lastScanOptions;
     std::optional<std::chrono::steady_clock::time_point> m_lastAppScan;
     std::optional<std::chrono::steady_clock::time_point> m_lastShortcutsLoad;
-    FolderFingerprint m_commandsFingerprint;
     ReadStamp m_snippetsStamp;
     ReadStamp m_quicklinksStamp;
     int m_settingsObserver = 0;

@@ -1,6 +1,7 @@
 #include "app/App/PaletteAssembly.h"
 
 #include "app/App/AppEnvironment.h"
+#include "app/Commands/CommandRegistrySource.h"
 #include "app/App/AppFeatureServices.h"
 #include "app/App/FrontmostTracker.h"
 #include "app/Apps/AppBrowser.h"
@@ -287,7 +288,7 @@ public:
                minutes);
         return false;
     }
-    // Script commands are not loaded on this system yet, so no row offers one; a call says so.
+    // Script commands are listed, but this build cannot run them yet; a call says so.
     void runScript(const ScriptCommand& command, const std::optional<QString>& arg) override
     {
         (void)arg;
@@ -560,6 +561,10 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         m_context.environment ? &m_context.environment->utilityWindows() : nullptr, homeFolder(),
         apps.index().runningApps());
     fileSource.projectEntries = [&workspace](const QString& folder) { return workspace.actions().actions(folder); };
+    auto& commands = m_context.environment ? own<CommandRegistrySource>(*m_context.environment, m_context.prefs)
+                                           : own<CommandRegistrySource>(m_context.paths.commands, m_context.prefs);
+    sources.commands = &commands;
+    m_rootSources->scriptCommands = &commands;
     auto& emoji = own<EmojiRowSource>(*m_searchEnv);
     sources.emoji = &emoji;
     m_searchEnv->processes = own<std::unique_ptr<ProcessList>>(makeProcessList()).get();

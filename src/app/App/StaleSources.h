@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <map>
 #include <optional>
 
 namespace pelko {
@@ -17,18 +16,5 @@ struct ReadStamp {
     static ReadStamp of(const QString& path);
     bool operator==(const ReadStamp&) const = default;
 };
-
-// A folder's files by name with their modification time, size and permissions: the commands
-// folder is reloaded only when this changes (a file added, removed, resized, retouched or with
-// other permissions).
-struct FolderEntry {
-    QDateTime modified;
-    qint64 size = 0;
-    int permissions = 0;
-    bool operator==(const FolderEntry&) const = default;
-};
-using FolderFingerprint = std::map<QString, FolderEntry>;
-
-FolderFingerprint folderFingerprint(const QString& folder);
 
 } // namespace pelko

@@ -1,5 +1,6 @@
 #include "app/Search/RootSearchPaletteSources.h"
 
+#include "app/Commands/CommandRegistrySource.h"
 #include "app/Model/PaletteModel.h"
 
 #include "app/Search/ActionRows.h"
@@ -9,6 +10,11 @@
 #include "platform/ProcessList.h"
 
 namespace pelko {
+
+std::optional<std::pair<ScriptCommand, QString>> RootSearchPaletteSources::commandKeyword(const QString& query)
+{
+    return scriptCommands ? scriptCommands->keywordMatch(query) : std::nullopt;
+}
 
 ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QString& query)
 {

@@ -11,6 +11,7 @@
 
 namespace pelko {
 
+class CommandRegistrySource;
 class PaletteModel;
 
 // The palette's rows that search provides: root search for the root list, and the lists of the
@@ -26,6 +27,9 @@ public:
     // The help guide, for "help" and "?".
     std::vector<ResultItem> guideRows(const QString& filter) override { return CommandGuide::rows(filter, m_env); }
     std::vector<ResultItem> rootResults(const QString& query) override { return RootSearch(m_env).results(query); }
+    // The script commands whose keywords open them, once they are plugged in.
+    CommandRegistrySource* scriptCommands = nullptr;
+    std::optional<std::pair<ScriptCommand, QString>> commandKeyword(const QString& query) override;
     // The emoji mode's list: the typed name's hits, or the pinned and most used ones.
     std::vector<ResultItem> emojiRows(const QString& name) override { return EmojiResults::items(name, m_env); }
     std::vector<ResultItem> emojiBrowse() override { return EmojiResults::browse(m_env); }

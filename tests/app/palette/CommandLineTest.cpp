@@ -1,6 +1,8 @@
 // The command-line mode of the real binary, checked byte for byte.
+#include "core/util/Paths.h"
 #include "support/Requirements.h"
 #include "support/SourceTree.h"
+#include "support/TestEnvironment.h"
 #include "support/XServer.h"
 
 #include <gtest/gtest.h>
@@ -331,6 +333,29 @@ TEST(CommandLine, RunsInAnX11SessionAndWithoutItsServer)
         EXPECT_EQ(outcome.err.toStdString(), std::string()) << c.what;
         EXPECT_EQ(outcome.status, 0) << c.what;
     }
+}
+
+// The commands folder's scripts are rows of root search, found by name and showing their
+// keyword; a file without a manifest, a dot-file and a symbolic link are not commands.
+TEST(CommandLine, ListsTheScriptCommandsOfTheCommandsFolder)
+{
+    const QString commands = pelko::Paths::current().commands;
+    pelko::test::writeFile(commands + "/weather.sh", "#!/bin/sh\n# pelko: {\"name\":\"Zqx Weather\",\"keyword\":\"zqxw\"}\n");
+    pelko::test::writeFile(commands + "/deploy.sh", "#!/bin/sh\n# pelko: {\"name\":\"Zqx Deploy\",\"mode\":\"action\"}\n");
+    pelko::test::writeFile(commands + "/notes.sh", "#!/bin/sh\n# Zqx Notes, a script without a manifest\n");
+    pelko::test::writeFile(commands + "/.hidden.sh", "#!/bin/sh\n# pelko: {\"name\":\"Zqx Hidden\"}\n");
+    pelko::test::TempDir outside;
+    pelko::test::writeFile(outside.file("target.sh"), "#!/bin/sh\n# pelko: {\"name\":\"Zqx Linked\"}\n");
+    ASSERT_TRUE(QFile::link(outside.file("target.sh"), commands + "/linked.sh"));
+
+    const Outcome outcome = runPelko({"--search", "Zqx"});
+    EXPECT_TRUE(outcome.out.startsWith("== search \"Zqx\": 2 rows\n")) << outcome.out.toStdString();
+    EXPECT_TRUE(outcome.out.contains(". Zqx Weather \xE2\x80\x94 Command \xC2\xB7 zqxw\n")) << outcome.out.toStdString();
+    EXPECT_TRUE(outcome.out.contains(". Zqx Deploy \xE2\x80\x94 Command\n")) << outcome.out.toStdString();
+    for (const char* absent : {"Zqx Notes", "Zqx Hidden", "Zqx Linked"})
+        EXPECT_FALSE(outcome.out.contains(absent)) << absent;
+    EXPECT_EQ(outcome.err.toStdString(), std::string());
+    EXPECT_EQ(outcome.status, 0);
 }
 
 } // namespace

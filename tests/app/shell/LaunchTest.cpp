@@ -4,6 +4,7 @@
 #include "app/App/FrontmostTracker.h"
 #include "app/App/LaunchSequence.h"
 #include "app/App/OpenRequest.h"
+#include "core/commands/CommandRegistry.h"
 #include "core/prefs/Preferences.h"
 #include "core/storage/StorageHealth.h"
 #include "core/storage/UsageStore.h"
@@ -264,13 +265,20 @@ struct Environment {
         s.createScreenUsageTracker = recEnv("screenUsageTracker");
         s.attachClipboardStore = recEnv("clipboardStore");
         s.createClipboardMonitor = recEnv("clipboardMonitor");
-        s.createCommandRegistry = recEnv("commandRegistry");
+        // The registry is real, so that the refresh compares a real fingerprint.
+        s.createCommandRegistry = [rec](AppEnvironment& environment) {
+            rec("commandRegistry")();
+            environment.setCommandRegistry(std::make_unique<CommandRegistry>(environment.paths().commands));
+        };
         s.createSnippetStore = recEnv("snippetStore");
         s.createQuicklinkStore = recEnv("quicklinkStore");
         s.installExampleCommands = rec("exampleCommands");
         s.createDefaultSnippets = rec("defaultSnippets");
         s.defaultQuicklinksJson = [this] { calls << QStringLiteral("defaultQuicklinks"); return QByteArray("[]"); };
-        s.reloadCommands = rec("reloadCommands");
+        s.reloadCommands = [this, f = rec("reloadCommands")] {
+            f();
+            env->commandRegistry()->reload();
+        };
         s.reloadSnippets = rec("reloadSnippets");
         s.reloadQuicklinks = rec("reloadQuicklinks");
         s.attachAppScanHandler = recEnv("appScanHandler");
@@ -390,7 +398,7 @@ TEST(AppEnvironment, RefreshReloadsOnlyWhatIsStale)
         {"nothing changed", [] {}, {}},
         {"59 seconds later", [&] { e.clock.advance(59s); }, {}},
         {"60 seconds after the scan", [&] { e.clock.advance(1s); }, {"scanApps"}},
-        {"a command added", [&] { test::writeFile(paths.commands + QStringLiteral("/hello.sh"), "#!/bin/sh\n"); },
+        {"a command added", [&] { test::writeFile(paths.commands + QStringLiteral("/hello.sh"), "#!/bin/sh\n# pelko: {\"name\":\"Hello\"}\n"); },
          {"reloadCommands"}},
         {"a command made executable",
          [&] {
@@ -398,6 +406,14 @@ TEST(AppEnvironment, RefreshReloadsOnlyWhatIsStale)
                  .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
          },
          {"reloadCommands"}},
+        {"a command touched",
+         [&] {
+             QFile file(paths.commands + QStringLiteral("/hello.sh"));
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.setFileTime(QDateTime::fromSecsSinceEpoch(1'700'000'000), QFileDevice::FileModificationTime);
+         },
+         {"reloadCommands"}},
+        {"the setup values written", [&] { test::writeFile(paths.commands + QStringLiteral("/.configuration.json"), "{}"); }, {}},
         {"the snippets file written", [&] { test::writeFile(paths.snippets, "# s\n"); }, {"reloadSnippets"}},
         {"the quicklinks file grown", [&] { test::writeFile(paths.quicklinks, "[ ]"); }, {"reloadQuicklinks"}},
         {"300 seconds after the shortcuts", [&] { e.clock.advance(240s); }, {"scanApps", "loadShortcuts"}},
@@ -409,6 +425,8 @@ TEST(AppEnvironment, RefreshReloadsOnlyWhatIsStale)
         e.env->refreshIfStale();
         EXPECT_EQ(e.calls, c.expected);
     }
+    ASSERT_EQ(e.env->commandRegistry()->commands().size(), 1U);
+    EXPECT_EQ(e.env->commandRegistry()->commands().front().manifest.name, QStringLiteral("Hello"));
 }
 
 TEST(FrontmostTracker, RemembersTheLastOtherAppAndIgnoresPelkosOwnWindows)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/clipboard/ClipboardEntry.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -21,21 +23,6 @@ struct AppEntry {
     // "app:" and the desktop-file id, or the path when there is none.
     QString usageKey() const;
     bool operator==(const AppEntry&) const = default;
-};
-
-// One clipboard history entry.
-struct ClipboardEntry {
-    enum class Kind { text, image, files };
-    qint64 id = 0;
-    Kind kind = Kind::text;
-    QString content{}; // the text, the image's file name, or a JSON array of file paths
-    QString preview{};
-    QDateTime createdAt{};
-    std::optional<QString> sourceApp{};
-    qint64 byteCount = 0;
-    bool pinned = false;
-    std::optional<QString> imageText{}; // text recognised in an image
-    bool operator==(const ClipboardEntry&) const = default;
 };
 
 struct Snippet {

@@ -1,5 +1,6 @@
 #include "core/storage/AppStores.h"
 
+#include "core/clipboard/ClipboardStore.h"
 #include "core/prefs/Preferences.h"
 #include "core/storage/Customizations.h"
 #include "core/storage/Database.h"
@@ -63,6 +64,7 @@ AppStores AppStores::open(const QString& path, bool recording, const Preferences
     set.customizations = std::make_shared<Customizations>(set.database, clock);
     set.screenUsage = std::make_shared<ScreenUsageStore>(set.database, clock);
     set.clipboardLimit = clipboardLimitSetting(preferences);
+    set.clipboard = std::make_shared<ClipboardStore>(set.database, set.clipboardLimit);
     // Both stores were enabled while the set was built; the switch applies once all are open.
     set.setRecording(recording);
     return set;

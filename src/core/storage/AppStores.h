@@ -28,8 +28,7 @@ struct AppStores {
     std::shared_ptr<QueryLearning> learning;
     std::shared_ptr<Customizations> customizations;
     std::shared_ptr<ScreenUsageStore> screenUsage;
-    // The clipboard history store opens on the same connection with `clipboardLimit`; empty
-    // until that store exists.
+    // The clipboard history on the same connection, opened with `clipboardLimit`.
     std::shared_ptr<ClipboardStore> clipboard;
     int clipboardLimit = 1000;
 

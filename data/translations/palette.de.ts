@@ -343,5 +343,17 @@
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
+    <message>
+        <source>Undo clipboard deletion</source>
+        <translation>Löschen im Zwischenablageverlauf widerrufen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the empty field · available for 30 seconds · restores images and pins</source>
+        <translation>Strg+Z im leeren Feld · 30 Sekunden lang verfügbar · stellt Bilder und Anheftungen wieder her</translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read.</source>
+        <translation>Der Zwischenablageverlauf konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>History</source>
         <translation>Historial</translation>
     </message>
+    <message>
+        <source>Undo clipboard deletion</source>
+        <translation>Deshacer la eliminación del portapapeles</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the empty field · available for 30 seconds · restores images and pins</source>
+        <translation>Ctrl+Z en el campo vacío · disponible durante 30 segundos · restaura imágenes y fijaciones</translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read.</source>
+        <translation>No se pudo leer el historial del portapapeles.</translation>
+    </message>
 </context>
 </TS>

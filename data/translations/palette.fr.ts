@@ -343,5 +343,17 @@
         <source>History</source>
         <translation>Historique</translation>
     </message>
+    <message>
+        <source>Undo clipboard deletion</source>
+        <translation>Annuler la suppression dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the empty field · available for 30 seconds · restores images and pins</source>
+        <translation>Ctrl+Z dans le champ vide · disponible pendant 30 secondes · restaure les images et les épingles</translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read.</source>
+        <translation>Impossible de lire l’historique du presse-papiers.</translation>
+    </message>
 </context>
 </TS>

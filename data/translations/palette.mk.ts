@@ -343,5 +343,17 @@
         <source>History</source>
         <translation>Историја</translation>
     </message>
+    <message>
+        <source>Undo clipboard deletion</source>
+        <translation>Врати го избришаното од таблата со исечоци</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the empty field · available for 30 seconds · restores images and pins</source>
+        <translation>Ctrl+Z во празното поле · достапно 30 секунди · ги враќа сликите и закачувањата</translation>
+    </message>
+    <message>
+        <source>The clipboard history could not be read.</source>
+        <translation>Историјата на таблата со исечоци не можеше да се прочита.</translation>
+    </message>
 </context>
 </TS>

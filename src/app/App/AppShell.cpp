@@ -2,6 +2,7 @@
 
 #include "app/App/OpenRequest.h"
 #include "app/App/Updater.h"
+#include "app/Clipboard/ClipboardHistory.h"
 #include "app/Hotkeys/Hotkeys.h"
 #include "app/Menus/TrayLabel.h"
 #include "app/Model/Features.h"
@@ -51,6 +52,7 @@ AppShell::AppShell(Preferences& preferences, PlatformServices& services, Process
         return opened;
     };
     m_steps.installHotkeys = [this] { installHotkeys(); };
+    m_steps.settleClipboardDeletions = [this] { m_palette->clipboardHistory().discardAll(); };
     m_steps.installItemHotkeys = [this] { m_itemHotkeys->installAll(); };
     // The storage retry calls this before it refreshes the palette: the search rows move to the
     // reopened stores first, so that the hotkey list is read from them.

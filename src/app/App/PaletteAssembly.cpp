@@ -10,6 +10,7 @@
 #include "app/Apps/AppsSubsystem.h"
 #include "app/App/SnippetFieldsDialog.h"
 #include "app/Apps/AppServices.h"
+#include "app/Clipboard/ClipboardHistory.h"
 #include "app/Files/FileCards.h"
 #include "app/Files/FileManagerDialogs.h"
 #include "core/prefs/Preferences.h"
@@ -37,6 +38,7 @@
 #include "core/i18n/LocalizedKeywords.h"
 #include "core/search/BuiltinCommandsCache.h"
 #include "core/storage/Customizations.h"
+#include "core/storage/Database.h"
 #include "core/storage/QueryLearning.h"
 #include "core/storage/UsageStore.h"
 #include "core/util/Clock.h"
@@ -654,6 +656,12 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     m_fileCards = &fileCards;
     m_rootSources->connection = [](const QString& query) { return FileCards::request(query); };
     liveCard = [&fileCards](const QString& topic) { return liveCardOf(fileCards.cardNow(topic), topic); };
+    auto& clipboardHistory = own<ClipboardHistory>(m_context.clock, *m_scheduler, m_context.paths.images);
+    clipboardHistory.attach(m_context.stores.clipboard);
+    clipboardHistory.setDidChange([palette] { palette->clipboardUndoChanged(); });
+    sources.clipboard = &clipboardHistory;
+    m_rootSources->clipboardHistory = &clipboardHistory;
+    m_clipboardHistory = &clipboardHistory;
     m_features->parts() = AppFeatureServices::Parts{
         .apps = &apps, .workspace = m_context.environment ? &workspace : nullptr, .tasks = m_searchEnv->tasks,
         .environment = m_context.environment, .windows = !m_context.commandLine, .x11 = x11,
@@ -670,6 +678,17 @@ void PaletteAssembly::fillEnvironmentHooks(AppEnvironment& environment)
     hooks.isVisible = [panel] { return panel->isVisible(); };
     hooks.mode = [model] { return model->mode(); };
     hooks.setStatus = [model](const QString& status) { model->setStatus(status); };
+    ClipboardHistory* history = m_clipboardHistory;
+    environment.sources().attachClipboardStore = [history](AppEnvironment& env) {
+        history->attach(env.stores().clipboard);
+        // At launch, before the monitor records anything: the images of deletions that were still
+        // pending when the app last stopped. An in-memory store names no image, so it sweeps none.
+        const std::shared_ptr<Database>& database = env.stores().database;
+        if (!env.isBootstrapped() && database && database->path() != QLatin1String(":memory:"))
+            history->removeUnnamedImages();
+    };
+    environment.sources().setClipboardLimit = [history](int limit) { history->setLimit(limit); };
+    environment.sources().settleClipboardDeletions = [history] { history->discardAll(); };
     AppEnvironment* env = &environment;
     environment.sources().refreshPalette = [this, env] {
         useStores(env->stores());

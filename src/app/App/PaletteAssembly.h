@@ -19,6 +19,7 @@ class BuiltinCommandsCache;
 class BuiltinTableSource;
 class CalculatorMemory;
 class Clipboard;
+class ClipboardHistory;
 class FileCards;
 class FileManager;
 class Volumes;
@@ -96,6 +97,9 @@ public:
     FileCards& fileCards() { return *m_fileCards; }
     // The quick answers and the services their rows hand work to.
     QuickAnswerSource& quickAnswers() { return *m_quick; }
+    // The clipboard history with its undo: the palette's clipboard rows, Ctrl+Z in the clipboard
+    // mode and the settling of pending deletions at termination.
+    ClipboardHistory& clipboardHistory() { return *m_clipboardHistory; }
     // The built-in table's feature services; the running app hands its file shelf in here.
     AppFeatureServices& features() { return *m_features; }
 
@@ -153,6 +157,7 @@ private:
     FileCards* m_fileCards = nullptr;
     TableWarmUp* m_warmUp = nullptr; // absent in command-line mode
     QuickAnswerSource* m_quick = nullptr;
+    ClipboardHistory* m_clipboardHistory = nullptr;
     std::unique_ptr<SearchEnvironment> m_searchEnv;
     std::unique_ptr<RootSearchPaletteSources> m_rootSources;
     std::unique_ptr<PaletteModel> m_model;

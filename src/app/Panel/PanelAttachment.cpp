@@ -5,6 +5,7 @@
 #include "app/App/PaletteAssembly.h"
 #include "app/Files/FileCardView.h"
 #include "app/Model/PaletteModel.h"
+#include "app/Clipboard/ClipboardHistory.h"
 #include "app/Panel/ClipboardDetailView.h"
 #include "app/Panel/DashboardData.h"
 #include "app/Panel/DashboardDriver.h"
@@ -116,6 +117,7 @@ std::unique_ptr<AttachedPanel> attachPanel(AppShell& shell, PlatformServices& se
     };
     s.commitCalculator = [&palette] { palette.calculatorMemory().commitPending(); };
     s.storageFailed = [&env] { return env.storageHealth().failure().has_value(); };
+    s.undoClipboardDeletion = [&palette] { return palette.clipboardHistory().undo(); };
     s.panes = palette.searchEnvironment().settingsPanes;
     s.isTerminal = [](const FrontApp& app) {
         return Terminals::byDesktopId(app.desktopId) != nullptr || Terminals::byWmClass(app.wmClass) != nullptr;

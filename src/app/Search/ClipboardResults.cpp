@@ -156,6 +156,24 @@ ResultItem item(const ClipboardEntry& entry, const SearchEnvironment& env)
     return row;
 }
 
+ResultItem undoItem(const SearchEnvironment& env, std::function<std::optional<bool>()> undo)
+{
+    ResultItem row{.id = QStringLiteral("clipboard-undo")};
+    row.title = Localization::string(QStringLiteral("Undo clipboard deletion"));
+    row.subtitle = Localization::string(
+        QStringLiteral("Ctrl+Z in the empty field · available for 30 seconds · restores images and pins"));
+    row.icon = ItemIcon::symbol(QStringLiteral("arrow.uturn.backward"));
+    row.primaryLabel = Localization::string(QStringLiteral("Undo"));
+    const SearchEnvironment* environment = &env;
+    row.action = ResultItem::Action::run([environment, undo = std::move(undo)] {
+        const std::optional<bool> restored = undo();
+        if (restored && !*restored)
+            environment->ui().setStatus(Localization::string(QStringLiteral("Could not restore the entry. Try Undo again.")));
+    });
+    row.afterRun = ResultItem::AfterRun::nothing;
+    return row;
+}
+
 ExtraAction pinAction(const ClipboardEntry& entry, const SearchEnvironment& env)
 {
     const SearchEnvironment* environment = &env;

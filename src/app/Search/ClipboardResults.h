@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace pelko {
@@ -18,6 +20,10 @@ namespace ClipboardResults {
 std::vector<ResultItem> results(const QString& query, const SearchEnvironment& env);
 ResultItem item(const ClipboardEntry& entry, const SearchEnvironment& env);
 ExtraAction pinAction(const ClipboardEntry& entry, const SearchEnvironment& env);
+
+// The row that undoes the newest clipboard deletion, shown first while one can be undone. `undo`
+// answers none when nothing could be undone and false when the restore failed.
+ResultItem undoItem(const SearchEnvironment& env, std::function<std::optional<bool>()> undo);
 
 // "Paste" when a paste into the previous app can work now, else "Copy" (both translated).
 QString pasteLabel(const SearchEnvironment& env);

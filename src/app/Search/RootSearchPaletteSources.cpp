@@ -1,9 +1,11 @@
 #include "app/Search/RootSearchPaletteSources.h"
 
 #include "app/Commands/CommandRegistrySource.h"
+#include "app/Clipboard/ClipboardHistory.h"
 #include "app/Model/PaletteModel.h"
 
 #include "app/Search/ActionRows.h"
+#include "app/Search/ClipboardResults.h"
 #include "app/Search/ExtraResults.h"
 #include "app/Search/TaskResults.h"
 #include "core/i18n/Localization.h"
@@ -33,6 +35,17 @@ ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QS
         return shortcutModeRows ? shortcutModeRows(query) : ModeListing{};
     case PaletteMode::bookmarks:
         return {BookmarkResults::results(query, m_env)};
+    case PaletteMode::clipboard: {
+        std::vector<ResultItem> rows = ClipboardResults::results(query, m_env);
+        std::optional<QString> status;
+        if (clipboardHistory && clipboardHistory->lastSearchFailed())
+            status = Localization::string(QStringLiteral("The clipboard history could not be read."));
+        if (clipboardHistory && clipboardHistory->canUndo()) {
+            ClipboardHistory* history = clipboardHistory;
+            rows.insert(rows.begin(), ClipboardResults::undoItem(m_env, [history] { return history->undo(); }));
+        }
+        return {std::move(rows), status};
+    }
     case PaletteMode::processes: {
         ProcessList* processes = m_env.processes;
         if (!processes)
@@ -79,6 +92,16 @@ ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QS
     default:
         return {};
     }
+}
+
+std::optional<ClipboardEntry> RootSearchPaletteSources::clipboardEntry(qint64 id)
+{
+    return clipboardHistory ? clipboardHistory->entry(id) : std::nullopt;
+}
+
+bool RootSearchPaletteSources::deleteClipboard(qint64 id)
+{
+    return clipboardHistory && clipboardHistory->deleteEntry(id);
 }
 
 } // namespace pelko

@@ -12,6 +12,7 @@
 namespace pelko {
 
 class CommandRegistrySource;
+class ClipboardHistory;
 class PaletteModel;
 
 // The palette's rows that search provides: root search for the root list, and the lists of the
@@ -64,6 +65,10 @@ public:
     // The shortcuts mode's rows and status, once the user's shortcuts are plugged in.
     std::function<ModeListing(const QString& query)> shortcutModeRows;
     ModeListing modeRows(const PaletteMode& mode, const QString& query) override;
+    // The clipboard history with its undo, once it is plugged in.
+    ClipboardHistory* clipboardHistory = nullptr;
+    std::optional<ClipboardEntry> clipboardEntry(qint64 id) override;
+    bool deleteClipboard(qint64 id) override;
     // The live card a root query names, once the cards are plugged in.
     std::function<std::optional<ConnectionRequest>(const QString& query)> connection;
     std::optional<ConnectionRequest> connectionRequest(const QString& query) override

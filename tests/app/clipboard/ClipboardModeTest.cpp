@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -95,19 +96,28 @@ struct CommandLine {
     }
 };
 
+// The mode has no keyword of its own: the command line reaches it as the user does, through the
+// "Clipboard History" row.
 TEST(ClipboardMode, TheCommandLineListsTheProfilesHistoryPinnedFirst)
 {
     CommandLine cli;
-    const QString listed = cli.printed({QStringLiteral("--mode"), QStringLiteral("clipboard")});
-    EXPECT_TRUE(listed.startsWith(QStringLiteral("== mode clipboard: 3 rows\n"))) << listed.toStdString();
+    const QString found = cli.printed({QStringLiteral("--search"), QStringLiteral("clipboard history")});
+    const QRegularExpression rowLine(QStringLiteral("^ ?(\\d+)\\. Clipboard History — "), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch row = rowLine.match(found);
+    ASSERT_TRUE(row.hasMatch()) << found.toStdString();
+
+    const QString listed = cli.printed({QStringLiteral("--search"), QStringLiteral("clipboard history"), QStringLiteral("--run"),
+                                        row.captured(1)});
+    EXPECT_TRUE(listed.contains(QStringLiteral("(Clipboard History): 3 rows\n"))) << listed.toStdString();
     const qsizetype pinned = listed.indexOf(QStringLiteral(" 0. pinned note"));
     const qsizetype newest = listed.indexOf(QStringLiteral(" 1. newest text"));
     const qsizetype older = listed.indexOf(QStringLiteral(" 2. older text"));
     EXPECT_TRUE(pinned > 0 && newest > pinned && older > newest) << listed.toStdString();
 
-    const QString searched = cli.printed({QStringLiteral("--mode"), QStringLiteral("clipboard"), QStringLiteral("--query"),
-                                          QStringLiteral("OLDER")});
-    EXPECT_TRUE(searched.contains(QStringLiteral(": 1 rows\n 0. older text"))) << searched.toStdString();
+    // Typed text searches the history.
+    const QString searched = cli.printed({QStringLiteral("--search"), QStringLiteral("clipboard history"), QStringLiteral("--run"),
+                                          row.captured(1), QStringLiteral("--query"), QStringLiteral("OLDER")});
+    EXPECT_TRUE(searched.contains(QStringLiteral("== query \"OLDER\": 1 rows\n 0. older text"))) << searched.toStdString();
 }
 
 TEST(ClipboardMode, ADeletedRowCanBeUndoneForThirtySeconds)

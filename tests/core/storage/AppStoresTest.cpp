@@ -1,6 +1,7 @@
 #include "core/storage/AppStores.h"
 
 #include "ChildProcess.h"
+#include "core/clipboard/ClipboardStore.h"
 #include "core/prefs/Preferences.h"
 #include "core/storage/Customizations.h"
 #include "core/storage/Database.h"
@@ -135,14 +136,15 @@ TEST(AppStores, OpenTogetherOnOneFileAndKeepEarlierRows)
 
     EXPECT_EQ(stores.usage->usage(QStringLiteral("app:item-7"))->count, 1);
     EXPECT_EQ(stores.clipboardLimit, 50);
-    EXPECT_EQ(stores.clipboard, nullptr);
+    ASSERT_NE(stores.clipboard, nullptr);
+    EXPECT_EQ(stores.clipboard->limit(), 50);
     EXPECT_FALSE(stores.usage->isEnabled());
     EXPECT_FALSE(stores.learning->isEnabled());
     const auto tables = stores.database->query(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), {},
         [](const Database::Row& r) { return *r.string(0); });
-    EXPECT_EQ(tables, (std::vector<QString>{"aliases", "item_hotkeys", "palette_opens", "query_choices", "screen_usage",
-                                            "usage", "usage_daily"}));
+    EXPECT_EQ(tables, (std::vector<QString>{"aliases", "clipboard", "item_hotkeys", "palette_opens", "query_choices",
+                                            "screen_usage", "sqlite_sequence", "usage", "usage_daily"}));
     EXPECT_EQ(stores.database->query(QStringLiteral("PRAGMA journal_mode"), {},
                                      [](const Database::Row& r) { return *r.string(0); }),
               std::vector<QString>{"wal"});

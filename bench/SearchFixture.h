@@ -26,13 +26,28 @@ inline QString name(const QStringList& words, int i, int count)
     return parts.join(' ') + ' ' + QString::number(i);
 }
 
+// The app index's entries; nothing else of the apps is measured here.
 struct Apps : AppSource {
     std::vector<AppEntry> list;
     const std::vector<AppEntry>& apps() override { return list; }
+    bool hasActions(const AppEntry&) override { return false; }
+    void launch(const AppEntry&) override {}
+    std::vector<ScoredRow> actionRows(const QString&) override { return {}; }
+    std::vector<ResultItem> appActions(const AppEntry&) override { return {}; }
+    bool isRunning(const AppEntry&) override { return false; }
+    const AppEntry* appOfProcess(qint64) override { return nullptr; }
+    Availability runningAppsAvailability() override { return Availability::yes(); }
+    void hideRunning(const AppEntry&) override {}
+    void quitRunning(const AppEntry&) override {}
+    bool isPinned(const AppEntry&) override { return false; }
+    void togglePin(const AppEntry&) override {}
+    void hideFromResults(const AppEntry&) override {}
+    void uninstall(const AppEntry&) override {}
 };
 struct Bookmarks : BookmarkSource {
     std::vector<Bookmark> list;
     const std::vector<Bookmark>& bookmarks() override { return list; }
+    QStringList browsers() override { return {QStringLiteral("Firefox")}; }
 };
 struct Notes : NoteSource {
     std::vector<NoteEntry> list;

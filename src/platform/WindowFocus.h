@@ -4,6 +4,7 @@
 #include "platform/Availability.h"
 
 #include <QObject>
+#include <QMargins>
 #include <QRect>
 
 #include <optional>
@@ -41,6 +42,9 @@ public:
     // The area of the app's top-most window, without the window manager's frame, in the X
     // server's pixels on the whole desktop; none when the app has no window.
     virtual std::optional<QRect> windowGeometry(const FrontApp& app) const = 0;
+    // The frame the window manager draws around the app's top-most window (its title bar and
+    // borders, _NET_FRAME_EXTENTS); zero where it draws none, tells none or the app has no window.
+    virtual QMargins frameExtents(const FrontApp& app) const = 0;
     // Asks the window manager to give the app's top-most window this area (as windowGeometry
     // gives it), taking it out of the maximised states first; false when the app has no window.
     virtual bool setWindowGeometry(const FrontApp& app, const QRect& geometry) = 0;

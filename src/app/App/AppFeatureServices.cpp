@@ -10,6 +10,8 @@
 #include "app/Shortcuts/ShortcutsIndex.h"
 #include "app/Tools/ShellJobs.h"
 #include "core/settings/SettingsPage.h"
+#include "app/Windows/WindowSnapping.h"
+#include "core/i18n/Localization.h"
 #include "core/tasks/TaskStore.h"
 
 namespace pelko {
@@ -36,6 +38,7 @@ bool AppFeatureServices::has(Capability capability)
     case Capability::shortcuts: return m_parts.apps && m_parts.apps->shortcuts().isAvailable();
     case Capability::settings: return bool(m_openSettings);
     case Capability::shellJobs: return m_parts.environment && m_parts.environment->shellJobs() && m_parts.windows;
+    case Capability::windowPositions: return m_parts.windowSnapping != nullptr;
     // Subsystems this build does not have yet.
     case Capability::capture:
     case Capability::commandDiagnostics:
@@ -47,7 +50,6 @@ bool AppFeatureServices::has(Capability capability)
     case Capability::snippetImport:
     case Capability::cameraPreview:
     case Capability::dictation:
-    case Capability::windowPositions:
     case Capability::accessibility:
     case Capability::whatsNew:
     case Capability::issueReport:
@@ -71,6 +73,13 @@ std::vector<FeatureServices::SettingsPage> AppFeatureServices::settingsPages()
 void AppFeatureServices::openSettings()
 {
     call(m_openSettings);
+}
+
+std::optional<QString> AppFeatureServices::applyWindowPosition(const QString& position)
+{
+    if (!m_parts.windowSnapping)
+        return Localization::string(QStringLiteral("%1 is not available on this system.")).arg(Localization::string(QStringLiteral("Window")));
+    return m_parts.windowSnapping->apply(position);
 }
 
 int AppFeatureServices::openTaskCount()

@@ -11,6 +11,7 @@ class AppsSubsystem;
 class FileShelf;
 class ProjectWorkspaceFeature;
 class TaskStore;
+class WindowSnapping;
 
 // The feature services of the built-in command table, answered by the parts of the app that
 // exist: the app index and its grid, the project workspace's window, the task list, the file
@@ -30,6 +31,9 @@ public:
         bool windows = false;
         // An X11 session, which on Linux is what being trusted for posting keys and reading windows means.
         bool x11 = false;
+        // Moves the window of the app the user came from; absent where other windows cannot be
+        // reached (command-line mode).
+        WindowSnapping* windowSnapping = nullptr;
         // Ends the app; empty where there is nothing to quit.
         std::function<void()> quit;
     };
@@ -72,7 +76,7 @@ public:
     void toggleCameraPreview() override {}
     void startDictation() override {}
     void stopDictationAndPaste() override {}
-    std::optional<QString> applyWindowPosition(const QString&) override { return std::nullopt; }
+    std::optional<QString> applyWindowPosition(const QString& position) override;
     void reloadCommandsSnippetsAndQuicklinks() override;
     void requestAccessibility() override {}
     void openSettings() override;

@@ -1,5 +1,6 @@
 #include "app/App/AppShell.h"
 
+#include "app/App/AppFeatureServices.h"
 #include "app/App/OpenRequest.h"
 #include "app/App/Updater.h"
 #include "app/Clipboard/ClipboardHistory.h"
@@ -105,6 +106,8 @@ AppShell::~AppShell()
 
 bool AppShell::launch()
 {
+    for (const QString& hook : m_palette->unfilledHooks())
+        qCCritical(pelkoLog, "The app was put together without its %s; that part does nothing", qPrintable(hook));
     m_launch = std::make_unique<LaunchSequence>(m_preferences, m_commandLineMode, m_steps);
     if (!m_commandLineMode) {
         m_tray.setIcon(trayIcon());
@@ -169,6 +172,8 @@ void AppShell::installHotkeys()
     actions.showPalette = [env](const PaletteMode& mode, const QString& query) { env->showPalette(mode, query); };
     actions.hidePalette = [env] { env->hidePalette(); };
     actions.setPrivacyMode = [this](bool on) { m_preferences.setBool(QStringLiteral("privacyMode"), on); };
+    // A shortcut has nowhere to show why a window did not move; the rows say it.
+    actions.applyWindowPosition = [this](const QString& position) { (void)palette().features().applyWindowPosition(position); };
     Hotkeys::install(*m_shortcuts, m_preferences, std::move(actions));
     if (!m_commandLineMode)
         showReachHintIfNeeded();

@@ -46,6 +46,7 @@
 #include "core/util/Scheduler.h"
 #include "platform/Clipboard.h"
 #include "core/desktop/MimeApps.h"
+#include "app/Windows/WindowSnapping.h"
 #include "core/dev/SshConfig.h"
 #include "core/tasks/TaskStore.h"
 #include "platform/ProcessList.h"
@@ -637,10 +638,12 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .running = apps.index().runningApps(),
         .installed = {}});
     quick.useShellCommands(&shellRows);
-    if (m_context.environment && m_context.windowFocus) {
-        AppEnvironment* environment = m_context.environment;
-        quick.useWindows({.focus = m_context.windowFocus,
-                          .previousApp = [environment] { return environment->frontmost().lastOtherApp(); }});
+    WindowSnapping* windowSnapping = nullptr;
+    if (environment && m_context.windowFocus) {
+        const auto previousApp = [environment] { return environment->frontmost().lastOtherApp(); };
+        quick.useWindows({.focus = m_context.windowFocus, .previousApp = previousApp});
+        windowSnapping = &own<WindowSnapping>(
+            WindowSnapping::Context{.prefs = m_context.prefs, .focus = *m_context.windowFocus, .previousApp = previousApp});
     }
     m_rootSources->recent = &own<RecentResults>(RecentResults::Context{
         .prefs = m_context.prefs, .clock = m_context.clock, .index = fileIndex.get(), .home = homeFolder(),
@@ -665,6 +668,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     m_features->parts() = AppFeatureServices::Parts{
         .apps = &apps, .workspace = m_context.environment ? &workspace : nullptr, .tasks = m_searchEnv->tasks,
         .environment = m_context.environment, .windows = !m_context.commandLine, .x11 = x11,
+        .windowSnapping = windowSnapping,
         .quit = m_context.environment ? std::function<void()>([] { QCoreApplication::quit(); }) : std::function<void()>()};
 }
 
@@ -695,6 +699,40 @@ void PaletteAssembly::fillEnvironmentHooks(AppEnvironment& environment)
         if (!m_model->isSuspended())
             m_model->refresh();
     };
+}
+
+QStringList PaletteAssembly::unfilledHooks() const
+{
+    QStringList missing;
+    const auto need = [&missing](bool filled, const char* name) {
+        if (!filled)
+            missing << QString::fromLatin1(name);
+    };
+    const SearchSources& sources = m_searchEnv->sources;
+    need(sources.apps, "search source: apps");
+    need(sources.shortcuts, "search source: shortcuts");
+    need(sources.appShortcuts, "search source: app shortcuts");
+    need(sources.emoji, "search source: emoji");
+    need(sources.files, "search source: files");
+    need(sources.builtins, "search source: built-in commands");
+    need(m_searchEnv->desktop, "search desktop");
+    need(bool(m_rootSources->quick), "palette: quick answers");
+    need(m_rootSources->files, "palette: file searches");
+    need(m_rootSources->recent, "palette: recent files");
+    need(bool(m_rootSources->appModeRows), "palette: apps mode");
+    need(bool(m_rootSources->shortcutModeRows), "palette: shortcuts mode");
+    need(bool(m_rootSources->connection), "palette: live cards");
+    if (AppEnvironment* environment = m_context.environment) {
+        const AppEnvironment::Sources& hooks = environment->sources();
+        need(bool(hooks.scanApps), "environment: app scan");
+        need(bool(hooks.appScanOptions), "environment: app scan options");
+        need(bool(hooks.appScanRunning), "environment: app scan state");
+        need(bool(hooks.loadShortcuts), "environment: shortcuts");
+        need(bool(hooks.refreshPalette), "environment: palette refresh");
+        need(bool(hooks.installItemHotkeys), "environment: item hotkeys");
+        need(bool(hooks.fatalAlert), "environment: fatal alert");
+    }
+    return missing;
 }
 
 void PaletteAssembly::setPanel(PanelHost* panel)

@@ -123,6 +123,11 @@ public:
     // none and builds a table when its query needs it.
     void warmUp();
 
+    // The hooks that the running app must have filled once it is put together, by name; empty
+    // when every one is. The sources of subsystems this build does not have are not among them:
+    // left empty, those say that their feature is not available.
+    QStringList unfilledHooks() const;
+
     // Command-line mode: true once the first app scan has finished; absent without an app index.
     std::function<bool()> appScanFinished;
     // Command-line mode: a live topic card; absent where no card source exists.

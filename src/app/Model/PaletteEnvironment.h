@@ -147,8 +147,11 @@ public:
     // Whether an extension session shows its embedded pane (confirmation, form, preview, job)
     // for exactly this nativeCommands mode.
     virtual bool showsNativeForm(const PaletteMode& mode) { (void)mode; return false; }
-    // Whether the password manager is connected; where none is installed there is no connect card.
-    virtual bool passwordsConnected() { return true; }
+    // Whether a password manager is installed, and whether it is connected: the connect card
+    // shows for one that is installed and not connected. This build has none, so neither; the
+    // passwords mode says it is not available.
+    virtual bool passwordsInstalled() { return false; }
+    virtual bool passwordsConnected() { return false; }
     // The notes index as loaded (empty before it loaded).
     virtual std::vector<NoteEntry> notes() { return {}; }
     // One clipboard history entry; none when it is gone or the store failed.

@@ -555,7 +555,8 @@ bool PaletteModel::showsNativeForm() const
 
 bool PaletteModel::showsPasswordSetup() const
 {
-    return m_mode.kind() == PaletteMode::passwords && !m_env.sources->passwordsConnected() && !privacyOn();
+    return m_mode.kind() == PaletteMode::passwords && m_env.sources->passwordsInstalled()
+           && !m_env.sources->passwordsConnected() && !privacyOn();
 }
 
 bool PaletteModel::showsDetail() const

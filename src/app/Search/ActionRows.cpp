@@ -107,8 +107,12 @@ void appendFileRows(std::vector<ResultItem>& rows, const ResultItem& subject, co
     const SearchEnvironment* e = &env;
     PaletteModel* m = &model;
 
-    rows.push_back(actionRow(QStringLiteral("act.quicklook"), Localization::string(QStringLiteral("Quick Look")), fileName, "eye",
-                             [e, path] { e->ui().toggleQuickLook(path); }, QStringLiteral("Ctrl+Y")));
+    // An app's path is its desktop file: neither a preview of it nor the apps that open it are
+    // of any use, so an app row offers neither.
+    const bool isApp = ActionRows::isAppPath(path);
+    if (!isApp)
+        rows.push_back(actionRow(QStringLiteral("act.quicklook"), Localization::string(QStringLiteral("Quick Look")), fileName,
+                                 "eye", [e, path] { e->ui().toggleQuickLook(path); }, QStringLiteral("Ctrl+Y")));
     if (!isRevealLabel(subject.alternateLabel)) {
         rows.push_back(actionRow(QStringLiteral("act.reveal"), Localization::string(QStringLiteral("Reveal in Files")), path, "folder", [e, path] {
             e->ui().hidePalette();
@@ -123,10 +127,12 @@ void appendFileRows(std::vector<ResultItem>& rows, const ResultItem& subject, co
                                  e->ui().copyFile(path);
                                  e->ui().hidePalette();
                              }));
-    rows.push_back(actionRow(QStringLiteral("act.openwith"), Localization::string(QStringLiteral("Open With…")), Localization::string(QStringLiteral("Pick an app")), "square.and.arrow.up",
-                             [m, path] { m->push(PaletteMode::openWithPath(path), QString()); }));
+    if (!isApp)
+        rows.push_back(actionRow(QStringLiteral("act.openwith"), Localization::string(QStringLiteral("Open With…")),
+                                 Localization::string(QStringLiteral("Pick an app")), "square.and.arrow.up",
+                                 [m, path] { m->push(PaletteMode::openWithPath(path), QString()); }));
 
-    if (!ActionRows::isAppPath(path)) {
+    if (!isApp) {
         for (const ExtraAction& entry : env.files().fileActions(path)) {
             rows.push_back(ResultItem{.id = QStringLiteral("act.file.") + entry.id, .title = entry.title, .subtitle = entry.subtitle,
                                       .icon = ItemIcon::symbol(entry.symbol), .action = ResultItem::Action::run(entry.action)});

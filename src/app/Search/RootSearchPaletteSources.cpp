@@ -33,8 +33,19 @@ ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QS
         return {appModeRows ? appModeRows(query, m_model->appsGrouped()) : std::vector<ResultItem>{}};
     case PaletteMode::shortcuts:
         return shortcutModeRows ? shortcutModeRows(query) : ModeListing{};
-    case PaletteMode::bookmarks:
-        return {BookmarkResults::results(query, m_env)};
+    case PaletteMode::bookmarks: {
+        BookmarkSource* bookmarks = m_env.sources.bookmarks;
+        if (!bookmarks)
+            return {{}, Localization::string(QStringLiteral("%1 is not available on this system."))
+                            .arg(Localization::string(QStringLiteral("Browser Bookmarks")))};
+        ModeListing listing{BookmarkResults::results(query, m_env)};
+        if (listing.rows.empty())
+            listing.status = bookmarks->bookmarks().empty()
+                                 ? Localization::string(QStringLiteral("No bookmarks found. Pelko reads %1."))
+                                       .arg(bookmarks->browsers().join(QStringLiteral(", ")))
+                                 : Localization::string(QStringLiteral("No bookmark matches."));
+        return listing;
+    }
     case PaletteMode::clipboard: {
         std::vector<ResultItem> rows = ClipboardResults::results(query, m_env);
         std::optional<QString> status;

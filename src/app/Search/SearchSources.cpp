@@ -99,6 +99,45 @@ private:
     static void refuse(const char* what) { qCInfo(pelkoLog, "No desktop to %s", what); }
 };
 
+// Stands in where the app index is not plugged in: no apps, and every action refused.
+class NoApps final : public AppSource {
+public:
+    const std::vector<AppEntry>& apps() override { return m_none; }
+    bool hasActions(const AppEntry&) override { return false; }
+    void launch(const AppEntry& app) override { refuse("launch", app); }
+    std::vector<ScoredRow> actionRows(const QString&) override { return {}; }
+    std::vector<ResultItem> appActions(const AppEntry&) override { return {}; }
+    bool isRunning(const AppEntry&) override { return false; }
+    const AppEntry* appOfProcess(qint64) override { return nullptr; }
+    Availability runningAppsAvailability() override
+    {
+        return Availability::no(QStringLiteral("Running apps cannot be told apart here."));
+    }
+    void hideRunning(const AppEntry& app) override { refuse("hide", app); }
+    void quitRunning(const AppEntry& app) override { refuse("quit", app); }
+    bool isPinned(const AppEntry&) override { return false; }
+    void togglePin(const AppEntry& app) override { refuse("pin", app); }
+    void hideFromResults(const AppEntry& app) override { refuse("hide from results", app); }
+    void uninstall(const AppEntry& app) override { refuse("uninstall", app); }
+
+private:
+    static void refuse(const char* what, const AppEntry& app)
+    {
+        qCInfo(pelkoLog, "No app index to %s %s", what, qPrintable(app.name));
+    }
+    const std::vector<AppEntry> m_none;
+};
+
+// Stands in where no browser's bookmarks can be read.
+class NoBookmarks final : public BookmarkSource {
+public:
+    const std::vector<Bookmark>& bookmarks() override { return m_none; }
+    QStringList browsers() override { return {}; }
+
+private:
+    const std::vector<Bookmark> m_none;
+};
+
 template <typename T>
 T& orEmpty(T* source)
 {
@@ -108,10 +147,18 @@ T& orEmpty(T* source)
 
 } // namespace
 
-AppSource& SearchEnvironment::apps() const { return orEmpty(sources.apps); }
+AppSource& SearchEnvironment::apps() const
+{
+    static NoApps none;
+    return sources.apps ? *sources.apps : none;
+}
 ShortcutSource& SearchEnvironment::shortcuts() const { return orEmpty(sources.shortcuts); }
 AppShortcutSource& SearchEnvironment::appShortcuts() const { return orEmpty(sources.appShortcuts); }
-BookmarkSource& SearchEnvironment::bookmarks() const { return orEmpty(sources.bookmarks); }
+BookmarkSource& SearchEnvironment::bookmarks() const
+{
+    static NoBookmarks none;
+    return sources.bookmarks ? *sources.bookmarks : none;
+}
 NoteSource& SearchEnvironment::notes() const { return orEmpty(sources.notes); }
 SnippetSource& SearchEnvironment::snippets() const { return orEmpty(sources.snippets); }
 QuicklinkSource& SearchEnvironment::quicklinks() const { return orEmpty(sources.quicklinks); }

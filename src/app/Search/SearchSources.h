@@ -34,37 +34,41 @@ struct ScoredRow {
 };
 
 // The sources that root search, the mode lists and the item catalog read. Each is a small
-// interface whose defaults contribute nothing, so a subsystem that does not exist yet simply
-// lists no rows; the subsystem that owns a source fills in its interface. Every call is made on
-// the main thread and must answer from memory: root search calls them on every keystroke.
+// interface. A source the running app must have (the apps, the built-in table, the files, the
+// emoji) is all pure virtual, and the assembly checks that it is there; where one is absent (a
+// test of the rows alone) a stand-in answers with nothing and refuses every action. The sources
+// of subsystems that do not exist yet keep defaults that contribute nothing, so that their rows
+// are not offered. Every call is made on the main thread and must answer from memory: root
+// search calls them on every keystroke.
 
 class AppSource {
 public:
     virtual ~AppSource() = default;
-    virtual const std::vector<AppEntry>& apps() { static const std::vector<AppEntry> none; return none; }
+    virtual const std::vector<AppEntry>& apps() = 0;
+    // The entry with this usage key among apps(); none when there is none.
     virtual const AppEntry* app(const QString& usageKey);
     // Whether the app has rows in the app-actions list.
-    virtual bool hasActions(const AppEntry& app) { (void)app; return false; }
-    virtual void launch(const AppEntry& app) { (void)app; }
+    virtual bool hasActions(const AppEntry& app) = 0;
+    virtual void launch(const AppEntry& app) = 0;
     // The app actions and verbs for a query, with their own scores.
-    virtual std::vector<ScoredRow> actionRows(const QString& query) { (void)query; return {}; }
+    virtual std::vector<ScoredRow> actionRows(const QString& query) = 0;
 
     // What the actions panel of an app row offers: the app's own action rows, in order, and
     // the management of the app (running, pinned, hidden, uninstalled).
-    virtual std::vector<ResultItem> appActions(const AppEntry& app) { (void)app; return {}; }
-    virtual bool isRunning(const AppEntry& app) { (void)app; return false; }
+    virtual std::vector<ResultItem> appActions(const AppEntry& app) = 0;
+    virtual bool isRunning(const AppEntry& app) = 0;
     // The app whose running process has this id (one of its windows names the process), none
     // when the process shows no window or its program matches no desktop entry.
-    virtual const AppEntry* appOfProcess(qint64 pid) { (void)pid; return nullptr; }
+    virtual const AppEntry* appOfProcess(qint64 pid) = 0;
     // Whether running apps can be told at all (their windows need an X11 session).
-    virtual Availability runningAppsAvailability() { return Availability::yes(); }
-    virtual void hideRunning(const AppEntry& app) { (void)app; }
-    virtual void quitRunning(const AppEntry& app) { (void)app; }
-    virtual bool isPinned(const AppEntry& app) { (void)app; return false; }
-    virtual void togglePin(const AppEntry& app) { (void)app; }
-    virtual void hideFromResults(const AppEntry& app) { (void)app; }
+    virtual Availability runningAppsAvailability() = 0;
+    virtual void hideRunning(const AppEntry& app) = 0;
+    virtual void quitRunning(const AppEntry& app) = 0;
+    virtual bool isPinned(const AppEntry& app) = 0;
+    virtual void togglePin(const AppEntry& app) = 0;
+    virtual void hideFromResults(const AppEntry& app) = 0;
     // Asks first, then moves the app and its leftovers to the trash.
-    virtual void uninstall(const AppEntry& app) { (void)app; }
+    virtual void uninstall(const AppEntry& app) = 0;
 };
 
 class ShortcutSource {
@@ -90,11 +94,16 @@ public:
     }
 };
 
+// The browsers' bookmarks. Absent where no browser's bookmarks can be read: the bookmarks mode
+// then says that it is not available.
 class BookmarkSource {
 public:
     virtual ~BookmarkSource() = default;
-    // Loads the index on first use.
-    virtual const std::vector<Bookmark>& bookmarks() { static const std::vector<Bookmark> none; return none; }
+    // Loads the index on first use, and again once it is a minute old.
+    virtual const std::vector<Bookmark>& bookmarks() = 0;
+    // The browsers whose bookmark files are read, by their display names, for the empty
+    // bookmarks mode to name.
+    virtual QStringList browsers() = 0;
 };
 
 class NoteSource {

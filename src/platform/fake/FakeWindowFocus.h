@@ -31,6 +31,7 @@ public:
         const auto it = std::find_if(windows.begin(), windows.end(), [&](const auto& w) { return w.first == app; });
         return it == windows.end() ? std::nullopt : std::optional<QRect>(it->second);
     }
+    QMargins frameExtents(const FrontApp&) const override { return frame; }
     bool setWindowGeometry(const FrontApp& app, const QRect& geometry) override
     {
         for (auto& window : windows) {
@@ -49,6 +50,8 @@ public:
     std::vector<quintptr> prepared;
     std::vector<quintptr> activatedPanels;
     std::vector<FrontApp> activatedApps;
+    // The window manager's frame around every window.
+    QMargins frame;
     // The apps' top-most windows; a geometry request changes the entry.
     std::vector<std::pair<FrontApp, QRect>> windows;
 };

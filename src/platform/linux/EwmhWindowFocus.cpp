@@ -259,6 +259,21 @@ std::optional<QRect> EwmhWindowFocus::windowGeometry(const FrontApp& app) const
     return m_connection->rootGeometry(topWindowOf(app));
 }
 
+QMargins EwmhWindowFocus::frameExtents(const FrontApp& app) const
+{
+    if (!availability())
+        return {};
+    const xcb_window_t window = topWindowOf(app);
+    if (!window)
+        return {};
+    // Left, right, top, bottom.
+    const std::vector<uint32_t> extents =
+        cardinals(m_connection->get(), window, m_connection->atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (extents.size() < 4)
+        return {};
+    return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
 bool EwmhWindowFocus::setWindowGeometry(const FrontApp& app, const QRect& geometry)
 {
     if (!availability() || !geometry.isValid())

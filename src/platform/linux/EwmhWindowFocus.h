@@ -28,6 +28,7 @@ public:
     bool isFocused(const FrontApp& app) const override;
     bool compositing() const override;
     std::optional<QRect> windowGeometry(const FrontApp& app) const override;
+    QMargins frameExtents(const FrontApp& app) const override;
     bool setWindowGeometry(const FrontApp& app, const QRect& geometry) override;
 
     // The time of the latest key press not yet used for an activation; 0 when there is none.

@@ -222,6 +222,9 @@ struct AssembledApp {
             out << QStringLiteral("said something");
         if (after.query != before.query && (after.results > 0 || after.status))
             out << QStringLiteral("filled the field");
+        // The alias mode waits for the alias to be typed: entering it is its job.
+        if (after.mode != before.mode && after.mode == QLatin1String("setAlias"))
+            out << QStringLiteral("asked for the alias");
         if (after.answer && after.answer != before.answer)
             out << QStringLiteral("showed an answer");
         for (QWidget* window : after.windows)
@@ -282,16 +285,11 @@ struct AssembledApp {
 // Rows and actions known to do nothing yet in this build; each is a fault waiting for its fix,
 // kept here so that the table catches every new one.
 const std::set<QString> kKnownGaps = {
-    "bookmarks",                // the bookmarks mode says nothing when no browser has bookmarks
-    "an app: Quick Look",       // the preview of an app's desktop file reaches neither previewer
-    "an app: Open With…",       // the open-with list of an app's own desktop file is empty and silent
-    "an app: Set Alias…",       // the alias mode is entered but the check does not see it
     "a typed path: Run",        // running a file leaves no trace the fakes see
 };
 bool knownGap(const QString& name)
 {
-    // The window-position rows answer "done" without a window service behind them.
-    return kKnownGaps.count(name) > 0 || name.startsWith(QLatin1String("window."));
+    return kKnownGaps.count(name) > 0;
 }
 
 const std::set<QString> kNotRun = {
@@ -326,6 +324,14 @@ TEST(AssembledRows, EveryBuiltinRowDoesItsJobOrSaysWhy)
     }
     EXPECT_GT(ran, 0);
     EXPECT_TRUE(fellThrough.isEmpty()) << "Rows that did nothing: " << fellThrough.join(QStringLiteral(", ")).toStdString();
+}
+
+// Every hook the running app must fill is filled once the shell is put together; the sources of
+// subsystems this build does not have are left empty and say so.
+TEST(AssembledRows, EveryHookTheAppMustFillIsFilled)
+{
+    AssembledApp app;
+    EXPECT_EQ(app.shell->palette().unfilledHooks(), QStringList());
 }
 
 // A row found by typing, whose actions panel the table goes through.

@@ -83,6 +83,7 @@ public:
     QString assistantPrivacyNote() override { return privacyNote; }
     QString menuAppName() override { return menuApp; }
     QString extensionTitle(const QString& rawValue) override { return rawValue == QLatin1String("github") ? QStringLiteral("GitHub") : rawValue; }
+    bool passwordsInstalled() override { return true; }
     bool passwordsConnected() override { return passwords; }
     std::vector<NoteEntry> notes() override { return noteIndex; }
     std::optional<ClipboardEntry> clipboardEntry(qint64 id) override

@@ -55,6 +55,10 @@ TEST(AppWindowsOnX11, TheWindowSizeRowResizesTheWindowThatWasInFront)
 {
     test::runOnXServer(QStringLiteral("AppWindowsOnX11Child.DISABLED_Resize"), kChildVariable);
 }
+TEST(AppWindowsOnX11, TheWindowPositionRowsMoveTheWindowThatWasInFront)
+{
+    test::runOnXServer(QStringLiteral("AppWindowsOnX11Child.DISABLED_Snap"), kChildVariable);
+}
 TEST(AppWindowsOnX11, AnAppLaunchedFromThePaletteComesToTheFrontWithTheKeyPressTime)
 {
     test::runOnXServer(QStringLiteral("AppWindowsOnX11Child.DISABLED_Launch"), kChildVariable);
@@ -236,6 +240,42 @@ TEST(AppWindowsOnX11Child, DISABLED_Resize)
             << "before " << before.x() << "," << before.y() << " " << before.width() << "x" << before.height() << ", now "
             << editor.geometry()->x() << "," << editor.geometry()->y() << " " << editor.geometry()->width() << "x"
             << editor.geometry()->height();
+        EXPECT_FALSE(app.controller().isVisible());
+    }
+}
+
+// The window-position rows move the window the user came from to its place on the screen's free
+// area; the same half again cycles to two thirds.
+TEST(AppWindowsOnX11Child, DISABLED_Snap)
+{
+    CHILD_ONLY();
+    RunningApp app;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    OtherWindow editor("Editor", uint32_t(getppid()));
+    struct Case {
+        const char* query;
+        const char* row;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"right half", "window.rightHalf", QRect(area.x() + area.width() / 2, area.y(), area.width() - area.width() / 2, area.height())},
+        {"bottom left quarter", "window.bottomLeft", QRect(area.x(), area.y() + area.height() - area.height() / 2, area.width() / 2, area.height() / 2)},
+        {"left half", "window.leftHalf", QRect(area.x(), area.y(), area.width() / 2, area.height())},
+        {"left half", "window.leftHalf", QRect(area.x(), area.y(), 2 * (area.width() / 3), area.height())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        ASSERT_TRUE(app.bringToFront(editor));
+        ASSERT_TRUE(app.showRow(QString::fromLatin1(c.query), QStringLiteral("builtin:") + QString::fromLatin1(c.row)))
+            << app.rowIds();
+        app.model().activateSelected(false);
+        // The place is for the whole window, the window manager's frame included.
+        const auto outer = [&] {
+            const std::optional<QRect> inside = editor.geometry();
+            return inside ? inside->marginsAdded(app.services.windowFocus->frameExtents(editor.app())) : QRect();
+        };
+        EXPECT_TRUE(waitFor([&] { return outer() == c.expected; }))
+            << "now " << outer().x() << "," << outer().y() << " " << outer().width() << "x" << outer().height();
         EXPECT_FALSE(app.controller().isVisible());
     }
 }

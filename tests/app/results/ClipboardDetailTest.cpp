@@ -75,10 +75,24 @@ public:
     void hidePalette() override { log.push_back("hide"); }
 };
 
+// One installed app, for the source app's name; nothing is asked of it.
 class OneApp final : public AppSource {
 public:
     std::vector<AppEntry> list{AppEntry{.name = "Editor", .path = "/usr/share/applications/org.example.Editor.desktop"}};
     const std::vector<AppEntry>& apps() override { return list; }
+    bool hasActions(const AppEntry&) override { return false; }
+    void launch(const AppEntry&) override { ADD_FAILURE() << "launched"; }
+    std::vector<ScoredRow> actionRows(const QString&) override { return {}; }
+    std::vector<ResultItem> appActions(const AppEntry&) override { return {}; }
+    bool isRunning(const AppEntry&) override { return false; }
+    const AppEntry* appOfProcess(qint64) override { return nullptr; }
+    Availability runningAppsAvailability() override { return Availability::yes(); }
+    void hideRunning(const AppEntry&) override { ADD_FAILURE() << "hidden"; }
+    void quitRunning(const AppEntry&) override { ADD_FAILURE() << "quit"; }
+    bool isPinned(const AppEntry&) override { return false; }
+    void togglePin(const AppEntry&) override { ADD_FAILURE() << "pinned"; }
+    void hideFromResults(const AppEntry&) override { ADD_FAILURE() << "hidden from results"; }
+    void uninstall(const AppEntry&) override { ADD_FAILURE() << "uninstalled"; }
 };
 
 struct ClipboardWorld {

@@ -167,12 +167,13 @@ TEST(ActionRows, EachKindOfSubjectGetsItsRows)
              w.actionApps.actions = {ResultItem{.id = "appaction:compose", .title = "Compose"}};
              return appRow(w, 0);
          },
-         {"act.primary", "act.alternate", "appaction:compose", "act.quicklook", "act.copypath", "act.copyfile", "act.openwith",
-          "act.hideapp", "act.quitapp", "act.pin", "act.hideresult", "act.uninstall", "act.hotkey", "act.alias"}},
+         {"act.primary", "act.alternate", "appaction:compose", "act.copypath", "act.copyfile", "act.hideapp",
+          "act.quitapp", "act.pin", "act.hideresult", "act.uninstall", "act.hotkey", "act.alias"}},
+        // An app's desktop file is neither previewed nor opened with another app.
         {"an app that is not running",
          [](ActionWorld& w) { return appRow(w, 1); },
-         {"act.primary", "act.alternate", "act.quicklook", "act.copypath", "act.copyfile", "act.openwith", "act.pin",
-          "act.hideresult", "act.uninstall", "act.hotkey", "act.alias"}},
+         {"act.primary", "act.alternate", "act.copypath", "act.copyfile", "act.pin", "act.hideresult", "act.uninstall",
+          "act.hotkey", "act.alias"}},
         {"a built-in",
          [](ActionWorld& w) { return w.builtins.list[0].item(); },
          {"act.primary", "act.hideitem", "act.hotkey", "act.alias"}},
@@ -314,4 +315,35 @@ TEST(ActionRows, OpenWithListsTheDesktopsAppsBestMatchFirst)
     EXPECT_EQ(rows.front().accessory, "Open");
     rows.front().action();
     EXPECT_TRUE(w.actionDesktop.calls.endsWith("openWith /apps/files.desktop /home/u/a.txt"));
+}
+
+// The bookmarks mode says why it lists nothing: no browser can be read here, none of the browsers
+// it reads has a bookmark, or none matches the query.
+TEST(BookmarksMode, SaysWhyItListsNothing)
+{
+    struct Case {
+        const char* what;
+        bool source;
+        std::vector<Bookmark> bookmarks;
+        const char* query;
+        std::optional<QString> status;
+        size_t rows;
+    };
+    const Bookmark docs{.id = "1", .title = "Qt Documentation", .url = "https://doc.qt.io/", .browser = "Firefox"};
+    const Case cases[] = {
+        {"no bookmark source", false, {}, "", QString("Browser Bookmarks is not available on this system."), 0},
+        {"no bookmarks in the browsers read", true, {}, "",
+         QString("No bookmarks found. Pelko reads Firefox, Chromium."), 0},
+        {"no bookmark matches", true, {docs}, "zqxj", QString("No bookmark matches."), 0},
+        {"a match has no status", true, {docs}, "qt doc", std::nullopt, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActionWorld world;
+        world.bookmarks.list = c.bookmarks;
+        world.env.sources.bookmarks = c.source ? &world.bookmarks : nullptr;
+        const ModeListing listing = world.paletteSources.modeRows(PaletteMode::bookmarks, QString::fromUtf8(c.query));
+        EXPECT_EQ(listing.status, c.status);
+        EXPECT_EQ(listing.rows.size(), c.rows);
+    }
 }

@@ -19,15 +19,28 @@
 
 namespace pelko::testing {
 
+// The app index: its entries, and a record of what was asked of its apps ("pin:<path>", ...).
 struct FakeApps : AppSource {
     std::vector<AppEntry> list;
     QSet<QString> withActions;
     std::vector<ScoredRow> extra;
     QStringList launched;
+    QSet<QString> pinnedPaths;
+    QStringList requests;
     const std::vector<AppEntry>& apps() override { return list; }
     bool hasActions(const AppEntry& app) override { return withActions.contains(app.path); }
     void launch(const AppEntry& app) override { launched.append(app.path); }
     std::vector<ScoredRow> actionRows(const QString&) override { return extra; }
+    std::vector<ResultItem> appActions(const AppEntry&) override { return {}; }
+    bool isRunning(const AppEntry&) override { return false; }
+    const AppEntry* appOfProcess(qint64) override { return nullptr; }
+    Availability runningAppsAvailability() override { return Availability::yes(); }
+    void hideRunning(const AppEntry& app) override { requests << "hide:" + app.path; }
+    void quitRunning(const AppEntry& app) override { requests << "quit:" + app.path; }
+    bool isPinned(const AppEntry& app) override { return pinnedPaths.contains(app.path); }
+    void togglePin(const AppEntry& app) override { requests << "pin:" + app.path; }
+    void hideFromResults(const AppEntry& app) override { requests << "hideresult:" + app.path; }
+    void uninstall(const AppEntry& app) override { requests << "uninstall:" + app.path; }
 };
 
 struct FakeCommands : CommandSource {
@@ -65,7 +78,9 @@ struct FakeSnippets : SnippetSource {
 
 struct FakeBookmarks : BookmarkSource {
     std::vector<Bookmark> list;
+    QStringList browserNames{"Firefox", "Chromium"};
     const std::vector<Bookmark>& bookmarks() override { return list; }
+    QStringList browsers() override { return browserNames; }
 };
 
 struct FakeNotes : NoteSource {

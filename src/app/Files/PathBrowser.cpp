@@ -86,7 +86,13 @@ std::vector<ResultItem> PathBrowser::items(const QString& text)
         return listingRows(text, listingKey, it->read);
     if (m_pending != listingKey)
         startReading(text, listingKey);
-    return {commandRow(QStringLiteral("path.loading"), Localization::string(QStringLiteral("Reading folder…")), std::nullopt, "folder", [] {})};
+    // Return on the placeholder says that the folder is still being read instead of doing nothing.
+    SearchDesktop* desktop = m_context.desktop;
+    return {commandRow(QStringLiteral("path.loading"), Localization::string(QStringLiteral("Reading folder…")), std::nullopt,
+                       "folder", [desktop] {
+                           if (desktop)
+                               desktop->setStatus(Localization::string(QStringLiteral("Reading folder…")));
+                       })};
 }
 
 void PathBrowser::startReading(const QString& text, const QString& listingKey)

@@ -27,8 +27,13 @@ ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QS
         return {mode.row() ? ActionRows::rows(*mode.row(), query, m_env, *m_model) : std::vector<ResultItem>{}};
     case PaletteMode::setAlias:
         return {mode.row() ? ActionRows::aliasRows(*mode.row(), m_env, *m_model) : std::vector<ResultItem>{}};
-    case PaletteMode::openWith:
-        return {ActionRows::openWithRows(mode.text(), query, m_env)};
+    case PaletteMode::openWith: {
+        ModeListing listing{ActionRows::openWithRows(mode.text(), query, m_env)};
+        // A list that is empty before any filter is a file no app opens, not a query that matched none.
+        if (listing.rows.empty() && ActionRows::openWithRows(mode.text(), QString(), m_env).empty())
+            listing.status = Localization::string(QStringLiteral("No installed app opens this file."));
+        return listing;
+    }
     case PaletteMode::apps:
         return {appModeRows ? appModeRows(query, m_model->appsGrouped()) : std::vector<ResultItem>{}};
     case PaletteMode::shortcuts:

@@ -46,10 +46,8 @@ namespace pelko {
 namespace {
 
 // How long a row may take to show what it did: generous, since a loaded machine is slow and the
-// wait ends as soon as something changes. A row known to do nothing yet gets a glance, which only
-// lets what it started run.
+// wait ends as soon as something changes.
 constexpr int kPatienceMs = 15000;
-constexpr int kGlanceMs = 50;
 
 void writeFile(const QString& path, const QByteArray& content, bool executable = false)
 {
@@ -142,6 +140,10 @@ struct AssembledApp {
                         dialog->reject();
                 } else
                     modal->close();
+            } else if (QWidget* popup = QApplication::activePopupWidget()) {
+                // A menu to choose from (where to share a file) asks as a dialog does.
+                ++dialogs;
+                popup->close();
             }
         });
         dialogCloser.start();
@@ -246,9 +248,8 @@ struct AssembledApp {
     }
 
     // Runs a row the way Return does, then waits for what it hands on later: until something
-    // changes, for as long as a busy machine may need, or not at all for a row known to do nothing
-    // yet (which only has to run without harm).
-    QStringList runRow(const ResultItem& row, bool knownToDoNothing)
+    // changes, for as long as a busy machine may need.
+    QStringList runRow(const ResultItem& row)
     {
         const Effects before = effects();
         model().perform(row);
@@ -258,12 +259,12 @@ struct AssembledApp {
                 changed = changes(before, effects());
                 return !changed.isEmpty();
             },
-            knownToDoNothing ? kGlanceMs : kPatienceMs);
+            kPatienceMs);
         return changed;
     }
 
     // A mode row does its job when its mode lists something or says something.
-    QStringList enteredMode(const QString& beforeMode, bool knownToDoNothing)
+    QStringList enteredMode(const QString& beforeMode)
     {
         QStringList said;
         test::processEventsUntil(
@@ -276,22 +277,12 @@ struct AssembledApp {
                     said << QStringLiteral("listed ") + now.mode;
                 return !said.isEmpty();
             },
-            knownToDoNothing ? kGlanceMs : kPatienceMs);
+            kPatienceMs);
         return said;
     }
 };
 
 // Rows the table cannot run in a test process, each with the reason.
-// Rows and actions known to do nothing yet in this build; each is a fault waiting for its fix,
-// kept here so that the table catches every new one.
-const std::set<QString> kKnownGaps = {
-    "a typed path: Run",        // running a file leaves no trace the fakes see
-};
-bool knownGap(const QString& name)
-{
-    return kKnownGaps.count(name) > 0;
-}
-
 const std::set<QString> kNotRun = {
     "quit", // ends the test process; its hook is checked below instead
     "reload", // re-reads the commands folder and rescans the apps, which leaves no trace the fakes see
@@ -314,12 +305,12 @@ TEST(AssembledRows, EveryBuiltinRowDoesItsJobOrSaysWhy)
         if (row.action.mode()) {
             const QString beforeMode = PaletteMode::name(app.model().mode().kind());
             app.model().perform(row);
-            if (app.enteredMode(beforeMode, knownGap(builtin.id)).isEmpty() && !knownGap(builtin.id))
+            if (app.enteredMode(beforeMode).isEmpty())
                 fellThrough << builtin.id + QStringLiteral(" (entered ") + PaletteMode::name(row.action.mode()->kind()) +
                                    QStringLiteral(", which lists nothing and says nothing)");
             continue;
         }
-        if (app.runRow(row, knownGap(builtin.id)).isEmpty() && !knownGap(builtin.id))
+        if (app.runRow(row).isEmpty())
             fellThrough << builtin.id;
     }
     EXPECT_GT(ran, 0);
@@ -364,7 +355,9 @@ TEST(AssembledRows, EveryActionOfTheActionsPanelDoesItsJobOrSaysWhy)
 {
     const Subject subjects[] = {
         {"an app", "Fixture Editor", "app:"},
-        {"a typed path", "~/fixture-notes.txt", ""},
+        // Before the typed path: the folder is read once and then kept for a few seconds.
+        {"a folder still being read", "~/", "path.loading"},
+        {"a typed path", "~/fixture-notes.txt", "file:"},
         {"a unit conversion", "5 km to miles", "unit:"},
         {"a QR code", "qr hello", "qr"},
         {"a built-in command", "user guide", "builtin:guide-web"},
@@ -396,11 +389,11 @@ TEST(AssembledRows, EveryActionOfTheActionsPanelDoesItsJobOrSaysWhy)
             if (action.action.mode()) {
                 const QString beforeMode = PaletteMode::name(app.model().mode().kind());
                 app.model().perform(action);
-                if (app.enteredMode(beforeMode, knownGap(name)).isEmpty() && !knownGap(name))
+                if (app.enteredMode(beforeMode).isEmpty())
                     fellThrough << name;
                 continue;
             }
-            if (app.runRow(action, knownGap(name)).isEmpty() && !knownGap(name))
+            if (app.runRow(action).isEmpty())
                 fellThrough << name;
         }
     }

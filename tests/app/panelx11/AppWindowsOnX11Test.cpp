@@ -274,7 +274,7 @@ TEST(AppWindowsOnX11Child, DISABLED_Snap)
             const std::optional<QRect> inside = editor.geometry();
             return inside ? inside->marginsAdded(app.services.windowFocus->frameExtents(editor.app())) : QRect();
         };
-        EXPECT_TRUE(waitFor([&] { return outer() == c.expected; }))
+        EXPECT_TRUE(processEventsUntil([&] { return outer() == c.expected; }))
             << "now " << outer().x() << "," << outer().y() << " " << outer().width() << "x" << outer().height();
         EXPECT_FALSE(app.controller().isVisible());
     }

@@ -103,6 +103,9 @@ TEST(PathBrowser, ReadsOnceShowsLoadingThenTheListingAndTrustsItForFiveSeconds)
     const std::vector<ResultItem> loading = w.type(QStringLiteral("~"));
     ASSERT_EQ(ids(loading), std::vector<QString>{QStringLiteral("path.loading")});
     EXPECT_EQ(loading[0].title, QStringLiteral("Reading folder…"));
+    // Return on the placeholder says why nothing opens yet.
+    loading[0].action();
+    EXPECT_EQ(w.desktop.status, std::optional<QString>(QStringLiteral("Reading folder…")));
     EXPECT_EQ(w.reads, 1);
     EXPECT_EQ(w.refreshes, 1) << "the landed read refreshes the palette that still shows the text";
 

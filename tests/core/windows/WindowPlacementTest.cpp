@@ -120,8 +120,9 @@ TEST(WindowPlacement, ARepeatedHalfSnapStepsThroughHalfTwoThirdsAndAThird)
         SCOPED_TRACE(c.what);
         const std::optional<QRect> cycled = WindowPlacement::cycle(c.position, c.current, area, c.last);
         ASSERT_EQ(cycled.has_value(), c.expected.has_value());
-        if (cycled)
+        if (cycled) {
             EXPECT_EQ(text(*cycled), text(*c.expected));
+        }
     }
 }
 

@@ -11,5 +11,9 @@
         <source>No bookmark matches.</source>
         <translation>Aucun signet ne correspond.</translation>
     </message>
+    <message>
+        <source>No installed app opens this file.</source>
+        <translation>Aucune app installée n’ouvre ce fichier.</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>No bookmark matches.</source>
         <translation>Ниеден обележувач не одговара.</translation>
     </message>
+    <message>
+        <source>No installed app opens this file.</source>
+        <translation>Ниедна инсталирана апликација не ја отвора оваа датотека.</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>No bookmark matches.</source>
         <translation>Ningún marcador coincide.</translation>
     </message>
+    <message>
+        <source>No installed app opens this file.</source>
+        <translation>Ninguna app instalada abre este archivo.</translation>
+    </message>
 </context>
 </TS>

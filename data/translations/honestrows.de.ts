@@ -11,5 +11,9 @@
         <source>No bookmark matches.</source>
         <translation>Kein Lesezeichen passt.</translation>
     </message>
+    <message>
+        <source>No installed app opens this file.</source>
+        <translation>Keine installierte App öffnet diese Datei.</translation>
+    </message>
 </context>
 </TS>

@@ -244,8 +244,9 @@ TEST(AppWindowsOnX11Child, DISABLED_Resize)
     }
 }
 
-// The window-position rows move the window the user came from to its place on the screen's free
-// area; the same half again cycles to two thirds.
+// A window-position row moves the window the user came from to its place on the screen's free
+// area, the window manager's frame included. (Where the second and later places go, and the
+// cycling of a repeated half, are checked without a server in the window-placement tables.)
 TEST(AppWindowsOnX11Child, DISABLED_Snap)
 {
     CHILD_ONLY();
@@ -259,9 +260,6 @@ TEST(AppWindowsOnX11Child, DISABLED_Snap)
     };
     const Case cases[] = {
         {"right half", "window.rightHalf", QRect(area.x() + area.width() / 2, area.y(), area.width() - area.width() / 2, area.height())},
-        {"bottom left quarter", "window.bottomLeft", QRect(area.x(), area.y() + area.height() - area.height() / 2, area.width() / 2, area.height() / 2)},
-        {"left half", "window.leftHalf", QRect(area.x(), area.y(), area.width() / 2, area.height())},
-        {"left half", "window.leftHalf", QRect(area.x(), area.y(), 2 * (area.width() / 3), area.height())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);

@@ -1,4 +1,5 @@
 #include "core/i18n/Localization.h"
+#include "support/EnglishLocale.h"
 #include "core/prefs/Preferences.h"
 
 #include "TranslationFiles.h"
@@ -17,20 +18,7 @@ namespace {
 
 // Each test gets its own in-memory store and a known "system" language; the tables are dropped
 // between tests so that no language leaks.
-class LocalizationTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        Localization::usePreferences(&prefs);
-    }
-    void TearDown() override
-    {
-        Localization::usePreferences(nullptr);
-        QLocale::setDefault(QLocale::c());
-    }
-    Preferences prefs;
-};
+class LocalizationTest : public test::EnglishLocaleTest {};
 
 } // namespace
 

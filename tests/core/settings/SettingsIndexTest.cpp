@@ -1,4 +1,5 @@
 #include "core/settings/SettingsIndex.h"
+#include "support/EnglishLocale.h"
 
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
@@ -37,20 +38,7 @@ std::string printed(const Found& rows)
     return out;
 }
 
-class SettingsIndexTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        Localization::usePreferences(&prefs);
-    }
-    void TearDown() override
-    {
-        Localization::usePreferences(nullptr);
-        QLocale::setDefault(QLocale::c());
-    }
-    Preferences prefs;
-};
+class SettingsIndexTest : public test::EnglishLocaleTest {};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "core/settings/SettingsPage.h"
+#include "support/EnglishLocale.h"
 
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
@@ -13,20 +14,7 @@ using namespace pelko;
 
 namespace {
 
-class SettingsPageTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        Localization::usePreferences(&prefs);
-    }
-    void TearDown() override
-    {
-        Localization::usePreferences(nullptr);
-        QLocale::setDefault(QLocale::c());
-    }
-    Preferences prefs;
-};
+class SettingsPageTest : public test::EnglishLocaleTest {};
 
 } // namespace
 

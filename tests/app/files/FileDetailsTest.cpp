@@ -4,6 +4,8 @@
 #include "core/util/FakeClock.h"
 #include "platform/fake/FakeCloudProvider.h"
 #include "platform/linux/LinuxFileOperations.h"
+#include "support/AttributeFolder.h"
+#include "support/Requirements.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -27,7 +29,6 @@ TEST(FileDetails, WhatThePaneShows)
     FakeCloudProvider cloud;
     cloud.items[home.file("Documents/plan.txt")] =
         CloudProvider::Status{.isCloudItem = true, .download = CloudProvider::Download::notDownloaded};
-    const bool tagged = !files.setTags(home.file("Documents/plan.txt"), {"work", "q3"}).has_value();
 
     const FileDetails file = FileDetails::of(home.file("Documents/plan.txt"), home.path(), prefs, files, &cloud, clock);
     EXPECT_EQ(file.name, "plan.txt");
@@ -36,9 +37,6 @@ TEST(FileDetails, WhatThePaneShows)
     EXPECT_NE(file.modified, "—");
     EXPECT_EQ(file.where, "~/Documents");
     EXPECT_EQ(file.cloud, QStringLiteral("Online only"));
-    if (tagged) {
-        EXPECT_EQ(file.tags, QStringLiteral("work, q3"));
-    }
     EXPECT_EQ(file.accessibleName, "Details for plan.txt");
 
     const FileDetails folder = FileDetails::of(home.file("Projects"), home.path(), prefs, files, nullptr, clock);
@@ -58,6 +56,27 @@ TEST(FileDetails, WhatThePaneShows)
     EXPECT_EQ(hidden.where, "Hidden in Privacy Mode");
     EXPECT_EQ(hidden.kind, "plain text document");
     EXPECT_EQ(hidden.accessibleName, "Details for plan.txt");
+}
+
+TEST(FileDetails, TagsAreTheFilesOwnJoinedInOrder)
+{
+    // Tags are user attributes, which the temporary folder's file system may not keep.
+    test::AttributeFolder attributes;
+    PELKO_REQUIRE(attributes.problem.isEmpty(), attributes.problem);
+    const QString tagged = attributes.path + QStringLiteral("/plan.txt");
+    const QString untagged = attributes.path + QStringLiteral("/notes.txt");
+    writeFile(tagged, "twelve bytes");
+    writeFile(untagged, "no tags");
+    Preferences prefs;
+    FakeClock clock;
+    LinuxFileOperations files;
+    ASSERT_EQ(files.setTags(tagged, {"work", "q3"}), std::nullopt);
+
+    EXPECT_EQ(FileDetails::of(tagged, attributes.path, prefs, files, nullptr, clock).tags, QStringLiteral("work, q3"));
+    EXPECT_EQ(FileDetails::of(untagged, attributes.path, prefs, files, nullptr, clock).tags, std::nullopt);
+    // Removing the last tag leaves nothing to show.
+    ASSERT_EQ(files.setTags(tagged, {}), std::nullopt);
+    EXPECT_EQ(FileDetails::of(tagged, attributes.path, prefs, files, nullptr, clock).tags, std::nullopt);
 }
 
 } // namespace

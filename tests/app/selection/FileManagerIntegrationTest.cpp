@@ -8,7 +8,9 @@
 #include "platform/fake/FakeFileManager.h"
 #include "platform/fake/FaultyFileOperations.h"
 #include "platform/linux/FreedesktopTrash.h"
+#include "support/AttributeFolder.h"
 #include "support/EventWait.h"
+#include "support/Requirements.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -295,11 +297,16 @@ TEST_F(FileManagerIntegrationTest, TagAnswersAreSplitTrimmedAndSorted)
                                               });
         EXPECT_EQ(FileManagerIntegration::parseTags(c.answer, trim), c.tags) << c.name;
     }
+}
 
-    // Through the prompt: the current tags are offered, the answer replaces them.
-    const QString file = make(QStringLiteral("tagged.txt"));
-    ASSERT_EQ(files.setTags(file, {QStringLiteral("old"), QStringLiteral("older")}), std::nullopt)
-        << "the test folder's file system keeps no user extended attributes";
+TEST_F(FileManagerIntegrationTest, TheTagPromptOffersTheCurrentTagsAndTheAnswerReplacesThem)
+{
+    // Tags are user attributes, which the temporary folder's file system may not keep.
+    test::AttributeFolder attributes;
+    PELKO_REQUIRE(attributes.problem.isEmpty(), attributes.problem);
+    const QString file = attributes.path + QStringLiteral("/tagged.txt");
+    writeFile(file, "x");
+    ASSERT_EQ(files.setTags(file, {QStringLiteral("old"), QStringLiteral("older")}), std::nullopt);
     prompts.answers = {QStringLiteral("b, a, b")};
     finder.promptTags(file);
     EXPECT_EQ(prompts.asked.back().title, QStringLiteral("File tags"));
@@ -666,9 +673,13 @@ TEST_F(FileManagerIntegrationTest, MoveAllRefusesTheWholeBatchWhenOneNameIsTaken
 
 TEST_F(FileManagerIntegrationTest, SetTagsOnAllRollsBackWhenOneWriteFails)
 {
-    const QString a = make(QStringLiteral("a.txt"));
-    const QString b = make(QStringLiteral("b.txt"));
-    ASSERT_EQ(files.setTags(a, {QStringLiteral("keep")}), std::nullopt) << "no user extended attributes here";
+    test::AttributeFolder attributes;
+    PELKO_REQUIRE(attributes.problem.isEmpty(), attributes.problem);
+    const QString a = attributes.path + QStringLiteral("/a.txt");
+    const QString b = attributes.path + QStringLiteral("/b.txt");
+    writeFile(a, "a");
+    writeFile(b, "b");
+    ASSERT_EQ(files.setTags(a, {QStringLiteral("keep")}), std::nullopt);
     files.failingTagWrites.insert(b);
     prompts.answers = {QStringLiteral("x, y")};
     entry(finder.batchRow({a, b}).extraActions, QStringLiteral("batch.tags"))->action();

@@ -1,6 +1,7 @@
 #include "app/Settings/SettingsView.h"
 
 #include "app/Settings/SettingAnchor.h"
+#include "app/Settings/SettingsResultDelegate.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
 #include "platform/IconCache.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,9 +51,7 @@ QFrame* divider(Qt::Orientation orientation)
 QLabel* caption(const QString& text)
 {
     auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    label->setFont(font);
+    label->setFont(SettingsResultDelegate::captionFont(label->font()));
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
 }
@@ -134,7 +134,10 @@ SettingsView::SettingsView(Context context, QWidget* parent) : QWidget(parent), 
     }
     m_results = new QListWidget;
     m_results->setFrameShape(QFrame::NoFrame);
-    m_results->setWordWrap(true);
+    m_results->setItemDelegate(new SettingsResultDelegate(m_results));
+    // Rows are measured against the list's width, which the sidebar fixes once it is laid out.
+    m_results->setResizeMode(QListView::Adjust);
+    m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lists->addWidget(m_pageList);
     m_lists->addWidget(m_results);
     side->addWidget(m_lists, 1);
@@ -216,6 +219,9 @@ SettingsView::SettingsView(Context context, QWidget* parent) : QWidget(parent), 
     row->addWidget(detail, 1);
 
     connect(m_field, &QLineEdit::textChanged, this, &SettingsView::filterChanged);
+    // The results are reached from the field without leaving it, and from the list itself.
+    m_field->installEventFilter(this);
+    m_results->installEventFilter(this);
     connect(m_clear, &QToolButton::clicked, m_field, &QLineEdit::clear);
     connect(clearHighlightButton, &QPushButton::clicked, this, &SettingsView::clearHighlight);
     connect(m_pageList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
@@ -225,11 +231,7 @@ SettingsView::SettingsView(Context context, QWidget* parent) : QWidget(parent), 
         m_context.prefs.setString(QString::fromLatin1(SettingsPage::kTabKey),
                                   SettingsPage::allCases()[item->data(kPageRole).toInt()].rawValue());
     });
-    connect(m_results, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const QVariant at = item->data(kEntryRole);
-        if (at.isValid() && at.toInt() < int(m_matches.size()))
-            choose(m_matches[size_t(at.toInt())]);
-    });
+    connect(m_results, &QListWidget::itemClicked, this, &SettingsView::chooseItem);
 
     m_observer = m_context.prefs.observe(QString::fromLatin1(SettingsPage::kTabKey), [this](const QString&) { followTab(); });
     showPage(SettingsPage::current(m_context.prefs));
@@ -274,15 +276,16 @@ void SettingsView::showPage(SettingsPage page)
     delete m_scroll->takeWidget();
     m_scroll->setWidget(built.release());
     SettingAnchor::publish(m_page, m_target);
-    if (showsResults())
-        fillResults();
+    markCurrentPage();
 }
 
 void SettingsView::filterChanged(const QString& text)
 {
     m_clear->setVisible(!text.isEmpty());
-    if (text.isEmpty())
+    if (text.isEmpty() && m_target) {
         m_target.reset();
+        SettingAnchor::publish(m_page, m_target);
+    }
     const bool searching = !blank(text);
     m_lists->setCurrentWidget(searching ? m_results : m_pageList);
     m_footer->setVisible(!searching);
@@ -300,16 +303,81 @@ void SettingsView::fillResults()
         none->setFlags(Qt::NoItemFlags);
         return;
     }
-    QColor accent = palette().color(QPalette::Highlight);
-    accent.setAlphaF(0.15f);
     for (size_t i = 0; i < m_matches.size(); ++i) {
         const SettingsIndex::Entry& entry = m_matches[i];
-        auto* item = new QListWidgetItem(entry.label + QLatin1Char('\n') + entry.page.title(), m_results);
+        auto* item = new QListWidgetItem(entry.label, m_results);
         item->setData(kEntryRole, int(i));
+        item->setData(SettingsResultDelegate::kPageTitleRole, entry.page.title());
+        item->setData(Qt::AccessibleTextRole, entry.label + QStringLiteral(", ") + entry.page.title());
         if (m_context.icons)
             item->setIcon(m_context.icons->symbol(entry.page.symbol()));
-        if (entry.page == m_shown)
-            item->setBackground(accent);
+    }
+    markCurrentPage();
+}
+
+void SettingsView::markCurrentPage()
+{
+    // Only the backgrounds change: the rows, and the one the keyboard is on, stay.
+    QColor accent = palette().color(QPalette::Highlight);
+    accent.setAlphaF(0.15f);
+    for (int i = 0; i < m_results->count(); ++i) {
+        QListWidgetItem* item = m_results->item(i);
+        const QVariant at = item->data(kEntryRole);
+        const bool current = at.isValid() && at.toInt() < int(m_matches.size()) && m_matches[size_t(at.toInt())].page == m_shown;
+        item->setBackground(current ? QBrush(accent) : QBrush());
+    }
+}
+
+void SettingsView::chooseItem(QListWidgetItem* item)
+{
+    const QVariant at = item ? item->data(kEntryRole) : QVariant();
+    if (at.isValid() && at.toInt() < int(m_matches.size()))
+        choose(m_matches[size_t(at.toInt())]);
+}
+
+void SettingsView::moveSelection(int step)
+{
+    // The "nothing matches" line takes no selection, so there is nothing to move to then.
+    if (m_matches.empty())
+        return;
+    const int last = m_results->count() - 1;
+    const int row = m_results->currentItem() && m_results->currentItem()->isSelected()
+                        ? std::clamp(m_results->currentRow() + step, 0, last)
+                        : (step > 0 ? 0 : last);
+    m_results->setCurrentRow(row);
+    m_results->scrollToItem(m_results->item(row));
+}
+
+bool SettingsView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != m_field && watched != m_results))
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return QWidget::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        // As the clear button: the text goes, and with it the target and the results.
+        if (m_field->text().isEmpty())
+            return QWidget::eventFilter(watched, event);
+        m_field->clear();
+        m_field->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!showsResults())
+            return QWidget::eventFilter(watched, event);
+        if (QListWidgetItem* item = m_results->currentItem(); item && item->isSelected())
+            chooseItem(item);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (watched != m_field || !showsResults())
+            return QWidget::eventFilter(watched, event);
+        moveSelection(key->key() == Qt::Key_Down ? 1 : -1);
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
     }
 }
 
@@ -325,8 +393,7 @@ void SettingsView::choose(const SettingsIndex::Entry& entry)
         m_target = entry.label;
     SettingAnchor::publish(m_page, m_target);
     syncHighlight();
-    if (showsResults())
-        fillResults();
+    markCurrentPage();
     // The page just switched to is laid out first.
     QTimer::singleShot(0, this, &SettingsView::jump);
 }

@@ -11,6 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QScrollArea;
 class QStackedWidget;
 class QToolButton;
@@ -61,6 +62,11 @@ public:
     QWidget* pageWidget() const { return m_page; }
     QScrollArea* scrollArea() const { return m_scroll; }
 
+protected:
+    // Up and Down in the search field move through the results, Return (in the field or the
+    // list) chooses the one selected, Escape empties a field that has text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // A jump has started its scroll (or found nothing to scroll to).
     void jumped();
@@ -70,6 +76,9 @@ private:
     void showPage(SettingsPage page);
     void filterChanged(const QString& text);
     void fillResults();
+    void markCurrentPage();
+    void chooseItem(QListWidgetItem* item);
+    void moveSelection(int step);
     void syncHighlight();
     void jump();
 

@@ -25,6 +25,8 @@ void SettingsWindow::open()
         layout->setContentsMargins(0, 0, 0, 0);
         m_view = new SettingsView(m_context);
         layout->addWidget(m_view);
+        // The window opens ready to search.
+        m_view->searchField()->setFocus(Qt::OtherFocusReason);
         m_window->setMinimumSize(800, 660);
         m_window->resize(900, 760);
         if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,6 +1,7 @@
 // The settings window's content on the offscreen platform, with stand-in pages that mark their
 // controls as the real pages do.
 #include "app/Settings/SettingAnchor.h"
+#include "app/Settings/SettingsResultDelegate.h"
 #include "app/Settings/SettingsView.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
@@ -8,6 +9,8 @@
 
 #include <QAbstractAnimation>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -163,7 +166,7 @@ TEST_F(SettingsViewTest, TheSearchListsResultsOrSaysNothingMatches)
 
     view->searchField()->setText("forget");
     ASSERT_EQ(view->resultList()->count(), 4);
-    EXPECT_TRUE(view->resultList()->item(0)->text().startsWith("Forget items after\n"));
+    EXPECT_EQ(view->resultList()->item(0)->text(), "Forget items after");
 
     view->clearButton()->click();
     EXPECT_TRUE(view->searchField()->text().isEmpty());
@@ -232,13 +235,19 @@ TEST_F(SettingsViewTest, ThemeTargetsThePaletteThemeAndAnEmptiedFieldDropsTheTar
     view->choose(entry("snippets|Keyword, for example ;sig (optional)"));
     EXPECT_EQ(view->searchTarget(), "Snippets");
 
-    // Another text keeps the target; an empty field drops it and brings the page list back.
+    // Another text keeps the target; an empty field drops it with its ring and brings the page
+    // list back.
     view->searchField()->setText("them");
     EXPECT_EQ(view->searchTarget(), "Snippets");
+    view->choose(entry("appearance|Palette theme"));
+    const QList<SettingAnchor*> anchors = SettingAnchor::within(view->pageWidget()->findChild<QCheckBox*>("target"));
+    ASSERT_EQ(anchors.size(), 1);
+    EXPECT_NE(anchors.first()->ring(), nullptr);
     view->searchField()->clear();
     EXPECT_EQ(view->searchTarget(), std::nullopt);
     EXPECT_FALSE(view->highlightRow()->isVisible());
     EXPECT_FALSE(view->showsResults());
+    EXPECT_EQ(anchors.first()->ring(), nullptr);
 }
 
 TEST_F(SettingsViewTest, ATargetWithoutAnAnchorScrollsNothingAndKeepsTheHighlightRow)
@@ -253,6 +262,146 @@ TEST_F(SettingsViewTest, ATargetWithoutAnAnchorScrollsNothingAndKeepsTheHighligh
     EXPECT_EQ(view->scrollArea()->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(view->highlightRow()->isVisible());
     EXPECT_EQ(view->searchTarget(), "Folder");
+}
+
+TEST_F(SettingsViewTest, TheKeyboardMovesThroughTheResultsAndChoosesOne)
+{
+    struct Press {
+        Qt::Key key;
+        bool toList = false; // sent to the result list instead of the search field
+    };
+    struct Case {
+        const char* name;
+        const char* query;
+        std::vector<Press> keys;
+        int selectedRow; // -1: none; not looked at once the field is emptied
+        SettingsPage page;
+        std::optional<QString> target;
+        bool fieldEmptied = false;
+    };
+    const Case cases[] = {
+        {"down selects the first", "forget", {{Qt::Key_Down}}, 0, SettingsPage::general, std::nullopt},
+        {"down stops at the last", "forget", std::vector<Press>(6, {Qt::Key_Down}), 3, SettingsPage::general, std::nullopt},
+        {"up from no selection takes the last", "forget", {{Qt::Key_Up}}, 3, SettingsPage::general, std::nullopt},
+        {"up stops at the first", "forget", {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Up}, {Qt::Key_Up}, {Qt::Key_Up}}, 0,
+         SettingsPage::general, std::nullopt},
+        {"return without a selection chooses nothing", "forget", {{Qt::Key_Return}}, -1, SettingsPage::general, std::nullopt},
+        {"return chooses the selected result and keeps it selected", "forget",
+         {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}}, 1, SettingsPage::extras, "Forget Screen Time"},
+        {"the keypad's enter chooses too", "forget", {{Qt::Key_Down}, {Qt::Key_Enter}}, 0, SettingsPage::clipboard,
+         "Forget items after"},
+        {"return in the list chooses", "forget", {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return, true}}, 1,
+         SettingsPage::extras, "Forget Screen Time"},
+        {"nothing matches: nothing to select or choose", "zzzz", {{Qt::Key_Down}, {Qt::Key_Return}}, -1,
+         SettingsPage::general, std::nullopt},
+        {"escape empties the field and drops the target", "forget", {{Qt::Key_Down}, {Qt::Key_Return}, {Qt::Key_Escape}}, 0,
+         SettingsPage::clipboard, std::nullopt, true},
+        {"escape from the list too", "forget", {{Qt::Key_Down}, {Qt::Key_Escape, true}}, 0, SettingsPage::general,
+         std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs.setString("settingsTab", "general");
+        const auto view = makeView();
+        view->searchField()->setText(QString::fromUtf8(c.query));
+        for (const Press& press : c.keys) {
+            QKeyEvent event(QEvent::KeyPress, press.key, press.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QCoreApplication::sendEvent(press.toList ? static_cast<QWidget*>(view->resultList()) : view->searchField(), &event);
+        }
+        QListWidgetItem* current = view->resultList()->currentItem();
+        if (!c.fieldEmptied) {
+            EXPECT_EQ(current && current->isSelected() ? view->resultList()->currentRow() : -1, c.selectedRow);
+        }
+        EXPECT_EQ(view->currentPage(), c.page);
+        EXPECT_EQ(view->searchTarget(), c.target);
+        EXPECT_EQ(view->searchField()->text().isEmpty(), c.fieldEmptied);
+        EXPECT_EQ(view->showsResults(), !c.fieldEmptied);
+        EXPECT_EQ(view->highlightRow()->isVisible(), c.target.has_value());
+    }
+}
+
+TEST(SettingsResultDelegate, FontsFollowTheListFont)
+{
+    struct Case {
+        double basePoints;
+    };
+    const Case cases[] = {{9}, {10}, {12.5}};
+    for (const Case& c : cases) {
+        QFont base(QStringLiteral("DejaVu Sans"));
+        base.setPointSizeF(c.basePoints);
+        const QFont label = SettingsResultDelegate::labelFont(base);
+        const QFont caption = SettingsResultDelegate::captionFont(base);
+        EXPECT_DOUBLE_EQ(label.pointSizeF(), 13) << c.basePoints;
+        EXPECT_DOUBLE_EQ(caption.pointSizeF(), c.basePoints * 0.85) << c.basePoints;
+        EXPECT_EQ(label.family(), base.family());
+        EXPECT_EQ(caption.family(), base.family());
+    }
+}
+
+TEST(SettingsResultDelegate, ALabelTakesTwoLinesAtMost)
+{
+    const QFont font = SettingsResultDelegate::labelFont(QApplication::font());
+    const QFontMetrics metrics(font);
+    const QString twoWords = QStringLiteral("Forget items");
+    const QString longLabel = QStringLiteral("Read text in copied images so screenshots are searchable");
+    struct Case {
+        const char* name;
+        QString label;
+        int width;
+        QStringList lines; // empty: checked by the rule below instead
+    };
+    const Case cases[] = {
+        {"fits on one line", twoWords, metrics.horizontalAdvance(twoWords) + 4, {twoWords}},
+        {"wraps at the word", twoWords, metrics.horizontalAdvance(QStringLiteral("Forget ")) + 2,
+         {QStringLiteral("Forget"), QStringLiteral("items")}},
+        {"empty", QString(), 200, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SettingsResultDelegate::labelLines(c.label, font, c.width), c.lines) << c.name;
+
+    // Too long for two lines: the second ends in an ellipsis and neither runs past the width.
+    const int narrow = metrics.horizontalAdvance(QStringLiteral("Read text in copied"));
+    const QStringList cut = SettingsResultDelegate::labelLines(longLabel, font, narrow);
+    ASSERT_EQ(cut.size(), 2);
+    EXPECT_TRUE(longLabel.startsWith(cut[0] + u' ')) << cut[0].toStdString();
+    EXPECT_TRUE(cut[1].endsWith(QChar(0x2026))) << cut[1].toStdString();
+    for (const QString& line : cut)
+        EXPECT_LE(metrics.horizontalAdvance(line), narrow) << line.toStdString();
+}
+
+TEST_F(SettingsViewTest, ResultRowsAreMeasuredFromTheirLinesAndInsets)
+{
+    const auto view = makeView();
+    QListWidget* list = view->resultList();
+    const QFont base = list->font();
+    const int label = QFontMetrics(SettingsResultDelegate::labelFont(base)).lineSpacing();
+    const int caption = QFontMetrics(SettingsResultDelegate::captionFont(base)).lineSpacing();
+    struct Case {
+        const char* query;
+        const char* label; // empty: the "nothing matches" line
+        int labelLines;
+    };
+    const Case cases[] = {
+        {"zzzz", "", 1},
+        {"retention", "Forget items after", 1},
+        {"screenshots", "Read text in copied images so screenshots are searchable", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        view->searchField()->setText(QString::fromUtf8(c.query));
+        QCoreApplication::processEvents();
+        ASSERT_GE(list->count(), 1);
+        QListWidgetItem* row = list->item(0);
+        const bool setting = *c.label != 0;
+        const int textWidth = list->viewport()->width() - 2 * SettingsResultDelegate::kHorizontalInset;
+        if (setting) {
+            ASSERT_EQ(row->text(), QString::fromUtf8(c.label));
+            ASSERT_EQ(SettingsResultDelegate::labelLines(row->text(), SettingsResultDelegate::labelFont(base), textWidth).size(),
+                      c.labelLines);
+        }
+        const int height = 3 + c.labelLines * label + (setting ? 1 + caption : 0) + 3;
+        EXPECT_EQ(list->visualItemRect(row).height(), height);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AccessibilitySwitch.h"
 #include "platform/ActiveWindows.h"
 #include "platform/Clipboard.h"
 #include "platform/DesktopColorScheme.h"
@@ -55,6 +56,8 @@ struct PlatformServices {
     std::unique_ptr<Volumes> volumes;
     // Light feedback under the hand in the settings window; never available on Linux.
     std::unique_ptr<HapticPerformer> haptics;
+    // The desktop's accessibility switch, which reading other apps' menus needs.
+    std::unique_ptr<AccessibilitySwitch> accessibility;
 };
 
 } // namespace pelko

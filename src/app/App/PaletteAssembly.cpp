@@ -484,6 +484,7 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .volumes = services.volumes.get(),
                               .startup = services.startup.get(),
                               .windowFocus = services.windowFocus.get(),
+                              .accessibility = services.accessibility.get(),
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);
@@ -645,6 +646,14 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         windowSnapping = &own<WindowSnapping>(
             WindowSnapping::Context{.prefs = m_context.prefs, .focus = *m_context.windowFocus, .previousApp = previousApp});
     }
+    // The menu mode: no reader of other apps' menus exists yet, so it says why it lists none
+    // (no app in front, or the accessibility switch off, with its fix-it button).
+    m_rootSources->menus = &own<MenuProvider>(MenuProvider::Context{
+        .previousApp = [environment]() -> std::optional<FrontApp> {
+            return environment ? environment->frontmost().lastOtherApp() : std::nullopt;
+        },
+        .reader = nullptr,
+        .accessibility = m_context.accessibility});
     m_rootSources->recent = &own<RecentResults>(RecentResults::Context{
         .prefs = m_context.prefs, .clock = m_context.clock, .index = fileIndex.get(), .home = homeFolder(),
         .recentlyUsedFile = RecentlyUsedList::defaultFile(), .desktop = m_desktop.get()});

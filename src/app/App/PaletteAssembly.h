@@ -12,6 +12,7 @@
 
 namespace pelko {
 
+class AccessibilitySwitch;
 class AppEnvironment;
 class AppFeatureServices;
 class BuiltinCommands;
@@ -74,6 +75,9 @@ public:
         StartupNotification* startup = nullptr;
         // Other apps' windows, for the window-size rows; absent in command-line mode.
         WindowFocus* windowFocus = nullptr;
+        // The desktop's accessibility switch, for the menu mode's message; absent in
+        // command-line mode (where no app is in front).
+        AccessibilitySwitch* accessibility = nullptr;
         bool commandLine = false;
     };
 

@@ -57,6 +57,7 @@ struct AsyncAnswer {
     std::vector<ResultItem> rows{};
     bool append = false;                 // add to the rows on show instead of replacing them
     std::optional<QString> status{};     // the status line to show with the rows
+    std::optional<StatusAction> statusAction{}; // the button beside `status`
     std::optional<QString> statusWhenEmpty{}; // the status line when no row is shown after the merge
     std::optional<StatusAction> actionWhenEmpty{}; // its button
     std::optional<QString> answerText{}; // the translation's text for the answer card
@@ -122,6 +123,19 @@ public:
 
     // Asynchronous providers: the model starts only those provided.
     virtual bool provides(AsyncSource source) const { (void)source; return false; }
+    // A provided source's answer that needs no waiting, asked on the main thread before the
+    // model starts its search: when there is one, the model shows it at once and searches not.
+    virtual std::optional<AsyncAnswer> answerAtOnce(AsyncSource source, const PaletteMode& mode, const QString& query)
+    {
+        (void)source;
+        (void)mode;
+        (void)query;
+        return std::nullopt;
+    }
+    // Whether the notes or the directory mode still waits for its list (the notes index never
+    // loaded, the command directory without entries): only then does the model start
+    // AsyncSource::remote. True while nothing says the list is there.
+    virtual bool remoteListPending(const PaletteMode& mode) { (void)mode; return true; }
     virtual AsyncAnswer search(AsyncSource source, const PaletteMode& mode, const QString& query,
                                const CancellationToken& token)
     {

@@ -483,6 +483,14 @@ void PaletteModel::schedule(AsyncSource source, const QString& query)
             setStatusMessage(unavailableStatus());
         return;
     }
+    if (std::optional<AsyncAnswer> now = sources->answerAtOnce(source, m_mode, query)) {
+        if (auto running = m_tasks.find(source); running != m_tasks.end()) {
+            running->second.cancel();
+            m_tasks.erase(running);
+        }
+        deliver(source, std::move(*now));
+        return;
+    }
     const quint64 ticket = m_generation.current();
     // The file search pauses before it asks the index and then appends, so it shows no spinner.
     if (source != AsyncSource::files)
@@ -535,8 +543,11 @@ void PaletteModel::deliver(AsyncSource source, AsyncAnswer answer)
             rows = m_env.sources->reconcileWebSearch(std::move(rows), m_query);
         setResults(std::move(rows));
     }
-    if (answer.status)
+    if (answer.status) {
+        if (answer.statusAction)
+            setStatusAction(std::move(answer.statusAction));
         setStatusMessage(answer.status);
+    }
     else if (answer.statusWhenEmpty && m_results.empty()) {
         setStatusAction(answer.actionWhenEmpty);
         setStatusMessage(answer.statusWhenEmpty);

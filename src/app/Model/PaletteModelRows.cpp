@@ -232,7 +232,8 @@ void PaletteModel::refreshOther()
     case PaletteMode::notes:
     case PaletteMode::directory:
         listed();
-        schedule(AsyncSource::remote, query);
+        if (sources.remoteListPending(m_mode))
+            schedule(AsyncSource::remote, query);
         break;
     case PaletteMode::tabs:
     case PaletteMode::recent:

@@ -2,7 +2,9 @@
 
 #include "app/Files/FileProviders.h"
 #include "app/Files/RecentResults.h"
+#include "app/Model/MenuProvider.h"
 #include "app/Model/PaletteEnvironment.h"
+#include "app/Model/RemoteListProvider.h"
 #include "app/Quick/EmojiResults.h"
 #include "app/Search/CommandGuide.h"
 #include "app/Search/RootSearch.h"
@@ -47,17 +49,32 @@ public:
     FileProviders* files = nullptr;
     // The recent mode's files, once they are plugged in.
     RecentResults* recent = nullptr;
+    // The menu mode's items of the app in front, once menus are plugged in.
+    MenuProvider* menus = nullptr;
+    // The notes and directory modes' lists before they loaded, once those are plugged in.
+    RemoteListProvider* remoteLists = nullptr;
     bool provides(AsyncSource source) const override
     {
-        return (files && files->provides(source)) || (recent && source == AsyncSource::recent);
+        return (files && files->provides(source)) || (recent && source == AsyncSource::recent)
+               || (menus && source == AsyncSource::menu) || (remoteLists && source == AsyncSource::remote);
     }
+    std::optional<AsyncAnswer> answerAtOnce(AsyncSource source, const PaletteMode& mode, const QString& query) override
+    {
+        (void)mode;
+        (void)query;
+        return menus && source == AsyncSource::menu ? menus->answerAtOnce() : std::nullopt;
+    }
+    bool remoteListPending(const PaletteMode& mode) override { return !remoteLists || remoteLists->pending(mode); }
     bool isDeveloperFileQuery(const QString& query) override { return files && files->isDeveloperFileQuery(query); }
     AsyncAnswer search(AsyncSource source, const PaletteMode& mode, const QString& query,
                        const CancellationToken& token) override
     {
-        (void)mode;
         if (recent && source == AsyncSource::recent)
             return recent->answer(query, token);
+        if (menus && source == AsyncSource::menu)
+            return menus->search(query, token);
+        if (remoteLists && source == AsyncSource::remote)
+            return remoteLists->search(mode, query, token);
         return files && files->provides(source) ? files->search(source, query, token) : AsyncAnswer{};
     }
     // The apps mode's rows (typed text, grouped by category or not), once the app index is plugged in.

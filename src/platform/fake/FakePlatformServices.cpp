@@ -1,5 +1,6 @@
 #include "platform/fake/FakePlatformServices.h"
 
+#include "platform/fake/FakeAccessibilitySwitch.h"
 #include "platform/fake/FakeActiveWindows.h"
 #include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeDesktopColorScheme.h"
@@ -40,6 +41,7 @@ PlatformServices makeFakePlatformServices()
     s.preview = std::make_unique<FakePreviewService>();
     s.volumes = std::make_unique<FakeVolumes>();
     s.haptics = std::make_unique<FakeHapticPerformer>();
+    s.accessibility = std::make_unique<FakeAccessibilitySwitch>();
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxPlatformServices.h"
 
+#include "platform/linux/A11yBusSwitch.h"
 #include "platform/linux/DBusPreviewService.h"
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/ThemeIconLookup.h"
@@ -27,6 +28,7 @@ PlatformServices makeLinuxPlatformServices()
     s.preview = std::make_unique<DBusPreviewService>(*s.sessionBus);
     s.volumes = std::make_unique<LinuxVolumes>();
     s.haptics = std::make_unique<NoHapticPerformer>();
+    s.accessibility = std::make_unique<A11yBusSwitch>(*s.sessionBus);
     addLinuxShellServices(s);
     return s;
 }

@@ -152,6 +152,8 @@ TEST(CommandLine, PrintsEachOptionsRowsByteForByte)
          "== mode app: 0 rows\n" + noApps + "== query \"fire\": 0 rows\n"
              "   status: No apps match your search.\n"
              "invalid row 0; no action performed\n"},
+        {"the menu mode, where no app is in front", {"--mode", "menu"},
+         "== mode menu: 0 rows\n   status: No app in front to read menus from.\n"},
         {"an unknown mode, then a search", {"--mode", "nosuch", "--search", "zqxjv"},
          "unknown mode nosuch\n== search \"zqxjv\": 0 rows\n" + noResults},
         {"query as the last argument", {"--mode", "apps", "--query"},

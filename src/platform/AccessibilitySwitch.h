@@ -1,0 +1,16 @@
+#pragma once
+
+namespace pelko {
+
+// The desktop's accessibility switch: reading other apps' menus and selected text goes through
+// the accessibility bus, which apps only serve while the switch is on.
+class AccessibilitySwitch {
+public:
+    virtual ~AccessibilitySwitch() = default;
+
+    // Whether the switch is on now; false when it cannot be read. May wait for a reply from the
+    // session bus, so it is asked off the main thread; safe to call from any thread.
+    virtual bool isEnabled() const = 0;
+};
+
+} // namespace pelko

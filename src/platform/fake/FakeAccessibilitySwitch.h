@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/AccessibilitySwitch.h"
+
+#include <atomic>
+
+namespace pelko {
+
+// An accessibility switch that tests turn on and off; off until set.
+class FakeAccessibilitySwitch final : public AccessibilitySwitch {
+public:
+    bool isEnabled() const override { return enabled.load(); }
+
+    std::atomic<bool> enabled{false};
+};
+
+} // namespace pelko

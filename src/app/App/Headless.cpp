@@ -32,6 +32,16 @@ namespace {
 constexpr int kRowsShown = 14;
 constexpr int kCardRowsShown = 12;
 
+// A mode that no keyword opens (the clipboard history, snippets) by its own name, any case;
+// modes with a payload and root are not named this way.
+std::optional<PaletteMode> headlessModeNamed(const QString& name)
+{
+    for (int kind = PaletteMode::root + 1; kind < PaletteMode::kKindCount; ++kind)
+        if (PaletteMode::name(PaletteMode::Kind(kind)).compare(name, Qt::CaseInsensitive) == 0)
+            return PaletteMode(PaletteMode::Kind(kind));
+    return std::nullopt;
+}
+
 // Set once a SIGTERM or SIGINT arrived: the waits end at once and no further option runs.
 bool g_interrupted = false;
 QEventLoop* g_waiting = nullptr;
@@ -198,6 +208,8 @@ void run(const Run& run, const QStringList& arguments)
                     break;
                 }
             }
+            if (!won)
+                won = headlessModeNamed(value);
             if (won) {
                 model.enter(PaletteMode::root, QString());
                 model.enter(*won, QString());

@@ -1,4 +1,8 @@
 // The command-line mode of the real binary, checked byte for byte.
+#include "core/clipboard/ClipboardStore.h"
+#include "core/prefs/Preferences.h"
+#include "core/storage/AppStores.h"
+#include "core/util/FakeClock.h"
 #include "core/util/Paths.h"
 #include "support/Requirements.h"
 #include "support/SourceTree.h"
@@ -247,6 +251,54 @@ TEST(CommandLine, ADamagedDatabaseAfterADeadRunIsLeftUntouched)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == bytes) << "the damaged file was changed";
     EXPECT_EQ(markers(), QStringList{"pelko.sqlite.running-1"}) << "the next start must check again";
+}
+
+// The clipboard mode, which no keyword opens, by its name: the history of the profile's
+// database, pinned entries first, then newest first.
+TEST(CommandLine, TheClipboardModeListsTheHistoryPinnedFirstThenNewestFirst)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray root = QFile::encodeName(home.path());
+    const std::vector<QByteArray> environment{"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/config",
+                                              "XDG_DATA_HOME=" + root + "/data", "XDG_STATE_HOME=" + root + "/state",
+                                              "XDG_CACHE_HOME=" + root + "/cache"};
+    const QString folder = home.path() + "/data/pelko";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        pelko::Preferences preferences;
+        pelko::FakeClock clock(QDateTime::currentDateTimeUtc());
+        pelko::AppStores stores = pelko::AppStores::open(folder + "/pelko.sqlite", true, preferences, clock);
+        struct Copy {
+            const char* text;
+            int secondsAgo;
+            bool pinned;
+        };
+        const Copy copies[] = {
+            {"older line", 300, false},
+            {"newest line", 10, false},
+            {"pinned long ago", 900, true},
+            {"middle line", 100, false},
+            {"pinned lately", 200, true},
+        };
+        for (const Copy& copy : copies) {
+            const QString text = QString::fromUtf8(copy.text);
+            const qint64 id = stores.clipboard->insert(pelko::ClipboardEntry::Kind::text, text, text, text.toUtf8(),
+                                                       std::nullopt, text.size(), clock.now().addSecs(-copy.secondsAgo));
+            if (copy.pinned)
+                stores.clipboard->setPinned(id, true);
+        }
+    }
+    const Outcome outcome = runPelko({"--mode", "clipboard"}, {}, environment);
+    EXPECT_EQ(outcome.status, 0);
+    QStringList titles;
+    for (const QString& line : QString::fromUtf8(outcome.out).split(u'\n')) {
+        if (line.startsWith(u' ') && line.size() > 4 && line.at(1).isDigit())
+            titles << line.section(QStringLiteral(". "), 1).section(QStringLiteral(" \u2014 "), 0, 0);
+    }
+    EXPECT_TRUE(outcome.out.startsWith("== mode clipboard: 5 rows\n")) << outcome.out.toStdString();
+    EXPECT_EQ(titles, (QStringList{"pinned lately", "pinned long ago", "newest line", "middle line", "older line"}))
+        << outcome.out.toStdString();
 }
 
 // In a fresh profile the first run makes the data folder, as the app does, so that what it ran

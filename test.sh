@@ -3,7 +3,7 @@
 #   ./test.sh             the plain build (RelWithDebInfo)
 #   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer
 # With CI=true it builds and tests the presets in PELKO_CI_PRESETS instead (default: "ci", the
-# plain build with line tables only), stopping at the first that fails.
+# plain build at -O1 with line tables only), stopping at the first that fails.
 # Arguments after -- go to ctest (for example: ./test.sh -- -R Preferences).
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -14,8 +14,8 @@ function(pelko_warnings target)
 endfunction()
 
 # The compile settings every test source shares. The tests' own code is compiled with -O1 in the
-# optimised builds: it only drives the libraries (which keep their -O2), and the optimiser's time
-# on GoogleTest's macros is most of a test file's compile. All test sources of a kind share one
+# optimised builds: it only drives the libraries (which keep the build's own level), and the
+# optimiser's time on GoogleTest's macros is most of a test file's compile. All test sources of a kind share one
 # precompiled header (made by the target named in PCH), so the Qt, standard and GoogleTest
 # headers are parsed once per build instead of once per file; that needs the same definitions
 # and options on every target that reuses it, which is why they are set only here. No path of
@@ -38,6 +38,11 @@ function(pelko_add_test_folder dir)
   file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${dir}")
   string(REPLACE "/" "_" name "test_${rel}")
   add_executable(${name} ${sources})
+  # A folder's test files are compiled in batches too: the Qt and GoogleTest code they
+  # instantiate alike is then generated once per batch instead of once per file.
+  if(PELKO_UNITY_BUILD)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PELKO_TEST_UNITY_BATCH})
+  endif()
   pelko_test_compile_settings(${name})
   if(ARG_PCH)
     target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})

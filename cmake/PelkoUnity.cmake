@@ -12,6 +12,7 @@
 
 option(PELKO_UNITY_BUILD "Compile the libraries' sources in batches" ON)
 set(PELKO_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+set(PELKO_TEST_UNITY_BATCH 4 CACHE STRING "Test sources per unity batch")
 
 if(PELKO_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)

@@ -5,6 +5,7 @@
 #include "app/Apps/AppIndex.h"
 #include "app/Apps/AppsSubsystem.h"
 #include "app/Apps/LaunchpadWindow.h"
+#include "app/Commands/CommandWindows.h"
 #include "app/Files/FileShelf.h"
 #include "app/Files/ProjectWorkspaceFeature.h"
 #include "app/Shortcuts/ShortcutsIndex.h"
@@ -113,6 +114,14 @@ void AppFeatureServices::showWindow(Window window)
         m_parts.workspace->showWindow();
     if (window == Window::shellJobs && has(Capability::shellJobs))
         m_parts.environment->shellJobs()->show();
+}
+
+void AppFeatureServices::showWindow(Window window, const ScriptCommand& command)
+{
+    if (window != Window::commandSetup)
+        return showWindow(window);
+    if (m_parts.commandWindows)
+        m_parts.commandWindows->showSetup(command);
 }
 
 void AppFeatureServices::rescanApps()

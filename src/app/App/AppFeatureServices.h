@@ -8,6 +8,7 @@ namespace pelko {
 
 class AppEnvironment;
 class AppsSubsystem;
+class CommandWindows;
 class FileShelf;
 class ProjectWorkspaceFeature;
 class TaskStore;
@@ -34,6 +35,8 @@ public:
         // Moves the window of the app the user came from; absent where other windows cannot be
         // reached (command-line mode).
         WindowSnapping* windowSnapping = nullptr;
+        // The script commands' windows; absent in command-line mode.
+        CommandWindows* commandWindows = nullptr;
         // Ends the app; empty where there is nothing to quit.
         std::function<void()> quit;
     };
@@ -63,6 +66,7 @@ public:
 
     void showCapture(CaptureKind) override {}
     void showWindow(Window window) override;
+    void showWindow(Window window, const ScriptCommand& command) override;
     void createCommand() override {}
     void rescanApps() override;
     void runBrowserVerb(BrowserVerb) override {}

@@ -2,6 +2,7 @@
 
 #include "app/App/AppEnvironment.h"
 #include "app/Commands/CommandRegistrySource.h"
+#include "app/Commands/CommandWindows.h"
 #include "app/App/AppFeatureServices.h"
 #include "app/App/FrontmostTracker.h"
 #include "app/Apps/AppBrowser.h"
@@ -621,6 +622,14 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     }
     SearchDesktop* desktop = m_desktop.get();
     AppEnvironment* environment = m_context.environment;
+    CommandWindows* commandWindows = nullptr;
+    if (environment)
+        commandWindows = &own<CommandWindows>(CommandWindows::Context{
+            .windows = environment->utilityWindows(),
+            .clock = m_context.clock,
+            .setupHooks = {.openPalette = [environment](const QString& query) { environment->showPalette(PaletteMode::root, query); },
+                           .reveal = [desktop](const QString& path) { desktop->reveal(path); }},
+            .choose = CommandSetupView::chooseWithDialog});
     auto& shellRows = own<ShellCommandRows>(ShellCommandRows::Context{
         .prefs = m_context.prefs,
         .runner = m_context.runner,
@@ -678,6 +687,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .apps = &apps, .workspace = m_context.environment ? &workspace : nullptr, .tasks = m_searchEnv->tasks,
         .environment = m_context.environment, .windows = !m_context.commandLine, .x11 = x11,
         .windowSnapping = windowSnapping,
+        .commandWindows = commandWindows,
         .quit = m_context.environment ? std::function<void()>([] { QCoreApplication::quit(); }) : std::function<void()>()};
 }
 

@@ -15,6 +15,8 @@
 
 namespace pelko {
 
+struct ScriptCommand;
+
 // What the built-in command table reads from, and calls in, the rest of the app. Each subsystem
 // implements its own interface; a missing one (null in BuiltinServices) contributes no rows of
 // its own, and the fixed rows that would call it say "<title> is not available on this system.".
@@ -148,7 +150,9 @@ public:
 class FeatureServices {
 public:
     enum class CaptureKind { note, reminder, event };
-    enum class Window { projectWorkspace, shellJobs, commandDiagnostics };
+    // commandSetup is one command's window ("command-setup"): it goes through the overload that
+    // names the command.
+    enum class Window { projectWorkspace, shellJobs, commandDiagnostics, commandSetup };
     enum class BrowserVerb { closeOtherTabs, duplicateTab, newPrivateWindow };
 
     struct SettingsPage {
@@ -210,6 +214,8 @@ public:
 
     virtual void showCapture(CaptureKind kind) = 0;
     virtual void showWindow(Window window) = 0;
+    // The window of one script command, titled with its name and replaced per command.
+    virtual void showWindow(Window window, const ScriptCommand& command) = 0;
     virtual void createCommand() = 0;
     virtual void rescanApps() = 0;
     virtual void runBrowserVerb(BrowserVerb verb) = 0;

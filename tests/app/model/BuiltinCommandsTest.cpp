@@ -103,6 +103,7 @@ struct FakeFeatures final : FeatureServices {
     int appCount() override { return 7; }
     void showCapture(CaptureKind) override { calls << "capture"; }
     void showWindow(Window) override { calls << "window"; }
+    void showWindow(Window, const ScriptCommand&) override { calls << "command window"; }
     void createCommand() override {}
     void rescanApps() override {}
     void runBrowserVerb(BrowserVerb) override {}

@@ -1,10 +1,12 @@
 #include "app/App/AppEnvironment.h"
 
+#include "app/App/DeveloperActivity.h"
 #include "app/App/FirstHabitReporter.h"
 #include "app/App/FrontmostTracker.h"
 #include "app/App/Hooks.h"
 #include "app/App/Updater.h"
 #include "app/App/UtilityWindows.h"
+#include "app/Commands/CommandDiagnostics.h"
 #include "core/commands/CommandRegistry.h"
 #include "app/App/WorkflowOutcomes.h"
 #include "app/Tools/ShellJobs.h"
@@ -29,6 +31,9 @@ AppEnvironment::AppEnvironment(Paths paths, Preferences& preferences, Clock& clo
       m_frontmost(std::make_unique<FrontmostTracker>(windows, ownPid)), m_updater(std::make_unique<Updater>()),
       m_firstHabits(std::make_unique<UnrecordedFirstHabits>()),
       m_workflowOutcomes(std::make_unique<UnrecordedWorkflowOutcomes>()),
+      m_commandDiagnostics(std::make_unique<CommandDiagnostics>(clock, *m_workflowOutcomes)),
+      m_workflowTimings(std::make_unique<UnrecordedWorkflowTimings>()),
+      m_developerActivity(std::make_unique<DeveloperActivity>()),
       m_utilityWindows(std::make_unique<UtilityWindows>([this] { hidePalette(); }))
 {
     // Construction opens no database and writes no file.

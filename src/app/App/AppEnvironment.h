@@ -16,7 +16,9 @@ namespace pelko {
 
 class ActiveWindows;
 class Clock;
+class CommandDiagnostics;
 class CommandRegistry;
+class DeveloperActivity;
 class FirstHabitReporter;
 class FrontmostTracker;
 class NotificationCenter;
@@ -26,6 +28,7 @@ class StorageHealth;
 class Updater;
 class UtilityWindows;
 class WorkflowOutcomes;
+class WorkflowTimings;
 
 // The one shared environment: paths, the stores on the database, the front-app tracker and the
 // sources that later parts of the app plug in (the app index, script commands, snippets,
@@ -138,6 +141,11 @@ public:
     // (and say so in the log) until the onboarding and the usage totals exist.
     FirstHabitReporter& firstHabits() { return *m_firstHabits; }
     WorkflowOutcomes& workflowOutcomes() { return *m_workflowOutcomes; }
+    // This session's script-command attempts; "Run" attempts count in workflowOutcomes().
+    CommandDiagnostics& commandDiagnostics() { return *m_commandDiagnostics; }
+    WorkflowTimings& workflowTimings() { return *m_workflowTimings; }
+    // What the developer tools are running now (the script commands' processes).
+    DeveloperActivity& developerActivity() { return *m_developerActivity; }
     bool isBootstrapped() const { return m_bootstrapped; }
 
 private:
@@ -158,6 +166,9 @@ private:
     std::unique_ptr<Updater> m_updater;
     std::unique_ptr<FirstHabitReporter> m_firstHabits;
     std::unique_ptr<WorkflowOutcomes> m_workflowOutcomes;
+    std::unique_ptr<CommandDiagnostics> m_commandDiagnostics;
+    std::unique_ptr<WorkflowTimings> m_workflowTimings;
+    std::unique_ptr<DeveloperActivity> m_developerActivity;
     // Before the windows, so that the Shell Jobs window goes first.
     std::unique_ptr<ShellJobs> m_shellJobs;
     std::unique_ptr<UtilityWindows> m_utilityWindows;

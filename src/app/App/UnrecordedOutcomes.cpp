@@ -23,4 +23,11 @@ void UnrecordedWorkflowOutcomes::record(bool, double)
     qCInfo(pelkoLog, "Workflow outcomes are not recorded: this build has no usage totals to keep them");
 }
 
+void UnrecordedWorkflowTimings::record(Phase, double)
+{
+    if (std::exchange(m_logged, true))
+        return;
+    qCInfo(pelkoLog, "Workflow timings are not recorded: this build has no usage totals to keep them");
+}
+
 } // namespace pelko

@@ -21,4 +21,26 @@ private:
     bool m_logged = false;
 };
 
+// Where the durations of measured steps go, in milliseconds, for the locally kept workflow
+// timings. Until the usage totals exist, the running app hands in UnrecordedWorkflowTimings.
+class WorkflowTimings {
+public:
+    enum class Phase {
+        commandResults, // from a script command's list request to its rows being shown
+    };
+
+    virtual ~WorkflowTimings() = default;
+    virtual void record(Phase phase, double milliseconds) = 0;
+};
+
+// The running app's timings while there are no workflow totals: it says once in the log that
+// timings are not recorded, and stores nothing.
+class UnrecordedWorkflowTimings final : public WorkflowTimings {
+public:
+    void record(Phase phase, double milliseconds) override;
+
+private:
+    bool m_logged = false;
+};
+
 } // namespace pelko

@@ -4,6 +4,7 @@
 #include "platform/WindowFocus.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QVBoxLayout>
 

@@ -34,11 +34,13 @@ constexpr int kCardRowsShown = 12;
 
 // A mode that no keyword opens (the clipboard history, snippets) by its own name, any case;
 // modes with a payload and root are not named this way.
-std::optional<PaletteMode> headlessModeNamed(const QString& name)
+std::optional<PaletteMode> headlessModeNamed(const PaletteModel& model, const QString& name)
 {
-    for (int kind = PaletteMode::root + 1; kind < PaletteMode::kKindCount; ++kind)
-        if (PaletteMode::name(PaletteMode::Kind(kind)).compare(name, Qt::CaseInsensitive) == 0)
-            return PaletteMode(PaletteMode::Kind(kind));
+    for (int kind = PaletteMode::root + 1; kind < PaletteMode::kKindCount; ++kind) {
+        const auto named = PaletteMode::Kind(kind);
+        if (PaletteMode::name(named).compare(name, Qt::CaseInsensitive) == 0 && !model.keywordOpens(named))
+            return PaletteMode(named);
+    }
     return std::nullopt;
 }
 
@@ -209,12 +211,12 @@ void run(const Run& run, const QStringList& arguments)
                 }
             }
             if (!won)
-                won = headlessModeNamed(value);
+                won = headlessModeNamed(model, value);
             if (won) {
                 model.enter(PaletteMode::root, QString());
                 model.enter(*won, QString());
                 settle(model);
-                    if (g_interrupted)
+                if (g_interrupted)
                     break;
                 dump(run, QStringLiteral("mode ") + value);
             } else {

@@ -404,6 +404,15 @@ std::optional<std::pair<PaletteMode, QString>> PaletteModel::builtinKeyword(cons
     return std::nullopt;
 }
 
+bool PaletteModel::keywordOpens(PaletteMode::Kind kind) const
+{
+    if (kind == PaletteMode::apps || kind == PaletteMode::speedTest)
+        return true;
+    const Keywords keywords(m_env.prefs, m_env.builtinCache, m_env.synonyms);
+    const std::vector<Keywords::Pair> table = keywords.table();
+    return std::any_of(table.begin(), table.end(), [kind](const Keywords::Pair& pair) { return pair.mode.kind() == kind; });
+}
+
 // ---- query, refresh and delivery ------------------------------------------------------------------
 
 void PaletteModel::refresh()

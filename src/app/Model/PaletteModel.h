@@ -121,6 +121,8 @@ public:
     void suspend();
     // The mode a root query's leading word switches to, with the rest of the query.
     std::optional<std::pair<PaletteMode, QString>> builtinKeyword(const QString& query) const;
+    // Whether some keyword of the query field opens a mode of this kind.
+    bool keywordOpens(PaletteMode::Kind kind) const;
 
     // Query and rows.
     void refresh();

@@ -39,5 +39,21 @@
         <source>Choose an app’s desktop entry or a program.</source>
         <translation>Wähle den Desktop-Eintrag einer App oder ein Programm.</translation>
     </message>
+    <message>
+        <source>Last 20 script runs in this session. No query or environment is logged. Output is kept only in memory, limited to 8 KB per stream, and hidden by default.</source>
+        <translation>Die letzten 20 Skriptausführungen dieser Sitzung. Weder Suchanfrage noch Umgebung werden protokolliert. Die Ausgabe bleibt nur im Arbeitsspeicher, auf 8 KB je Datenstrom begrenzt, und ist standardmäßig verborgen.</translation>
+    </message>
+    <message>
+        <source>Reveal raw output (may contain sensitive information)</source>
+        <translation>Rohausgabe zeigen (kann vertrauliche Informationen enthalten)</translation>
+    </message>
+    <message>
+        <source>No commands recorded</source>
+        <translation>Keine Befehle aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Run a script, then return here to inspect its outcome.</source>
+        <translation>Führe ein Skript aus und kehre dann hierher zurück, um sein Ergebnis zu prüfen.</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,21 @@
         <source>Choose an app’s desktop entry or a program.</source>
         <translation>Elige la entrada de escritorio de una aplicación o un programa.</translation>
     </message>
+    <message>
+        <source>Last 20 script runs in this session. No query or environment is logged. Output is kept only in memory, limited to 8 KB per stream, and hidden by default.</source>
+        <translation>Las últimas 20 ejecuciones de scripts de esta sesión. No se registran ni la consulta ni el entorno. La salida se guarda solo en memoria, limitada a 8 KB por flujo, y está oculta de forma predeterminada.</translation>
+    </message>
+    <message>
+        <source>Reveal raw output (may contain sensitive information)</source>
+        <translation>Mostrar la salida sin procesar (puede contener información confidencial)</translation>
+    </message>
+    <message>
+        <source>No commands recorded</source>
+        <translation>No hay comandos registrados</translation>
+    </message>
+    <message>
+        <source>Run a script, then return here to inspect its outcome.</source>
+        <translation>Ejecuta un script y vuelve aquí para revisar su resultado.</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,21 @@
         <source>Choose an app’s desktop entry or a program.</source>
         <translation>Choisissez l’entrée de bureau d’une app ou un programme.</translation>
     </message>
+    <message>
+        <source>Last 20 script runs in this session. No query or environment is logged. Output is kept only in memory, limited to 8 KB per stream, and hidden by default.</source>
+        <translation>Les 20 dernières exécutions de scripts de cette session. Ni la requête ni l’environnement ne sont journalisés. La sortie reste uniquement en mémoire, limitée à 8 Ko par flux, et masquée par défaut.</translation>
+    </message>
+    <message>
+        <source>Reveal raw output (may contain sensitive information)</source>
+        <translation>Afficher la sortie brute (peut contenir des informations sensibles)</translation>
+    </message>
+    <message>
+        <source>No commands recorded</source>
+        <translation>Aucune commande enregistrée</translation>
+    </message>
+    <message>
+        <source>Run a script, then return here to inspect its outcome.</source>
+        <translation>Exécutez un script, puis revenez ici pour examiner son résultat.</translation>
+    </message>
 </context>
 </TS>

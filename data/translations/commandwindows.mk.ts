@@ -39,5 +39,21 @@
         <source>Choose an app’s desktop entry or a program.</source>
         <translation>Изберете запис на работна површина на апликација или програма.</translation>
     </message>
+    <message>
+        <source>Last 20 script runs in this session. No query or environment is logged. Output is kept only in memory, limited to 8 KB per stream, and hidden by default.</source>
+        <translation>Последните 20 извршувања на скрипти во оваа сесија. Не се бележат ни барањето ни околината. Излезот се чува само во меморијата, ограничен на 8 KB по тек, и е скриен стандардно.</translation>
+    </message>
+    <message>
+        <source>Reveal raw output (may contain sensitive information)</source>
+        <translation>Прикажи го суровиот излез (може да содржи чувствителни информации)</translation>
+    </message>
+    <message>
+        <source>No commands recorded</source>
+        <translation>Нема снимени команди</translation>
+    </message>
+    <message>
+        <source>Run a script, then return here to inspect its outcome.</source>
+        <translation>Извршете скрипта, потоа вратете се тука за да го прегледате исходот.</translation>
+    </message>
 </context>
 </TS>

@@ -38,11 +38,11 @@ bool AppFeatureServices::has(Capability capability)
     case Capability::quit: return bool(m_parts.quit);
     case Capability::shortcuts: return m_parts.apps && m_parts.apps->shortcuts().isAvailable();
     case Capability::settings: return bool(m_openSettings);
+    case Capability::commandDiagnostics: return m_parts.commandWindows != nullptr;
     case Capability::shellJobs: return m_parts.environment && m_parts.environment->shellJobs() && m_parts.windows;
     case Capability::windowPositions: return m_parts.windowSnapping != nullptr;
     // Subsystems this build does not have yet.
     case Capability::capture:
-    case Capability::commandDiagnostics:
     case Capability::newCommand:
     case Capability::browserVerbs:
     case Capability::onboarding:
@@ -114,6 +114,8 @@ void AppFeatureServices::showWindow(Window window)
         m_parts.workspace->showWindow();
     if (window == Window::shellJobs && has(Capability::shellJobs))
         m_parts.environment->shellJobs()->show();
+    if (window == Window::commandDiagnostics && m_parts.commandWindows)
+        m_parts.commandWindows->showDiagnostics();
 }
 
 void AppFeatureServices::showWindow(Window window, const ScriptCommand& command)

@@ -35,7 +35,7 @@ public:
         // Moves the window of the app the user came from; absent where other windows cannot be
         // reached (command-line mode).
         WindowSnapping* windowSnapping = nullptr;
-        // The script commands' windows; absent in command-line mode.
+        // The script commands' setup and diagnostics windows; absent in command-line mode.
         CommandWindows* commandWindows = nullptr;
         // Ends the app; empty where there is nothing to quit.
         std::function<void()> quit;

@@ -627,6 +627,8 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         commandWindows = &own<CommandWindows>(CommandWindows::Context{
             .windows = environment->utilityWindows(),
             .clock = m_context.clock,
+            .prefs = m_context.prefs,
+            .diagnostics = environment->commandDiagnostics(),
             .setupHooks = {.openPalette = [environment](const QString& query) { environment->showPalette(PaletteMode::root, query); },
                            .reveal = [desktop](const QString& path) { desktop->reveal(path); }},
             .choose = CommandSetupView::chooseWithDialog});

@@ -54,7 +54,13 @@ struct FakeDesktop : SearchDesktop {
     void reveal(const QString& path) override { calls.append("reveal " + path); }
     void openWith(const QString& app, const QString& file) override { calls.append("openWith " + app + " " + file); }
     bool canPaste() override { return paste; }
-    bool writeClipboard(const ClipboardEntry&) override { return entryAvailable; }
+    bool writeClipboard(const ClipboardEntry& entry) override
+    {
+        if (entryAvailable)
+            written.push_back(entry);
+        return entryAvailable;
+    }
+    std::vector<ClipboardEntry> written;
     void finishPaste() override { calls.append("paste"); }
     void deleteClipboard(qint64 id) override { calls.append("delete " + QString::number(id)); }
     bool confirm(const QString& title, const QString&, const QString&) override

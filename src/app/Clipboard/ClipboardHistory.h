@@ -35,7 +35,7 @@ public:
     // Whether the last search failed (its list is empty then, not the history).
     bool lastSearchFailed() const { return m_searchFailed; }
     bool setPinned(qint64 id, bool pinned) override;
-    std::optional<ClipboardEntry> entry(qint64 id);
+    std::optional<ClipboardEntry> entry(qint64 id) override;
 
     // Deletes with undo; false when the store failed (nothing changed then).
     bool deleteEntry(qint64 id);

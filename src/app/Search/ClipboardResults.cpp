@@ -1,5 +1,7 @@
 #include "app/Search/ClipboardResults.h"
 
+#include "core/clipboard/ClipboardStore.h"
+
 #include "app/Model/PrivacyMode.h"
 #include "app/Search/ClipboardFilter.h"
 #include "app/Search/SearchSources.h"
@@ -60,10 +62,13 @@ ItemIcon imageIcon(const QString& folder, const QString& fileName)
     return ItemIcon::symbol(QStringLiteral("photo"));
 }
 
-void writeBack(const SearchEnvironment& env, const ClipboardEntry& entry, bool paste)
+void writeBack(const SearchEnvironment& env, const ClipboardEntry& listed, bool paste)
 {
     SearchDesktop& ui = env.ui();
-    if (!ui.writeClipboard(entry)) {
+    // A long text is listed cut short; what goes back on the clipboard is the whole of it.
+    const bool cut = listed.kind == ClipboardEntry::Kind::text && listed.content.size() >= ClipboardStore::kListedTextLength;
+    const std::optional<ClipboardEntry> entry = cut ? env.clipboard().entry(listed.id) : std::optional(listed);
+    if (!entry || !ui.writeClipboard(*entry)) {
         ui.setStatus(Localization::string(QStringLiteral("The copied file or image is no longer available. Your clipboard was kept.")));
         return;
     }

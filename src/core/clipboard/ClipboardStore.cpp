@@ -107,6 +107,8 @@ ClipboardStore::ClipboardStore(std::shared_ptr<Database> database, int limit) : 
         m_db->execute(QStringLiteral("ALTER TABLE clipboard ADD COLUMN pinned INTEGER NOT NULL DEFAULT 0"));
     if (!has("ocr"))
         m_db->execute(QStringLiteral("ALTER TABLE clipboard ADD COLUMN ocr TEXT"));
+    // The list's order, so that a page of it is read without sorting (and so reading) every row.
+    m_db->execute(QStringLiteral("CREATE INDEX IF NOT EXISTS clipboard_listed ON clipboard(pinned DESC, created_at DESC)"));
 }
 
 QString ClipboardStore::hash(ClipboardEntry::Kind kind, const QByteArray& data)
@@ -196,9 +198,20 @@ std::vector<ClipboardEntry> ClipboardStore::pinned()
                        {}, readClipEntry);
 }
 
+// entryColumns() with a text's content cut to its listed length, so that a list of long texts
+// is not read (and converted) whole.
+const QString& clipListedColumns()
+{
+    static const QString columns =
+        QStringLiteral("id, kind, CASE WHEN kind = 'text' THEN substr(content, 1, %1) ELSE content END, preview, "
+                       "created_at, source_app, byte_count, pinned, ocr")
+            .arg(ClipboardStore::kListedTextLength);
+    return columns;
+}
+
 std::vector<ClipboardEntry> ClipboardStore::recent(int limit)
 {
-    return m_db->query(QStringLiteral("SELECT ") + entryColumns()
+    return m_db->query(QStringLiteral("SELECT ") + clipListedColumns()
                            + QStringLiteral(" FROM clipboard ORDER BY pinned DESC, created_at DESC LIMIT ?"),
                        {limit}, readClipEntry);
 }
@@ -209,7 +222,7 @@ std::vector<ClipboardEntry> ClipboardStore::search(const QString& query, int lim
     if (text.isEmpty())
         return recent(limit);
     const QString pattern = QLatin1Char('%') + clipLikeEscaped(text) + QLatin1Char('%');
-    return m_db->query(QStringLiteral("SELECT ") + entryColumns()
+    return m_db->query(QStringLiteral("SELECT ") + clipListedColumns()
                            + QStringLiteral(" FROM clipboard WHERE preview LIKE ? ESCAPE '\\' OR (kind = 'text' AND "
                                             "content LIKE ? ESCAPE '\\') OR (ocr IS NOT NULL AND ocr LIKE ? ESCAPE "
                                             "'\\') ORDER BY pinned DESC, created_at DESC LIMIT ?"),

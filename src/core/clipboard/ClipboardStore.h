@@ -35,6 +35,9 @@ public:
 
     static constexpr int kPreviewLength = 500;
     static constexpr int kImageTextLength = 4000;
+    // How much of a text recent() and search() give: enough for a row and its filters; entry()
+    // gives the whole text.
+    static constexpr int kListedTextLength = 2048;
 
     // Creates the table and its index and adds the columns an older table lacks. No trim yet.
     ClipboardStore(std::shared_ptr<Database> database, int limit);
@@ -55,9 +58,11 @@ public:
     // Pinned entries first, each group newest first.
     std::vector<ClipboardEntry> all();
     std::vector<ClipboardEntry> pinned();
+    // The newest `limit` as all() orders them, a text's content cut to kListedTextLength.
     std::vector<ClipboardEntry> recent(int limit);
     // A case-insensitive (ASCII) substring match on the preview, a text's whole content and an
-    // image's recognised text, ordered as all(); a blank query gives recent(limit).
+    // image's recognised text, ordered as all(); a blank query gives recent(limit). As with
+    // recent(), a text's content is cut to kListedTextLength.
     std::vector<ClipboardEntry> search(const QString& query, int limit);
     std::optional<ClipboardEntry> entry(qint64 id);
     qint64 count();

@@ -1,11 +1,15 @@
 #include "SearchFixture.h"
 
 #include "support/TestEnvironment.h"
+#include "app/Clipboard/ClipboardHistory.h"
 #include "app/Search/ClipboardFilter.h"
 #include "app/Search/ClipboardResults.h"
 #include "app/Search/RootSearch.h"
 #include "app/Search/ScriptResults.h"
 #include "app/Search/SnippetResults.h"
+#include "core/clipboard/ClipboardStore.h"
+#include "core/storage/AppStores.h"
+#include "core/util/ManualScheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +146,52 @@ TEST(ClipboardResults, RowsShowEachKind)
     EXPECT_EQ(w.clipboard.pinChanges, (std::vector<std::pair<qint64, bool>>{{9, true}}));
     EXPECT_EQ(w.desktop.calls.last(), "enter clipboard:");
     EXPECT_EQ(ClipboardResults::pinAction({.id = 9, .pinned = true}, w.env).title, "Unpin");
+}
+
+// The history lists a long text by its first part only, and pastes or copies all of it.
+TEST(ClipboardResults, ALongTextIsListedCutShortAndWrittenBackWhole)
+{
+    SearchWorld w;
+    ManualScheduler scheduler{&w.clock};
+    AppStores stores = AppStores::open(QStringLiteral(":memory:"), true, w.prefs, w.clock);
+    ClipboardHistory history(w.clock, scheduler, QString());
+    history.attach(stores.clipboard);
+    w.env.sources.clipboard = &history;
+    const QString log = QStringLiteral("log start ") + QString(100 * 1024, QLatin1Char('x')) + QStringLiteral(" log end");
+    const QString note = QStringLiteral("short note");
+    const qint64 logId = stores.clipboard->insert(ClipboardEntry::Kind::text, log, log.left(500), log.toUtf8(),
+                                                  std::nullopt, log.size(), w.clock.now().addSecs(-5));
+    stores.clipboard->insert(ClipboardEntry::Kind::text, note, note, note.toUtf8(), std::nullopt, note.size(), w.clock.now());
+
+    struct Case {
+        const char* query;
+        size_t row; // of the long text
+    };
+    const Case cases[] = {{"", 1}, {"log start", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        const std::vector<ClipboardEntry> listed = *history.search(QString::fromUtf8(c.query), 80);
+        ASSERT_GT(listed.size(), c.row);
+        EXPECT_EQ(listed[c.row].id, logId);
+        EXPECT_EQ(listed[c.row].content.size(), ClipboardStore::kListedTextLength);
+        const std::vector<ResultItem> rows = ClipboardResults::results(QString::fromUtf8(c.query), w.env);
+        ASSERT_GT(rows.size(), c.row);
+        w.desktop.written.clear();
+        rows[c.row].action();
+        rows[c.row].alternateAction();
+        ASSERT_EQ(w.desktop.written.size(), 2u);
+        EXPECT_EQ(w.desktop.written[0].content, log);
+        EXPECT_EQ(w.desktop.written[1].content, log);
+    }
+
+    // Gone by the time it is pasted: the clipboard is left as it was, and the user is told.
+    const std::vector<ResultItem> rows = ClipboardResults::results(QStringLiteral("log start"), w.env);
+    ASSERT_FALSE(rows.empty());
+    stores.clipboard->deleteEntry(logId);
+    w.desktop.written.clear();
+    rows.front().action();
+    EXPECT_TRUE(w.desktop.written.empty());
+    EXPECT_EQ(w.desktop.status.value_or(""), "The copied file or image is no longer available. Your clipboard was kept.");
 }
 
 TEST(SnippetResults, OrdersMatchesAndFillsFields)

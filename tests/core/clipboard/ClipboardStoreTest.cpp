@@ -231,6 +231,8 @@ TEST(ClipboardStore, KeepsTextsWholeAndPreviewsShort)
     const std::vector<ClipboardEntry> needle = f.store.search(QStringLiteral("needle"), 5);
     ASSERT_EQ(needle.size(), 1u);
     EXPECT_EQ(needle.front().id, large);
+    // Found past the part a list gets, which is all a list reads.
+    EXPECT_EQ(needle.front().content, big.left(ClipboardStore::kListedTextLength));
     const std::vector<ClipboardEntry> before = f.store.search(QStringLiteral("before"), 5);
     ASSERT_EQ(before.size(), 1u);
     EXPECT_EQ(before.front().id, nul);

@@ -6,7 +6,7 @@
 #include "core/prefs/Preferences.h"
 #include "core/storage/UsageStore.h"
 #include "core/util/Clock.h"
-#include "platform/IconLookup.h"
+#include "platform/IconCache.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -31,7 +31,20 @@ QSet<QString> storedSet(const Preferences& prefs, const char* key)
 
 } // namespace
 
-LaunchpadWindow::LaunchpadWindow(AppServices& services, IconLookup* icons) : m_services(services), m_icons(icons) {}
+LaunchpadWindow::LaunchpadWindow(AppServices& services, IconLookup* icons) : m_services(services)
+{
+    if (!icons)
+        return;
+    m_icons = std::make_unique<IconCache>(*icons);
+    // A cell shows the placeholder until its app's icon has been read.
+    connect(m_icons.get(), &IconCache::iconReady, this, [this](const QString& path) {
+        if (!m_grid)
+            return;
+        for (int i = 0; i < m_grid->count(); ++i)
+            if (QListWidgetItem* item = m_grid->item(i); item->toolTip() == path)
+                item->setIcon(m_icons->icon(path));
+    });
+}
 
 LaunchpadWindow::~LaunchpadWindow()
 {
@@ -186,7 +199,7 @@ void LaunchpadWindow::reload(const QString& filter)
         item->setToolTip(entry.path);
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (m_icons)
-            item->setIcon(m_icons->fileIcon(entry.path));
+            item->setIcon(m_icons->icon(entry.path));
     }
 }
 

@@ -8,11 +8,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 namespace pelko {
 
 class AppServices;
+class IconCache;
 class IconLookup;
 
 // The app grid: a resizable window titled "Apps" with a filter field, a three-way sort control
@@ -46,7 +48,7 @@ private:
     void filterChanged();
 
     AppServices& m_services;
-    IconLookup* m_icons;
+    std::unique_ptr<IconCache> m_icons; // absent without a lookup
     QPointer<QWidget> m_panel;
     QPointer<QLineEdit> m_field;
     QPointer<QListWidget> m_grid;

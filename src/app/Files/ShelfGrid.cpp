@@ -14,6 +14,13 @@ namespace pelko {
 ShelfListModel::ShelfListModel(ShelfItems& items, IconCache* icons, QObject* parent)
     : QAbstractListModel(parent), m_items(items), m_icons(icons)
 {
+    if (!m_icons)
+        return;
+    connect(m_icons, &IconCache::iconReady, this, [this](const QString& path) {
+        const int row = int(m_items.paths().indexOf(path));
+        if (row >= 0)
+            emit dataChanged(index(row), index(row), {Qt::DecorationRole});
+    });
 }
 
 void ShelfListModel::reload()

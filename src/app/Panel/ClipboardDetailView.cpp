@@ -120,7 +120,7 @@ ClipboardDetailView::ClipboardDetailView(const ClipboardEntry& entry, const Sear
     row->setSpacing(8);
     if (const QString path = appPath(); !path.isEmpty()) {
         auto* icon = new QLabel(header);
-        icon->setPixmap(m_icons.icon(path).pixmap(20, 20));
+        m_icons.follow(path, icon, [icon](const QIcon& picture) { icon->setPixmap(picture.pixmap(20, 20)); });
         row->addWidget(icon);
     }
     auto* lines = new QVBoxLayout;
@@ -341,7 +341,7 @@ QWidget* ClipboardDetailView::filesContents()
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(6);
         auto* icon = new QLabel(row);
-        icon->setPixmap(m_icons.icon(path).pixmap(16, 16));
+        m_icons.follow(path, icon, [icon](const QIcon& picture) { icon->setPixmap(picture.pixmap(16, 16)); });
         line->addWidget(icon);
         auto* name = new QLabel(row);
         name->setFont(PaletteStyle::font(PaletteStyle::Typeface::system, kCaption, QFont::Normal));

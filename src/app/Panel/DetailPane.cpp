@@ -49,6 +49,13 @@ DetailPane::DetailPane(PaletteModel& model, IconCache& icons, QWidget* parent)
             || field == PaletteModel::Field::mode)
             update();
     });
+    // The screen-time view is built with its app's icon: built again once that icon is in.
+    connect(&icons, &IconCache::iconReady, this, [this](const QString& path) {
+        if (m_kind == Kind::usage && path == m_usageIcon) {
+            m_identity.reset();
+            update();
+        }
+    });
     update();
 }
 
@@ -120,7 +127,7 @@ QWidget* DetailPane::fileView(const QString& path)
     layout->setSpacing(6);
     const QFileInfo info(path);
     auto* icon = new QLabel(view);
-    icon->setPixmap(m_icons.icon(path).pixmap(64, 64));
+    m_icons.follow(path, icon, [icon](const QIcon& picture) { icon->setPixmap(picture.pixmap(64, 64)); });
     icon->setAlignment(Qt::AlignCenter);
     auto* name = new QLabel(info.fileName(), view);
     name->setTextFormat(Qt::PlainText);
@@ -152,6 +159,7 @@ QIcon DetailPane::appIcon(const std::optional<QString>& desktopId)
     if (!desktopId || desktopId->isEmpty())
         return {};
     const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, *desktopId + QStringLiteral(".desktop"));
+    m_usageIcon = file;
     return file.isEmpty() ? QIcon() : m_icons.icon(file);
 }
 

@@ -64,6 +64,7 @@ private:
     QWidget* m_view = nullptr;
     Kind m_kind = Kind::placeholder;
     std::optional<QString> m_identity;
+    QString m_usageIcon; // the app file whose icon the screen-time view shows
 };
 
 } // namespace pelko

@@ -60,7 +60,11 @@ void PreviewWindow::load(const QString& path)
     const QFileInfo info(path);
     m_title->setText(info.fileName());
     setWindowTitle(info.fileName());
-    setWindowIcon(m_icons.icon(path));
+    m_path = path;
+    m_icons.follow(path, this, [this, path](const QIcon& icon) {
+        if (m_path == path)
+            setWindowIcon(icon);
+    });
 
     QImageReader reader(path);
     if (info.isFile() && reader.canRead()) {

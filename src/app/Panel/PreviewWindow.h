@@ -38,6 +38,7 @@ private:
     void load(const QString& path);
 
     IconCache& m_icons;
+    QString m_path; // the file shown
     QLabel* m_title = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_image = nullptr;

@@ -6,6 +6,7 @@
 #include "app/Panel/ViewActions.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
+#include "platform/IconCache.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +23,8 @@ ResultList::ResultList(PaletteModel& model, Preferences& prefs, IconCache& icons
 {
     installResultListAccessibility();
     m_delegate = std::make_unique<ResultDelegate>(m_rows, icons);
+    // File rows draw a placeholder until their icon has been read.
+    connect(&icons, &IconCache::iconReady, viewport(), [this] { viewport()->update(); });
     m_delegate->setLook(RowLook::fromPreferences(prefs, palette()));
     setModel(&m_rows);
     setItemDelegate(m_delegate.get());

@@ -27,24 +27,40 @@ QString desktopEntryIcon(const QString& path)
 
 } // namespace
 
-QIcon ThemeIconLookup::fileIcon(const QString& path)
+FileIconSource ThemeIconLookup::sourceOf(const QString& path)
 {
     const QFileInfo info(path);
     if (path.endsWith(QLatin1String(".desktop")) && info.isFile()) {
+        FileIconSource source{.picture = {}, .themeNames = {}, .fallbackResource = QStringLiteral(":/icons/symbol-app.svg")};
         const QString icon = desktopEntryIcon(path);
         if (icon.startsWith(QLatin1Char('/')) && QFileInfo::exists(icon))
-            return QIcon(icon);
-        if (!icon.isEmpty() && QIcon::hasThemeIcon(icon))
-            return QIcon::fromTheme(icon);
-        return themeIcon(QStringLiteral("application-x-executable"), QStringLiteral(":/icons/symbol-app.svg"));
+            source.picture = icon;
+        else if (!icon.isEmpty() && !icon.startsWith(QLatin1Char('/')))
+            source.themeNames << icon;
+        source.themeNames << QStringLiteral("application-x-executable");
+        return source;
     }
     if (info.isDir())
-        return themeIcon(QStringLiteral("folder"), QStringLiteral(":/icons/symbol-folder.svg"));
-    static const QMimeDatabase mimes;
+        return {.picture = {}, .themeNames = {QStringLiteral("folder")}, .fallbackResource = QStringLiteral(":/icons/symbol-folder.svg")};
+    const QMimeDatabase mimes;
     const QMimeType type = info.exists() ? mimes.mimeTypeForFile(info) : mimes.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
-    if (QIcon::hasThemeIcon(type.iconName()))
-        return QIcon::fromTheme(type.iconName());
-    return themeIcon(type.genericIconName(), QStringLiteral(":/icons/symbol-document.svg"));
+    return {.picture = {}, .themeNames = {type.iconName(), type.genericIconName()},
+            .fallbackResource = QStringLiteral(":/icons/symbol-document.svg")};
+}
+
+std::function<FileIconSource()> ThemeIconLookup::fileIconReader(const QString& path) const
+{
+    return [path] { return sourceOf(path); };
+}
+
+QIcon ThemeIconLookup::fileIcon(const FileIconSource& source)
+{
+    if (!source.picture.isEmpty())
+        return QIcon(source.picture);
+    for (const QString& name : source.themeNames)
+        if (!name.isEmpty() && QIcon::hasThemeIcon(name))
+            return QIcon::fromTheme(name);
+    return QIcon(source.fallbackResource);
 }
 
 QIcon ThemeIconLookup::themeIcon(const QString& name, const QString& fallbackResource)

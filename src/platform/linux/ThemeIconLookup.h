@@ -8,8 +8,12 @@ namespace pelko {
 // icon for other files, and QIcon::fromTheme with the bundled picture as fallback for names.
 class ThemeIconLookup final : public IconLookup {
 public:
-    QIcon fileIcon(const QString& path) override;
+    std::function<FileIconSource()> fileIconReader(const QString& path) const override;
+    QIcon fileIcon(const FileIconSource& source) override;
     QIcon themeIcon(const QString& name, const QString& fallbackResource) override;
+
+    // What the icon of `path` is drawn from, read from the file system; safe on any thread.
+    static FileIconSource sourceOf(const QString& path);
 };
 
 } // namespace pelko

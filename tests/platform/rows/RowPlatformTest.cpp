@@ -2,6 +2,8 @@
 #include "platform/SymbolIcons.h"
 #include "platform/Terminals.h"
 #include "platform/fake/FakeIconLookup.h"
+#include "platform/linux/ThemeIconLookup.h"
+#include "support/EventWait.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -12,18 +14,30 @@
 
 namespace pelko {
 
+namespace {
+
+// Asks for the icon of `path` and waits until the background read has put it in the cache.
+QIcon readIconWhenIn(IconCache& cache, const QString& path)
+{
+    cache.icon(path);
+    EXPECT_TRUE(test::processEventsUntil([&] { return !cache.isPending(path); }, 5000)) << path.toStdString();
+    return cache.icon(path);
+}
+
+} // namespace
+
 TEST(IconCache, FetchesOncePerPathAndDropsTheLeastRecentlyUsed)
 {
     FakeIconLookup lookup;
     IconCache cache(lookup, 2);
-    const QIcon a = cache.icon("/a");
+    const QIcon a = readIconWhenIn(cache, "/a");
     EXPECT_EQ(cache.icon("/a").cacheKey(), a.cacheKey());
-    cache.icon("/b");
+    readIconWhenIn(cache, "/b");
     cache.icon("/a"); // /a is now the most recent, so /b goes first
-    cache.icon("/c");
+    readIconWhenIn(cache, "/c");
     EXPECT_EQ(cache.size(), 2u);
     cache.icon("/a");
-    cache.icon("/b");
+    readIconWhenIn(cache, "/b");
     EXPECT_EQ(lookup.fileCalls, (QStringList{"/a", "/b", "/c", "/b"}));
 
     // Symbols go through the one table to a theme name with a bundled fallback that exists.
@@ -32,6 +46,75 @@ TEST(IconCache, FetchesOncePerPathAndDropsTheLeastRecentlyUsed)
     EXPECT_EQ(lookup.themeCalls, (QStringList{"utilities-terminal|:/icons/symbol-terminal.svg", "dialog-question|:/icons/symbol-generic.svg"}));
     for (const char* symbol : {"terminal", "folder", "gearshape", "rectangle.split.3x1", "eye.slash", "no.such.symbol"})
         EXPECT_TRUE(QFile::exists(SymbolIcons::lookup(symbol).fallbackResource)) << symbol;
+}
+
+// A slow file system never holds up the caller: the placeholder comes at once, the read happens
+// once however often the path is asked for, and whoever follows the path gets the real icon.
+TEST(IconCache, AnswersAPlaceholderWhileTheFileIsReadInTheBackground)
+{
+    FakeIconLookup lookup;
+    lookup.slowReads->store(true);
+    IconCache cache(lookup);
+    QStringList ready;
+    QObject::connect(&cache, &IconCache::iconReady, [&](const QString& path) { ready << path; });
+    QObject receiver;
+    std::vector<qint64> followed;
+    cache.follow("/net/slow.txt", &receiver, [&](const QIcon& icon) { followed.push_back(icon.cacheKey()); });
+    const QIcon placeholder = cache.icon("/net/slow.txt");
+    EXPECT_FALSE(placeholder.isNull());
+    EXPECT_TRUE(cache.isPending("/net/slow.txt"));
+    EXPECT_EQ(followed, std::vector<qint64>{placeholder.cacheKey()});
+    EXPECT_TRUE(lookup.drawn.isEmpty());
+
+    lookup.slowReads->store(false);
+    ASSERT_TRUE(test::processEventsUntil([&] { return !ready.isEmpty(); }, 5000));
+    const QIcon real = cache.icon("/net/slow.txt");
+    EXPECT_NE(real.cacheKey(), placeholder.cacheKey());
+    EXPECT_EQ(ready, QStringList{"/net/slow.txt"});
+    EXPECT_EQ(lookup.fileCalls, QStringList{"/net/slow.txt"});
+    EXPECT_EQ(lookup.drawn, QStringList{"/net/slow.txt"});
+    EXPECT_EQ(followed, (std::vector<qint64>{placeholder.cacheKey(), real.cacheKey()}));
+}
+
+// A cache that goes away while a read runs drops its answer.
+TEST(IconCache, AReadThatOutlivesItsCacheIsDropped)
+{
+    FakeIconLookup lookup;
+    lookup.slowReads->store(true);
+    auto cache = std::make_unique<IconCache>(lookup);
+    cache->icon("/net/slow.txt");
+    cache.reset();
+    lookup.slowReads->store(false);
+    test::processEventsUntil([] { return false; }, 200);
+    EXPECT_TRUE(lookup.drawn.isEmpty());
+}
+
+TEST(ThemeIconLookup, ReadsWhatAFilesIconIsDrawnFrom)
+{
+    test::TempDir dir;
+    test::writeFile(dir.file("picture.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    test::writeFile(dir.file("own.desktop"), "[Desktop Entry]\nName=Own\nIcon=" + dir.file("picture.svg").toUtf8() + "\n");
+    test::writeFile(dir.file("named.desktop"), "[Desktop Entry]\nName=Named\nIcon=org.example.Named\n[Desktop Action x]\nIcon=other\n");
+    test::writeFile(dir.file("gone.desktop"), "[Desktop Entry]\nName=Gone\nIcon=/no/such/picture.png\n");
+    test::writeFile(dir.file("notes.txt"), "plain words\n");
+    QDir().mkpath(dir.file("folder"));
+    struct Case {
+        QString path;
+        FileIconSource source;
+    };
+    const Case cases[] = {
+        {dir.file("own.desktop"), {dir.file("picture.svg"), {"application-x-executable"}, ":/icons/symbol-app.svg"}},
+        {dir.file("named.desktop"), {{}, {"org.example.Named", "application-x-executable"}, ":/icons/symbol-app.svg"}},
+        {dir.file("gone.desktop"), {{}, {"application-x-executable"}, ":/icons/symbol-app.svg"}},
+        {dir.file("folder"), {{}, {"folder"}, ":/icons/symbol-folder.svg"}},
+        {dir.file("notes.txt"), {{}, {"text-plain", "text-x-generic"}, ":/icons/symbol-document.svg"}},
+        {dir.file("missing.txt"), {{}, {"text-plain", "text-x-generic"}, ":/icons/symbol-document.svg"}}, // by its name
+    };
+    ThemeIconLookup lookup;
+    for (const Case& c : cases) {
+        EXPECT_EQ(lookup.fileIconReader(c.path)(), c.source) << c.path.toStdString();
+        EXPECT_FALSE(lookup.fileIcon(c.source).isNull()) << c.path.toStdString();
+    }
 }
 
 TEST(Terminals, ChoosesAnInstalledTerminalAndBuildsArgumentLists)

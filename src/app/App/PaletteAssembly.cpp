@@ -443,10 +443,7 @@ PaletteAssembly::PaletteAssembly(Context context)
     BuiltinCommands::Services builtinServices;
     builtinServices.palette = m_model.get();
     builtinServices.open = [&runner](const QString& target) { openWithSystem(runner, target); };
-    builtinServices.spawnDetached = [&runner](const QStringList& arguments) {
-        if (!arguments.isEmpty())
-            runner.spawnDetached(DetachedRequest{.program = arguments.first(), .arguments = arguments.mid(1), .environment = {}, .directory = {}});
-    };
+    builtinServices.runInTerminal = [this](const QStringList& command) { return m_runInTerminal(command); };
     builtinServices.synonyms = synonyms;
     // The SSH hosts of ~/.ssh/config, read off the main thread. The command-line mode answers one
     // query and leaves, so it reads them before its query instead.
@@ -556,6 +553,10 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .wallpaper = own<DesktopWallpaper>(m_context.runner, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
         .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(), .activity = &fileSource.activity(),
         .runningApps = apps.index().runningApps()});
+    m_runInTerminal = [this, &startup, running = apps.index().runningApps()](const QStringList& command) {
+        return FileTransforms::startTerminal(m_context.runner, startup, m_context.prefs, homeFolder(), running, {}, command)
+            .statusText();
+    };
     fileSource.useTransforms({.extraActions = [&transforms](const QString& path) { return transforms.extraActions(path); },
                               .openInTerminal = [&transforms](const QString& folder) { transforms.openInTerminal(folder); },
                               .mergePdfs = [&transforms](const QStringList& paths, std::function<void(const PathOrError&)> done) {

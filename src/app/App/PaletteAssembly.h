@@ -173,6 +173,8 @@ private:
     std::unique_ptr<AppFeatureServices> m_features;
     std::unique_ptr<BuiltinCommands> m_builtins;
     std::unique_ptr<BuiltinTableSource> m_builtinSource;
+    // The SSH rows' terminal start; plugSources() fills it once the startup notification is there.
+    std::function<std::optional<QString>(const QStringList& command)> m_runInTerminal;
 };
 
 } // namespace pelko

@@ -273,26 +273,32 @@ void FileTransforms::openInTerminal(const QString& folder)
     m_context.desktop.hidePalette();
     const TerminalStart start =
         startTerminal(m_context.runner, m_context.startup, m_context.prefs, folder, m_context.runningApps);
-    switch (start.outcome) {
-    case TerminalStart::Outcome::started:
-        break;
-    case TerminalStart::Outcome::noTerminal:
-        m_context.desktop.setStatus(Localization::string(QStringLiteral("No terminal emulator was found.")));
-        break;
-    case TerminalStart::Outcome::failed:
-        m_context.desktop.setStatus(start.failure);
-        break;
+    if (const std::optional<QString> status = start.statusText())
+        m_context.desktop.setStatus(*status);
+}
+
+std::optional<QString> FileTransforms::TerminalStart::statusText() const
+{
+    switch (outcome) {
+    case Outcome::started:
+        return std::nullopt;
+    case Outcome::noTerminal:
+        return Localization::string(QStringLiteral("No terminal emulator was found."));
+    case Outcome::failed:
+        return failure;
     }
+    return failure;
 }
 
 FileTransforms::TerminalStart FileTransforms::startTerminal(ProcessRunner& runner, StartupNotification& startup,
                                                             Preferences& prefs, const QString& folder,
                                                             RunningApps* running,
-                                                            const std::function<bool(const QString&)>& installed)
+                                                            const std::function<bool(const QString&)>& installed,
+                                                            const QStringList& command)
 {
     const std::optional<QString> token = startup.begin(StartupNotification::Launch{
         .name = Localization::string(QStringLiteral("Terminal")), .icon = {}, .binary = {}, .desktopEntry = {}, .wmClass = {}});
-    const std::optional<DetachedRequest> request = terminalRequest(prefs, folder, running, installed, token.value_or(QString()));
+    const std::optional<DetachedRequest> request = terminalRequest(prefs, folder, running, installed, token.value_or(QString()), command);
     if (!request) {
         if (token)
             startup.cancel(*token);
@@ -339,10 +345,10 @@ std::optional<TerminalEmulator> FileTransforms::terminalApp(Preferences& prefs, 
 std::optional<DetachedRequest> FileTransforms::terminalRequest(Preferences& prefs, const QString& folder,
                                                              RunningApps* running,
                                                              const std::function<bool(const QString&)>& installed,
-                                                             const QString& token)
+                                                             const QString& token, const QStringList& command)
 {
     const QString preferred = prefs.stringValue(ProjectWorkspace::kTerminalKey).value_or(QString());
-    if (preferred.endsWith(QLatin1String(".desktop")) && QFileInfo::exists(preferred)
+    if (command.isEmpty() && preferred.endsWith(QLatin1String(".desktop")) && QFileInfo::exists(preferred)
         && Terminals::byDesktopId(QFileInfo(preferred).fileName()) == nullptr) {
         if (std::optional<DetachedRequest> own = ProjectLaunch::desktopTerminalRequest(preferred, folder, token))
             return own;
@@ -350,14 +356,14 @@ std::optional<DetachedRequest> FileTransforms::terminalRequest(Preferences& pref
     const std::optional<TerminalEmulator> terminal = terminalApp(prefs, running, installed);
     if (!terminal)
         return std::nullopt;
-    return terminalInFolder(*terminal, folder, token);
+    return terminalInFolder(*terminal, folder, token, command);
 }
 
 DetachedRequest FileTransforms::terminalInFolder(const TerminalEmulator& terminal, const QString& folder,
-                                                 const QString& token)
+                                                 const QString& token, const QStringList& command)
 {
     return DetachedRequest{.program = terminal.executable,
-                           .arguments = {},
+                           .arguments = command.isEmpty() ? QStringList() : terminal.commandPrefix + command,
                            .environment = AppLauncher::launchEnvironment(token.isEmpty() ? std::nullopt
                                                                                          : std::optional<QString>(token)),
                            .directory = standardised(folder)};

@@ -91,27 +91,34 @@ public:
     static std::optional<TerminalEmulator> terminalApp(Preferences& prefs, RunningApps* running = nullptr,
                                                        const std::function<bool(const QString&)>& installed = {});
     // The start of that terminal in `folder` (its working folder; the terminal starts the user's
-    // shell there), except that a preferred desktop entry the terminal table does not know starts
-    // by its own Exec line, with `token` as its startup-notification id. None when no terminal is
-    // installed. Every terminal a folder opens in comes from here.
+    // shell there, or runs `command` when one is given), except that a preferred desktop entry the
+    // terminal table does not know starts by its own Exec line, with `token` as its
+    // startup-notification id; such an entry cannot be handed a command, so a command runs in the
+    // terminal terminalApp() finds instead. None when no terminal is installed. Every terminal the
+    // palette opens comes from here.
     static std::optional<DetachedRequest> terminalRequest(Preferences& prefs, const QString& folder,
                                                           RunningApps* running = nullptr,
                                                           const std::function<bool(const QString&)>& installed = {},
-                                                          const QString& token = {});
-    // The terminal started with `folder` as its working folder; `token` as in terminalRequest().
+                                                          const QString& token = {}, const QStringList& command = {});
+    // The terminal started with `folder` as its working folder, running `command` when it is not
+    // empty; `token` as in terminalRequest().
     static DetachedRequest terminalInFolder(const TerminalEmulator& terminal, const QString& folder,
-                                            const QString& token = {});
+                                            const QString& token = {}, const QStringList& command = {});
     // What startTerminal() did; `failure` is the runner's reason when the start failed.
     struct TerminalStart {
         enum class Outcome { started, noTerminal, failed } outcome = Outcome::noTerminal;
         QString failure;
+
+        // What the status line says about it: none when the terminal started.
+        std::optional<QString> statusText() const;
     };
-    // Every terminal a folder opens in starts here: announced to the desktop first (so that its
-    // window comes to the front), then started by terminalRequest() with the announcement's id;
-    // the announcement is withdrawn when nothing started.
+    // Every terminal the palette opens starts here (a folder's, an SSH host's): announced to the
+    // desktop first (so that its window comes to the front), then started by terminalRequest()
+    // with the announcement's id and `command`; the announcement is withdrawn when nothing started.
     static TerminalStart startTerminal(ProcessRunner& runner, StartupNotification& startup, Preferences& prefs,
                                        const QString& folder, RunningApps* running = nullptr,
-                                       const std::function<bool(const QString&)>& installed = {});
+                                       const std::function<bool(const QString&)>& installed = {},
+                                       const QStringList& command = {});
     // The name a terminal is shown with: its desktop entry's Name, else its executable's name.
     static QString displayName(const TerminalEmulator& terminal);
 

@@ -650,15 +650,11 @@ void BuiltinCommands::sshHosts(std::vector<Builtin>& out)
         out.push_back({"ssh." + host.name, Localization::string("SSH to %1").arg(host.name),
                        QStringLiteral("ssh ") + host.name + QStringLiteral(" · ") + target + QStringLiteral(" · opens in the terminal"),
                        "terminal", {"ssh", host.name.toLower()}, run([this, command = *command] {
+                           if (!m_services.runInTerminal)
+                               return unavailable(Localization::string("Terminal"));
                            hide();
-                           const QString preferred = m_services.preferredTerminal ? m_services.preferredTerminal() : QString();
-                           const std::optional<TerminalEmulator> terminal = Terminals::choose(preferred);
-                           if (!terminal) {
-                               report(Localization::string("No terminal emulator was found."));
-                               return;
-                           }
-                           if (m_services.spawnDetached)
-                               m_services.spawnDetached(Terminals::launchArguments(*terminal, command));
+                           if (const std::optional<QString> failure = m_services.runInTerminal(command))
+                               report(*failure);
                        })});
     }
 }

@@ -55,12 +55,12 @@ public:
         SlowInputsCache* slowInputs = nullptr;
         // Opens a file or address with its default app (xdg-open, detached).
         std::function<void(const QString& target)> open;
-        // Starts a program with its arguments, detached (the terminal of SSH rows).
-        std::function<void(const QStringList& arguments)> spawnDetached;
+        // Opens `command` (an argument list) in the user's terminal, announced to the desktop so
+        // that its window comes to the front (the SSH rows); none when it started, else the
+        // status text that says why not.
+        std::function<std::optional<QString>(const QStringList& command)> runInTerminal;
         // The palette language's extra words for a command or mode id.
         std::function<QStringList(const QString& key)> synonyms;
-        // The user's terminal (desktop-file id); empty for the system's default.
-        std::function<QString()> preferredTerminal;
     };
 
     BuiltinCommands(Preferences& prefs, BuiltinCommandsCache& cache, Clock& clock, Paths paths, Services services,

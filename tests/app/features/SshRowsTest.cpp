@@ -5,10 +5,13 @@
 #include "app/Model/PaletteModel.h"
 #include "app/Search/SearchSources.h"
 #include "core/search/BuiltinCommandsCache.h"
+#include "core/process/ScriptRunner.h"
+#include "platform/fake/FakeStartupNotification.h"
 #include "support/EventWait.h"
 #include "support/PaletteParts.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -68,6 +71,66 @@ TEST_F(SshRows, TheAppGathersTheHostsInTheBackgroundAndShowsThemOnceRead)
     EXPECT_EQ(table.find(QStringLiteral("ssh.box"))->subtitle, QStringLiteral("ssh box · ana@first.example · opens in the terminal"));
     ASSERT_NE(table.find(QStringLiteral("ssh.bare")), nullptr);
     EXPECT_EQ(table.find(QStringLiteral("ssh.bare"))->subtitle, QStringLiteral("ssh bare · bob@second.example · opens in the terminal"));
+    palette->model().suspend();
+}
+
+// An SSH row starts the user's terminal like every terminal the palette opens: announced to the
+// desktop first, with the announcement's id in DESKTOP_STARTUP_ID so that its window comes to the
+// front, and the announcement withdrawn when the terminal did not start.
+TEST_F(SshRows, TheTerminalOfAHostIsAnnouncedToTheDesktop)
+{
+    test::TempDir bin;
+    test::writeFile(bin.file("my-terminal"), "#!/bin/sh\n");
+    QFile::setPermissions(bin.file("my-terminal"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    prefs.setString(QStringLiteral("preferredTerminalPath"), bin.file("my-terminal"));
+    FakeStartupNotification startup;
+    auto palette = std::make_unique<PaletteAssembly>(PaletteAssembly::Context{
+        .prefs = prefs,
+        .clock = clock,
+        .paths = Paths::current(),
+        .stores = AppStores::open(QStringLiteral(":memory:"), false, prefs, clock),
+        .clipboard = clipboard,
+        .runner = runner,
+        .startup = &startup,
+        .commandLine = false});
+    BuiltinCommands& table = palette->builtins();
+    BuiltinCommandsCache& cache = *palette->searchEnvironment().builtinCache;
+    ASSERT_TRUE(test::processEventsUntil([&] {
+        cache.invalidate();
+        return table.find(QStringLiteral("ssh.box")) != nullptr;
+    }, 10000));
+
+    struct Case {
+        const char* what;
+        std::optional<DetachedLaunch> result; // none: the start succeeds
+        std::optional<QString> status;
+        std::vector<QString> cancelled;
+    };
+    const Case cases[] = {
+        {"started", std::nullopt, std::nullopt, {}},
+        {"refused", DetachedLaunch{0, ScriptRunner::couldNotStart(bin.file("my-terminal"), QStringLiteral("gone"))},
+         ScriptRunner::couldNotStart(bin.file("my-terminal"), QStringLiteral("gone")).description(), {QStringLiteral("fake-2_TIME1000")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.result)
+            runner.setDetachedResult(*c.result);
+        const std::size_t before = runner.detachedCalls().size();
+        palette->model().setStatusMessage(std::nullopt);
+        table.find(QStringLiteral("ssh.box"))->action();
+        ASSERT_EQ(runner.detachedCalls().size(), before + 1);
+        const DetachedRequest request = runner.detachedCalls().back();
+        EXPECT_EQ(request.program, bin.file("my-terminal"));
+        EXPECT_EQ(request.arguments, (QStringList{QStringLiteral("-e"), QStringLiteral("ssh"), QStringLiteral("box")}));
+        EXPECT_EQ(request.directory, QDir(homeFolder()).absolutePath());
+        ASSERT_TRUE(request.environment.has_value());
+        EXPECT_EQ(request.environment->value(QStringLiteral("DESKTOP_STARTUP_ID")),
+                  QStringLiteral("fake-%1_TIME1000").arg(startup.begun.size()));
+        EXPECT_EQ(startup.cancelled, c.cancelled);
+        if (c.status) {
+            EXPECT_EQ(palette->model().statusMessage(), c.status);
+        }
+    }
     palette->model().suspend();
 }
 

@@ -153,8 +153,8 @@ struct Table {
     SlowInputs slow;
     SlowInputsCache slowCache{[this] { return slow; }};
     QStringList opened;
-    QStringList spawned;
-    QString preferred;
+    QStringList inTerminal;                 // the commands opened in the terminal
+    std::optional<QString> terminalFailure; // what the terminal start answers
     std::unique_ptr<BuiltinCommands> commands;
 
     Table()
@@ -169,8 +169,10 @@ struct Table {
         services.features = &features;
         services.slowInputs = &slowCache;
         services.open = [this](const QString& target) { opened << target; };
-        services.spawnDetached = [this](const QStringList& args) { spawned << args.join(' '); };
-        services.preferredTerminal = [this] { return preferred; };
+        services.runInTerminal = [this](const QStringList& command) {
+            inTerminal << command.join(' ');
+            return terminalFailure;
+        };
         commands = std::make_unique<BuiltinCommands>(prefs, cache, clock, paths, services);
     }
     const std::vector<BuiltinCommands::Builtin>& rebuilt(bool gatherSlow = false)
@@ -462,37 +464,27 @@ TEST(BuiltinCommands, ActionsCallTheirServices)
     EXPECT_TRUE(t.features.calls.contains("crash /s/pelko-1.crash"));
 }
 
-// SSH rows open ["ssh", host] in a terminal found on PATH, never a shell line. PATH holds only
-// the fixture's terminals, so what this machine has installed plays no part.
-TEST(BuiltinCommands, SshRowsOpenTheHostInTheTerminalOnPath)
+// SSH rows open ["ssh", host] in the terminal, never a shell line, after hiding the palette; a
+// terminal that did not start says why on the status line.
+TEST(BuiltinCommands, SshRowsOpenTheHostInTheTerminal)
 {
     struct Case {
         const char* what;
-        QStringList installed;
-        QString preferred;
-        QStringList spawned;
+        std::optional<QString> failure;
         QStringList calls;
     };
     const Case cases[] = {
-        {"the system's alternative", {"x-terminal-emulator", "xterm"}, "", {"x-terminal-emulator -e ssh box"}, {"hide"}},
-        {"the preferred one", {"x-terminal-emulator", "kitty"}, "kitty.desktop", {"kitty -- ssh box"}, {"hide"}},
-        {"the first known one", {"konsole"}, "", {"konsole -e ssh box"}, {"hide"}},
-        {"none at all", {}, "", {}, {"hide", "report No terminal emulator was found."}},
+        {"started", std::nullopt, {"hide"}},
+        {"refused", QString("No terminal emulator was found."), {"hide", "report No terminal emulator was found."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::TempDir bin;
-        for (const QString& name : c.installed) {
-            test::writeFile(bin.file(name), "#!/bin/sh\nexit 0\n");
-            QFile::setPermissions(bin.file(name), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        }
-        ::setenv("PATH", QFile::encodeName(bin.path()).constData(), 1);
         Table t;
-        t.preferred = c.preferred;
+        t.terminalFailure = c.failure;
         t.slow.sshHosts = {{"box", std::nullopt, std::nullopt}};
         t.rebuilt(true);
         t.row("ssh.box").action();
-        EXPECT_EQ(t.spawned, c.spawned);
+        EXPECT_EQ(t.inTerminal, QStringList{"ssh box"});
         EXPECT_EQ(t.palette.calls, c.calls);
     }
 }

@@ -12,7 +12,11 @@
 #include "app/Tools/ShellJobs.h"
 #include "core/settings/SettingsPage.h"
 #include "app/Windows/WindowSnapping.h"
+#include "app/Search/SearchSources.h"
 #include "core/i18n/Localization.h"
+#include "core/util/DebugLog.h"
+#include "core/util/Feedback.h"
+#include "platform/MachineInfo.h"
 #include "core/tasks/TaskStore.h"
 
 namespace pelko {
@@ -41,6 +45,7 @@ bool AppFeatureServices::has(Capability capability)
     case Capability::commandDiagnostics: return m_parts.commandWindows != nullptr;
     case Capability::shellJobs: return m_parts.environment && m_parts.environment->shellJobs() && m_parts.windows;
     case Capability::windowPositions: return m_parts.windowSnapping != nullptr;
+    case Capability::diagnostics: return true;
     // Subsystems this build does not have yet.
     case Capability::capture:
     case Capability::newCommand:
@@ -54,7 +59,6 @@ bool AppFeatureServices::has(Capability capability)
     case Capability::accessibility:
     case Capability::whatsNew:
     case Capability::issueReport:
-    case Capability::diagnostics:
     case Capability::crashReport:
     case Capability::timers:
     case Capability::calendar:
@@ -160,6 +164,27 @@ void AppFeatureServices::reloadCommandsSnippetsAndQuicklinks()
     }
     if (m_parts.apps)
         m_parts.apps->index().scan();
+}
+
+QString AppFeatureServices::diagnosticsText()
+{
+    // The computer does not change while the app runs.
+    static const MachineInfo machine = readMachineInfo();
+    const SearchSources* sources = m_parts.sources;
+    return Feedback::diagnostics(Feedback::DiagnosticFacts{
+        .version = QStringLiteral(PELKO_VERSION),
+        .build = {}, // a Linux build carries no build number
+        .system = machine.system,
+        .model = machine.model,
+        .processor = machine.processor,
+        // On X11 posting keys, reading windows and reading the screen need no grant.
+        .accessibility = m_parts.x11,
+        .screenRecording = m_parts.x11,
+        .commands = sources && sources->commands ? int(sources->commands->commands().size()) : 0,
+        .snippets = sources && sources->snippets ? int(sources->snippets->snippets().size()) : 0,
+        // This build keeps no crash reports of its own yet.
+        .crash = std::nullopt,
+        .log = Feedback::readLog(DebugLog::path()).value_or(QString())});
 }
 
 void AppFeatureServices::checkForUpdates()

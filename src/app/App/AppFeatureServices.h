@@ -11,6 +11,7 @@ class AppsSubsystem;
 class CommandWindows;
 class FileShelf;
 class ProjectWorkspaceFeature;
+struct SearchSources;
 class TaskStore;
 class WindowSnapping;
 
@@ -28,6 +29,8 @@ public:
         TaskStore* tasks = nullptr;
         // The running app's environment (its reload hooks and updater); absent in command-line mode.
         AppEnvironment* environment = nullptr;
+        // The search sources, whose script commands and snippets the diagnostics count.
+        const SearchSources* sources = nullptr;
         // Windows can be shown: false in command-line mode, which has no app grid.
         bool windows = false;
         // An X11 session, which on Linux is what being trusted for posting keys and reading windows means.
@@ -87,7 +90,7 @@ public:
     void openCalendar() override {}
     void showWhatsNew() override {}
     void reportIssue() override {}
-    QString diagnosticsText() override { return {}; }
+    QString diagnosticsText() override;
     void reportCrash(const QString&) override {}
     void checkForUpdates() override;
     void quit() override;

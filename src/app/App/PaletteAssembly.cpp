@@ -443,6 +443,7 @@ PaletteAssembly::PaletteAssembly(Context context)
     BuiltinCommands::Services builtinServices;
     builtinServices.palette = m_model.get();
     builtinServices.open = [&runner](const QString& target) { openWithSystem(runner, target); };
+    builtinServices.copyAndHide = [desktop = m_desktop.get()](const QString& text) { desktop->copyAndHide(text); };
     builtinServices.runInTerminal = [this](const QStringList& command) { return m_runInTerminal(command); };
     builtinServices.synonyms = synonyms;
     // The SSH hosts of ~/.ssh/config, read off the main thread. The command-line mode answers one
@@ -688,7 +689,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     m_clipboardHistory = &clipboardHistory;
     m_features->parts() = AppFeatureServices::Parts{
         .apps = &apps, .workspace = m_context.environment ? &workspace : nullptr, .tasks = m_searchEnv->tasks,
-        .environment = m_context.environment, .windows = !m_context.commandLine, .x11 = x11,
+        .environment = m_context.environment, .sources = &sources, .windows = !m_context.commandLine, .x11 = x11,
         .windowSnapping = windowSnapping,
         .commandWindows = commandWindows,
         .quit = m_context.environment ? std::function<void()>([] { QCoreApplication::quit(); }) : std::function<void()>()};

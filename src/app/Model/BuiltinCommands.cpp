@@ -785,10 +785,9 @@ void BuiltinCommands::trailingRows(std::vector<Builtin>& out)
     const QString copyDiagnostics = Localization::string("Copy Diagnostics");
     out.push_back({"diagnostics", copyDiagnostics, Localization::string("Version, system details, permissions and the last log lines, for a bug report"),
                    "stethoscope", {"logs", "debug", "support"}, run([this, copyDiagnostics] {
-                       if (!has(FeatureServices::Capability::diagnostics) || !m_services.clipboard)
+                       if (!has(FeatureServices::Capability::diagnostics) || !m_services.copyAndHide)
                            return unavailable(copyDiagnostics);
-                       m_services.clipboard->copyText(m_services.features->diagnosticsText());
-                       hide();
+                       m_services.copyAndHide(m_services.features->diagnosticsText());
                    })});
     {
         QString subtitle = QStringLiteral("No crash reports on this computer");

@@ -59,6 +59,9 @@ public:
         // that its window comes to the front (the SSH rows); none when it started, else the
         // status text that says why not.
         std::function<std::optional<QString>(const QStringList& command)> runInTerminal;
+        // Copies text through the palette's one clipboard path and hides the palette; a copy the
+        // clipboard refuses leaves the palette up with the reason on its status line.
+        std::function<void(const QString& text)> copyAndHide;
         // The palette language's extra words for a command or mode id.
         std::function<QStringList(const QString& key)> synonyms;
     };

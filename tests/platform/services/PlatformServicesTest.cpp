@@ -1,3 +1,4 @@
+#include "platform/MachineInfo.h"
 #include "platform/PlatformServices.h"
 #include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakePlatformServices.h"
@@ -8,7 +9,11 @@
 #include "platform/linux/LinuxSessionType.h"
 
 #include "support/Requirements.h"
+#include "support/TestEnvironment.h"
 #include "support/XServer.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +113,37 @@ TEST(PlatformServices, BothFactoriesFillEveryService)
     EXPECT_EQ(real.sessionBus->availability(), Availability::no(QStringLiteral("No session bus is running.")));
     EXPECT_EQ(real.colorScheme->availability(), Availability::no(QStringLiteral("No session bus is running.")));
     EXPECT_EQ(real.colorScheme->colorScheme(), ColorScheme::NoPreference);
+}
+
+// The computer as a problem report names it, read from a fixture root; what is missing reads "?".
+TEST(MachineInfo, ReadsTheSystemTheModelAndTheProcessor)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<QString, QByteArray>> files;
+        MachineInfo info;
+    };
+    const Case cases[] = {
+        {"everything there",
+         {{"etc/os-release", "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"},
+          {"sys/class/dmi/id/product_name", "ThinkPad X1 Carbon\n"},
+          {"proc/cpuinfo", "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: Intel(R) Core(TM) i7-8565U\n\n"
+                           "processor\t: 1\nmodel name\t: Intel(R) Core(TM) i7-8565U\n"}},
+         {"Debian GNU/Linux 12 (bookworm)", "ThinkPad X1 Carbon", "Intel(R) Core(TM) i7-8565U"}},
+        {"os-release only under /usr/lib, unquoted",
+         {{"usr/lib/os-release", "PRETTY_NAME=Alpine\n"}},
+         {"Alpine", "?", "?"}},
+        {"nothing readable", {}, {"?", "?", "?"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir root;
+        for (const auto& [path, bytes] : c.files) {
+            QDir().mkpath(QFileInfo(root.file(path)).path());
+            test::writeFile(root.file(path), bytes);
+        }
+        EXPECT_EQ(readMachineInfo(root.path()), c.info);
+    }
 }
 
 } // namespace

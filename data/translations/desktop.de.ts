@@ -4,6 +4,10 @@
 <context>
     <name>Pelko</name>
     <message>
+        <source>This needs an X11 session.</source>
+        <translation>Dafür ist eine X11-Sitzung nötig.</translation>
+    </message>
+    <message>
         <source>The connection to the X server was lost.</source>
         <translation>Die Verbindung zum X-Server ist abgebrochen.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Pelko</name>
     <message>
+        <source>This needs an X11 session.</source>
+        <translation>Esto necesita una sesión X11.</translation>
+    </message>
+    <message>
         <source>The connection to the X server was lost.</source>
         <translation>Se perdió la conexión con el servidor X.</translation>
     </message>

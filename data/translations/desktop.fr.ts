@@ -4,6 +4,10 @@
 <context>
     <name>Pelko</name>
     <message>
+        <source>This needs an X11 session.</source>
+        <translation>Cela nécessite une session X11.</translation>
+    </message>
+    <message>
         <source>The connection to the X server was lost.</source>
         <translation>La connexion au serveur X a été perdue.</translation>
     </message>

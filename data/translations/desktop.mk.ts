@@ -4,6 +4,10 @@
 <context>
     <name>Pelko</name>
     <message>
+        <source>This needs an X11 session.</source>
+        <translation>За ова е потребна X11-сесија.</translation>
+    </message>
+    <message>
         <source>The connection to the X server was lost.</source>
         <translation>Врската со X-серверот е изгубена.</translation>
     </message>

@@ -21,7 +21,8 @@ struct Availability {
 };
 
 // The reasons several services share, written once so that they read the same everywhere.
-inline QString needsX11SessionReason() { return QStringLiteral("This needs an X11 session."); }
+// In the user's language.
+QString needsX11SessionReason();
 inline QString noSessionBusReason() { return QStringLiteral("No session bus is running."); }
 
 } // namespace pelko

@@ -8,6 +8,7 @@
 #include "platform/linux/LinuxSessionBus.h"
 #include "platform/linux/LinuxSessionType.h"
 
+#include "support/EnglishLocale.h"
 #include "support/Requirements.h"
 #include "support/TestEnvironment.h"
 #include "support/XServer.h"
@@ -143,6 +144,29 @@ TEST(MachineInfo, ReadsTheSystemTheModelAndTheProcessor)
             test::writeFile(root.file(path), bytes);
         }
         EXPECT_EQ(readMachineInfo(root.path()), c.info);
+    }
+}
+
+// The reason the X11-only services share reads in the user's language, wherever it is given.
+class SharedReasons : public test::EnglishLocaleTest {};
+
+TEST_F(SharedReasons, NeedingAnX11SessionIsSaidInThePalettesLanguage)
+{
+    struct Case {
+        const char* language;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"en", QStringLiteral("This needs an X11 session.")},
+        {"de", QStringLiteral("Dafür ist eine X11-Sitzung nötig.")},
+        {"fr", QStringLiteral("Cela nécessite une session X11.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        prefs.setString(QStringLiteral("pelkoLanguage"), QString::fromLatin1(c.language));
+        LinuxClipboard clipboard;
+        EXPECT_EQ(clipboard.setText(QStringLiteral("hello")).reason, c.reason);
+        EXPECT_EQ(FakeSessionType(SessionKind::Wayland).requireX11().reason, c.reason);
     }
 }
 

@@ -1,0 +1,12 @@
+#include "platform/Availability.h"
+
+#include "core/i18n/Localization.h"
+
+namespace pelko {
+
+QString needsX11SessionReason()
+{
+    return Localization::string(QStringLiteral("This needs an X11 session."));
+}
+
+} // namespace pelko

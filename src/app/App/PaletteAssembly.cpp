@@ -1,7 +1,15 @@
 #include "app/App/PaletteAssembly.h"
 
 #include "app/App/AppEnvironment.h"
+#include "app/App/DeveloperActivity.h"
+#include "app/App/WorkflowOutcomes.h"
+#include "app/Apps/AppVerbs.h"
+#include "app/Commands/CommandDiagnostics.h"
 #include "app/Commands/CommandRegistrySource.h"
+#include "app/Commands/ScriptListSource.h"
+#include "app/Commands/ScriptRuns.h"
+#include "app/Search/ScriptResults.h"
+#include "core/commands/CommandRecovery.h"
 #include "app/Commands/CommandWindows.h"
 #include "app/App/AppFeatureServices.h"
 #include "app/App/FrontmostTracker.h"
@@ -292,13 +300,27 @@ public:
                minutes);
         return false;
     }
-    // Script commands are listed, but this build cannot run them yet; a call says so.
+    // Runs in the background: success is confirmed briefly, a failure reopens the palette on
+    // the recovery message with the fix the panel has for it.
     void runScript(const ScriptCommand& command, const std::optional<QString>& arg) override
     {
-        (void)arg;
-        showPalette(PaletteMode::root, QString());
-        setStatus(Localization::string(QStringLiteral("Script commands are not available, so “%1” did not run."))
-                      .arg(command.manifest.name));
+        if (!m_scripts) {
+            showPalette(PaletteMode::root, QString());
+            setStatus(Localization::string(QStringLiteral("Script commands are not available, so “%1” did not run."))
+                          .arg(command.manifest.name));
+            return;
+        }
+        ScriptRunner::run(&m_runs, *m_scripts, command, arg, CancellationToken(),
+                          [this, command](std::optional<ScriptRunner::Failure> failure) {
+                              if (!failure) {
+                                  m_toast(Localization::string(QStringLiteral("Command completed")));
+                                  return;
+                              }
+                              const QString message = CommandRecovery(command, *failure, false).message;
+                              showPalette(PaletteMode::root, QString());
+                              if (m_model)
+                                  m_model->setStatus(message, m_panel ? m_panel->fix(message) : std::nullopt);
+                          });
     }
     // The panel's own opening of the settings window (it hides the palette first); nothing while
     // no panel is attached.
@@ -324,6 +346,9 @@ public:
     FileManager* m_fileManager = nullptr;
     PanelHost* m_panel = nullptr;
     std::function<void(const QString& appPath, const QString& filePath)> m_openWith;
+    // How script commands run, and where their short confirmation goes.
+    std::optional<ScriptRunner::Services> m_scripts;
+    std::function<void(const QString& message)> m_toast;
 
 private:
     void report(const DetachedLaunch& launch)
@@ -385,6 +410,8 @@ private:
     std::function<QWidget*()> m_anchor;
     std::unique_ptr<FileManagerIntegration::Prompts> m_prompts;
     std::optional<std::pair<QString, std::vector<Application>>> m_openWithList;
+    // The context of the script runs' answers: they are dropped once the desktop is gone.
+    QObject m_runs;
 };
 
 PaletteAssembly::PaletteAssembly(Context context)
@@ -652,6 +679,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .running = apps.index().runningApps(),
         .installed = {}});
     quick.useShellCommands(&shellRows);
+    plugScripts(apps, workspace.workspace());
     WindowSnapping* windowSnapping = nullptr;
     if (environment && m_context.windowFocus) {
         const auto previousApp = [environment] { return environment->frontmost().lastOtherApp(); };
@@ -693,6 +721,54 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .windowSnapping = windowSnapping,
         .commandWindows = commandWindows,
         .quit = m_context.environment ? std::function<void()>([] { QCoreApplication::quit(); }) : std::function<void()>()};
+}
+
+void PaletteAssembly::plugScripts(AppsSubsystem& apps, ProjectWorkspace& workspace)
+{
+    // The command-line mode has no environment: it keeps a session log of its own.
+    AppEnvironment* environment = m_context.environment;
+    CommandDiagnostics& diagnostics =
+        environment ? environment->commandDiagnostics()
+                    : own<CommandDiagnostics>(m_context.clock, own<UnrecordedWorkflowOutcomes>());
+    DeveloperActivity& activity = environment ? environment->developerActivity() : own<DeveloperActivity>();
+    WorkflowTimings& timings = environment ? environment->workflowTimings() : own<UnrecordedWorkflowTimings>();
+    const ScriptRunner::Services services(m_context.runner, diagnostics, activity, m_context.clock);
+    Desktop* desktop = m_desktop.get();
+    desktop->m_scripts = services;
+    desktop->m_toast = [environment, desktop](const QString& message) {
+        if (environment)
+            environment->showToast(message);
+        else
+            desktop->setStatus(message);
+    };
+
+    PaletteModel* palette = m_model.get();
+    const SearchEnvironment* search = m_searchEnv.get();
+    m_rootSources->scripts = &own<ScriptListSource>(ScriptListSource::Context{
+        .services = services,
+        .timings = timings,
+        .clock = m_context.clock,
+        .item = [search](const CommandResult& result, int index, const ScriptCommand& command) {
+            return ScriptResults::item(result, index, command, *search);
+        },
+        .killRows = [&apps](const QString& text) {
+            std::vector<ResultItem> rows;
+            for (ScoredRow& row : AppVerbs::rows(text, apps.index().apps(), apps.services()))
+                rows.push_back(std::move(row.item));
+            return rows;
+        },
+        .pins = [&workspace] { return workspace.pins(); },
+        .refresh = [palette] { palette->refresh(); },
+        .showSetup = [this](const ScriptCommand& command) {
+            m_features->showWindow(FeatureServices::Window::commandSetup, command);
+        },
+        .showDiagnostics = [this, desktop] {
+            if (m_features->has(FeatureServices::Capability::commandDiagnostics))
+                m_features->showWindow(FeatureServices::Window::commandDiagnostics);
+            else
+                desktop->setStatus(Localization::string(QStringLiteral("%1 is not available on this system."))
+                                       .arg(Localization::string(QStringLiteral("Command Diagnostics"))));
+        }});
 }
 
 void PaletteAssembly::fillEnvironmentHooks(AppEnvironment& environment)

@@ -15,6 +15,7 @@ namespace pelko {
 class AccessibilitySwitch;
 class AppEnvironment;
 class AppFeatureServices;
+class AppsSubsystem;
 class BuiltinCommands;
 class BuiltinCommandsCache;
 class BuiltinTableSource;
@@ -29,6 +30,7 @@ class IconLookup;
 class ItemHotkeys;
 class NotificationCenter;
 class PaletteModel;
+class ProjectWorkspace;
 class Preferences;
 class ProcessRunner;
 class QuickAnswerSource;
@@ -154,6 +156,8 @@ private:
 
     // Every subsystem's search source; one line each.
     void plugSources(SearchSources& sources);
+    // Running script commands: their list rows in the palette and their runs from rows.
+    void plugScripts(AppsSubsystem& apps, ProjectWorkspace& workspace);
     void fillEnvironmentHooks(AppEnvironment& environment);
 
     Context m_context;

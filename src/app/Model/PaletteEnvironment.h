@@ -62,6 +62,9 @@ struct AsyncAnswer {
     std::optional<StatusAction> actionWhenEmpty{}; // its button
     std::optional<QString> answerText{}; // the translation's text for the answer card
     std::optional<QString> answerCaption{};
+    // Runs on the main thread when the answer is shown (not when it is dropped), before the rest
+    // of it is applied: for rows that must be made from main-thread state.
+    std::function<void(AsyncAnswer& answer)> complete{};
 };
 
 // What a list mode lists for a query, with the status line its source asks for.

@@ -519,6 +519,10 @@ void PaletteModel::schedule(AsyncSource source, const QString& query)
 
 void PaletteModel::deliver(AsyncSource source, AsyncAnswer answer)
 {
+    if (answer.complete) {
+        const auto complete = std::move(answer.complete);
+        complete(answer);
+    }
     m_tasks.erase(source);
     if (source != AsyncSource::files)
         finishLoading();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Commands/ScriptListSource.h"
 #include "app/Files/FileProviders.h"
 #include "app/Files/RecentResults.h"
 #include "app/Model/MenuProvider.h"
@@ -53,10 +54,13 @@ public:
     MenuProvider* menus = nullptr;
     // The notes and directory modes' lists before they loaded, once those are plugged in.
     RemoteListProvider* remoteLists = nullptr;
+    // A list command's rows, once script commands are plugged in.
+    ScriptListSource* scripts = nullptr;
     bool provides(AsyncSource source) const override
     {
         return (files && files->provides(source)) || (recent && source == AsyncSource::recent)
-               || (menus && source == AsyncSource::menu) || (remoteLists && source == AsyncSource::remote);
+               || (menus && source == AsyncSource::menu) || (remoteLists && source == AsyncSource::remote)
+               || (scripts && source == AsyncSource::script);
     }
     std::optional<AsyncAnswer> answerAtOnce(AsyncSource source, const PaletteMode& mode, const QString& query) override
     {
@@ -69,6 +73,8 @@ public:
     AsyncAnswer search(AsyncSource source, const PaletteMode& mode, const QString& query,
                        const CancellationToken& token) override
     {
+        if (scripts && source == AsyncSource::script)
+            return mode.scriptCommand() ? scripts->answer(*mode.scriptCommand(), query, token) : AsyncAnswer{};
         if (recent && source == AsyncSource::recent)
             return recent->answer(query, token);
         if (menus && source == AsyncSource::menu)

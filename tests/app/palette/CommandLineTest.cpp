@@ -412,4 +412,34 @@ TEST(CommandLine, ListsTheScriptCommandsOfTheCommandsFolder)
     EXPECT_EQ(outcome.status, 0);
 }
 
+// A list command's keyword opens its mode: the script's rows for the rest of the text, or for a
+// failing script its recovery message with the rows that retry and show the details.
+TEST(CommandLine, AListCommandPrintsItsRowsOrItsRecovery)
+{
+    const QString commands = pelko::Paths::current().commands;
+    const auto script = [&](const QString& name, const QByteArray& text) {
+        pelko::test::writeFile(commands + "/" + name, text);
+        QFile::setPermissions(commands + "/" + name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    script("weather.sh", "#!/bin/sh\n# pelko: {\"name\":\"Zqx Weather\",\"keyword\":\"zqxw\"}\n"
+                         "printf '{\"title\":\"Weather in %s\",\"subtitle\":\"sunny\"}\\n{\"title\":\"Forecast\"}\\n' \"$1\"\n");
+    script("failing.sh", "#!/bin/sh\n# pelko: {\"name\":\"Zqx Failing\",\"keyword\":\"zqxf\"}\necho down >&2\nexit 1\n");
+    struct Case {
+        QString query;
+        QString printed;
+    };
+    const std::vector<Case> cases = {
+        {"zqxw berlin", "== search \"zqxw berlin\": 2 rows\n 0. Weather in berlin \xE2\x80\x94 sunny\n 1. Forecast\n"},
+        {"zqxf berlin", "== search \"zqxf berlin\": 2 rows\n 0. Retry\n"
+                        " 1. Details\xE2\x80\xA6 \xE2\x80\x94 Inspect this command\xE2\x80\x99s outcome\n"
+                        "   status: Couldn\xE2\x80\x99t load results for Zqx Failing. Try again or view Details.\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = runPelko({"--search", c.query.toUtf8()});
+        EXPECT_EQ(outcome.out.toStdString(), c.printed.toStdString());
+        EXPECT_EQ(outcome.err.toStdString(), std::string());
+        EXPECT_EQ(outcome.status, 0);
+    }
+}
+
 } // namespace

@@ -1,8 +1,13 @@
 #include "app/App/UtilityWindows.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -107,6 +112,37 @@ void UtilityWindows::closed(const QString& id)
             delete item;
         }
     }
+}
+
+QWidget* scrollingPage(QWidget* view)
+{
+    auto* outer = new QVBoxLayout(view);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(view);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* page = new QWidget(scroll);
+    scroll->setWidget(page);
+    return page;
+}
+
+QPushButton* addTitleRow(QVBoxLayout* layout, QWidget* parent, const QString& title, const QString& buttonText,
+                         const QString& buttonName)
+{
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(title, parent);
+    QFont big = label->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    label->setFont(big);
+    row->addWidget(label);
+    row->addStretch(1);
+    auto* button = new QPushButton(buttonText, parent);
+    button->setObjectName(buttonName);
+    row->addWidget(button);
+    layout->addLayout(row);
+    return button;
 }
 
 } // namespace pelko

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace pelko {
@@ -41,5 +43,13 @@ private:
     std::map<QString, std::function<void()>> m_closeActions;
     std::unique_ptr<CloseWatcher> m_watcher;
 };
+
+// The parts the utility windows' views share.
+// A frameless scroll area that fills `view` and holds the returned page, which the caller lays out.
+QWidget* scrollingPage(QWidget* view);
+// A row of `layout`: the window's title in large bold type, then a button at the far end, named
+// `buttonName` for tests and scripts. The caller connects the button.
+QPushButton* addTitleRow(QVBoxLayout* layout, QWidget* parent, const QString& title, const QString& buttonText,
+                         const QString& buttonName);
 
 } // namespace pelko

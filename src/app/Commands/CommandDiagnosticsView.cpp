@@ -136,19 +136,9 @@ CommandDiagnosticsView::CommandDiagnosticsView(CommandDiagnostics& diagnostics, 
     layout->setSpacing(14);
     layout->setContentsMargins(20, 20, 20, 20);
 
-    auto* header = new QHBoxLayout;
-    auto* title = new QLabel(Localization::string(QStringLiteral("Command Diagnostics")), this);
-    QFont big = title->font();
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    big.setBold(true);
-    title->setFont(big);
-    header->addWidget(title);
-    header->addStretch(1);
-    auto* clear = new QPushButton(Localization::string(QStringLiteral("Clear")), this);
-    clear->setObjectName(QStringLiteral("clear"));
+    QPushButton* clear = addTitleRow(layout, this, Localization::string(QStringLiteral("Command Diagnostics")),
+                                     Localization::string(QStringLiteral("Clear")), QStringLiteral("clear"));
     connect(clear, &QPushButton::clicked, this, [this] { m_diagnostics.clear(); });
-    header->addWidget(clear);
-    layout->addLayout(header);
 
     layout->addWidget(diagnosticsText(
         Localization::string(QStringLiteral("Last 20 script runs in this session. No query or environment is logged. Output is "

@@ -57,14 +57,7 @@ CommandSetupView::CommandSetupView(ScriptCommand command, Clock& clock, CommandS
     : QWidget(parent), m_form(std::move(command), clock, std::move(hooks)), m_choose(std::move(choose))
 {
     const CommandManifest& manifest = m_form.command().manifest;
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto* page = new QWidget(scroll);
-    scroll->setWidget(page);
+    QWidget* page = scrollingPage(this);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(10);

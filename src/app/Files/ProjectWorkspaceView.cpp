@@ -1,8 +1,8 @@
 #include "app/Files/ProjectWorkspaceView.h"
 
+#include "app/App/UtilityWindows.h"
 #include "core/files/ProjectWorkspace.h"
 #include "core/i18n/Localization.h"
-#include "app/App/UtilityWindows.h"
 #include "core/prefs/Preferences.h"
 
 #include <QFileDialog>
@@ -122,14 +122,7 @@ ProjectWorkspaceView::ProjectWorkspaceView(ProjectWorkspace& workspace, Hooks ho
 {
     if (!m_hooks.chooseFolder)
         m_hooks.chooseFolder = defaultChooseFolder;
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto* body = new QWidget(scroll);
-    scroll->setWidget(body);
+    QWidget* body = scrollingPage(this);
     auto* form = new QVBoxLayout(body);
 
     auto* folderBox = new QGroupBox(Localization::string(QStringLiteral("Command folder")), body);

@@ -60,19 +60,9 @@ ShellJobsView::ShellJobsView(ShellJobs& jobs, Preferences& prefs, Clock& clock, 
     layout->setSpacing(12);
     layout->setContentsMargins(20, 20, 20, 20);
 
-    auto* header = new QHBoxLayout;
-    auto* title = new QLabel(Localization::string(QStringLiteral("Shell Jobs")), this);
-    QFont big = title->font();
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    big.setBold(true);
-    title->setFont(big);
-    header->addWidget(title);
-    header->addStretch(1);
-    auto* clear = new QPushButton(Localization::string(QStringLiteral("Clear Finished")), this);
-    clear->setObjectName(QStringLiteral("clearFinished"));
+    QPushButton* clear = addTitleRow(layout, this, Localization::string(QStringLiteral("Shell Jobs")),
+                                     Localization::string(QStringLiteral("Clear Finished")), QStringLiteral("clearFinished"));
     connect(clear, &QPushButton::clicked, this, [this] { m_jobs.clearFinished(); });
-    header->addWidget(clear);
-    layout->addLayout(header);
 
     layout->addWidget(caption(Localization::string(QStringLiteral(
                                   "Jobs stream output here until they finish or reach their time limit. Closing this window "

@@ -346,7 +346,10 @@ TEST(AppWindowsOnX11Child, DISABLED_Launch)
     ASSERT_TRUE(QDir().mkpath(applications));
     QFile entry(applications + QStringLiteral("/org.example.Fixture.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Fixture Window\nExec=\"" + QCoreApplication::applicationFilePath().toUtf8() +
+    // The fixture ends by SIGTERM, which skips its exit clean-up: its temporary root goes inside
+    // this process's own, which is removed when this process ends.
+    entry.write("[Desktop Entry]\nType=Application\nName=Fixture Window\nExec=env TMPDIR=\"" +
+                QFile::encodeName(test::isolatedRoot()) + "\" \"" + QCoreApplication::applicationFilePath().toUtf8() +
                 "\" --gtest_also_run_disabled_tests --gtest_filter=AppWindowsOnX11Child.DISABLED_FixtureWindow -display " + qgetenv(kChildVariable) + "\n");
     entry.close();
     qputenv("PELKO_FIXTURE_WINDOW", "1");

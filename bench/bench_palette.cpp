@@ -28,6 +28,8 @@ namespace {
 
 class TitleSources final : public PaletteSources {
 public:
+    // No list of its own: the notes and directory modes always wait for theirs.
+    bool remoteListPending(const PaletteMode&) override { return true; }
     explicit TitleSources(size_t count)
     {
         const QStringList words = {"visual", "studio", "code", "terminal", "files", "settings", "Firefox", "calendar",

@@ -43,6 +43,8 @@ namespace {
 // A page of root rows of every kind the list draws, in sections as root search groups them.
 class Rows final : public PaletteSources {
 public:
+    // No list of its own: the notes and directory modes always wait for theirs.
+    bool remoteListPending(const PaletteMode&) override { return true; }
     std::vector<ResultItem> rootResults(const QString&) override
     {
         static const char* const titles[] = {"Firefox", "Files", "Terminal", "Clipboard History", "Timers",

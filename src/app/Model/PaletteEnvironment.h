@@ -137,8 +137,8 @@ public:
     }
     // Whether the notes or the directory mode still waits for its list (the notes index never
     // loaded, the command directory without entries): only then does the model start
-    // AsyncSource::remote. True while nothing says the list is there.
-    virtual bool remoteListPending(const PaletteMode& mode) { (void)mode; return true; }
+    // AsyncSource::remote.
+    virtual bool remoteListPending(const PaletteMode& mode) = 0;
     virtual AsyncAnswer search(AsyncSource source, const PaletteMode& mode, const QString& query,
                                const CancellationToken& token)
     {

@@ -221,8 +221,13 @@ private:
     bool featureAllows(const PaletteMode& mode) const;
     bool privacyOn() const;
 
+    // What a model made without sources asks: every list is still to come.
+    struct NoSources final : PaletteSources {
+        bool remoteListPending(const PaletteMode&) override { return true; }
+    };
+
     PaletteEnvironment m_env;
-    PaletteSources m_noSources;
+    NoSources m_noSources;
 
     PaletteMode m_mode = PaletteMode::root;
     bool m_isSuspended = true;

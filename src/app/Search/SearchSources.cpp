@@ -138,6 +138,12 @@ private:
     const std::vector<Bookmark> m_none;
 };
 
+// No clipboard history: it lists nothing, so no entry can be asked for.
+class NoClipboard final : public ClipboardSource {
+public:
+    std::optional<ClipboardEntry> entry(qint64) override { return std::nullopt; }
+};
+
 template <typename T>
 T& orEmpty(T* source)
 {
@@ -162,7 +168,11 @@ BookmarkSource& SearchEnvironment::bookmarks() const
 NoteSource& SearchEnvironment::notes() const { return orEmpty(sources.notes); }
 SnippetSource& SearchEnvironment::snippets() const { return orEmpty(sources.snippets); }
 QuicklinkSource& SearchEnvironment::quicklinks() const { return orEmpty(sources.quicklinks); }
-ClipboardSource& SearchEnvironment::clipboard() const { return orEmpty(sources.clipboard); }
+ClipboardSource& SearchEnvironment::clipboard() const
+{
+    static NoClipboard none;
+    return sources.clipboard ? *sources.clipboard : none;
+}
 EmojiSource& SearchEnvironment::emoji() const { return orEmpty(sources.emoji); }
 CommandSource& SearchEnvironment::commands() const { return orEmpty(sources.commands); }
 CompanionSource& SearchEnvironment::companions() const { return orEmpty(sources.companions); }

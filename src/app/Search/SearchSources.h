@@ -153,7 +153,7 @@ public:
     }
     virtual bool setPinned(qint64 id, bool pinned) { (void)id; (void)pinned; return false; }
     // One entry whole (search() may cut a long text); none when it is gone or the store failed.
-    virtual std::optional<ClipboardEntry> entry(qint64 id) { (void)id; return std::nullopt; }
+    virtual std::optional<ClipboardEntry> entry(qint64 id) = 0;
 };
 
 class EmojiSource {

@@ -167,6 +167,8 @@ TEST_F(FileProvidersTest, DeveloperFilesWalkOrAskForAProjectFolder)
 // The palette's rows with only the file providers behind them.
 class FileOnlySources final : public PaletteSources {
 public:
+    // No list of its own: the notes and directory modes always wait for theirs.
+    bool remoteListPending(const PaletteMode&) override { return true; }
     explicit FileOnlySources(FileProviders& files) : m_files(files) {}
     bool provides(AsyncSource source) const override { return m_files.provides(source); }
     bool isDeveloperFileQuery(const QString& query) override { return m_files.isDeveloperFileQuery(query); }
@@ -212,6 +214,8 @@ TEST_F(FileProvidersTest, QuickKeystrokesShowOnlyTheLastAnswer)
 // Root rows shown at once, and a file search answer that arrives after the spinner's delay.
 class AppendingSources final : public PaletteSources {
 public:
+    // No list of its own: the notes and directory modes always wait for theirs.
+    bool remoteListPending(const PaletteMode&) override { return true; }
     std::vector<ResultItem> root;
     AsyncAnswer files;
     std::atomic<bool> answered{false};

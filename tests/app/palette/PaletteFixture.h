@@ -52,6 +52,8 @@ bool waitUntil(Condition condition)
 // Rows by query, list-mode rows by mode, and a file search that answers only when released.
 class FakeSources final : public PaletteSources {
 public:
+    // No list of its own: the notes and directory modes always wait for theirs.
+    bool remoteListPending(const PaletteMode&) override { return true; }
     std::map<QString, std::vector<ResultItem>> root;
     std::map<int, std::vector<ResultItem>> lists;
     int rootCalls = 0;

@@ -136,6 +136,14 @@ struct FakeClipboard : ClipboardSource {
         pinChanges.emplace_back(id, pinned);
         return true;
     }
+    std::optional<ClipboardEntry> entry(qint64 id) override
+    {
+        for (const ClipboardEntry& entry : list) {
+            if (entry.id == id)
+                return entry;
+        }
+        return std::nullopt;
+    }
 };
 
 struct FakeCompanions : CompanionSource {

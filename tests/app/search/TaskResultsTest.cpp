@@ -37,6 +37,8 @@ struct TaskWorld : testing::SearchWorld {
     TaskStore store{QString(), clock};
 
     struct Sources : PaletteSources {
+        // No list of its own: the notes and directory modes always wait for theirs.
+        bool remoteListPending(const PaletteMode&) override { return true; }
         TaskWorld* world = nullptr;
         ModeListing modeRows(const PaletteMode& mode, const QString& query) override
         {

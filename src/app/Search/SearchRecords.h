@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clipboard/ClipboardEntry.h"
+#include "core/quicklinks/Quicklinks.h"
 
 #include <QDateTime>
 #include <QString>
@@ -37,13 +38,6 @@ struct SnippetField {
     QString name{};
     QString defaultValue{};
     bool operator==(const SnippetField&) const = default;
-};
-
-struct Quicklink {
-    QString name{};
-    QString url{}; // may hold "{query}"
-    QString keyword{};
-    bool operator==(const Quicklink&) const = default;
 };
 
 struct Bookmark {

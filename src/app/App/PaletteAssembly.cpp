@@ -2,6 +2,7 @@
 
 #include "app/App/AppEnvironment.h"
 #include "app/App/DeveloperActivity.h"
+#include "app/App/NetworkWebFetch.h"
 #include "app/App/WorkflowOutcomes.h"
 #include "app/Apps/AppVerbs.h"
 #include "app/Commands/CommandDiagnostics.h"
@@ -416,6 +417,7 @@ private:
 
 PaletteAssembly::PaletteAssembly(Context context)
     : m_context(std::move(context)), m_scheduler(std::make_unique<TimerScheduler>()),
+      m_webFetch(std::make_unique<NetworkWebFetch>()),
       m_builtinCache(std::make_unique<BuiltinCommandsCache>()),
       m_memory(std::make_unique<CalculatorMemory>(m_context.prefs)),
       m_panel(std::make_unique<PanelRelay>(m_context.environment)),

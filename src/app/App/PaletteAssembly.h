@@ -28,6 +28,7 @@ class Volumes;
 class Clock;
 class IconLookup;
 class ItemHotkeys;
+class NetworkWebFetch;
 class NotificationCenter;
 class PaletteModel;
 class ProjectWorkspace;
@@ -108,6 +109,8 @@ public:
     ClipboardHistory& clipboardHistory() { return *m_clipboardHistory; }
     // The built-in table's feature services; the running app hands its file shelf in here.
     AppFeatureServices& features() { return *m_features; }
+    // The app's one network fetch: the command installer and the command directory share it.
+    NetworkWebFetch& webFetch() { return *m_webFetch; }
 
     // The panel that shows the model, or null to run without one. The assembly keeps no
     // ownership; the panel detaches (setPanel(nullptr)) before it goes away.
@@ -162,6 +165,8 @@ private:
 
     Context m_context;
     std::unique_ptr<TimerScheduler> m_scheduler;
+    // Declared before the parts that fetch through it, so it outlives them.
+    std::unique_ptr<NetworkWebFetch> m_webFetch;
     std::unique_ptr<BuiltinCommandsCache> m_builtinCache;
     std::unique_ptr<CalculatorMemory> m_memory;
     std::unique_ptr<PanelRelay> m_panel;

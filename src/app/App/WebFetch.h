@@ -17,7 +17,7 @@ struct WebFetchRequest {
     qint64 maxBytes = 8 * 1024 * 1024;
     // Asked before each redirect is followed; a "no" ends the fetch as `failed`. When unset the
     // network's default policy applies (https is never redirected to http).
-    std::function<bool(const QUrl& from, const QUrl& to)> allowRedirect;
+    std::function<bool(const QUrl& from, const QUrl& to)> allowRedirect{};
 };
 
 struct WebFetchReply {

@@ -1,6 +1,7 @@
 #include "app/Commands/CommandRegistrySource.h"
 
 #include "app/App/AppEnvironment.h"
+#include "app/Commands/ExampleCommands.h"
 #include "app/Model/Features.h"
 
 namespace pelko {
@@ -11,6 +12,10 @@ CommandRegistrySource::CommandRegistrySource(AppEnvironment& environment, Prefer
     AppEnvironment::Sources& hooks = environment.sources();
     hooks.createCommandRegistry = [](AppEnvironment& env) {
         env.setCommandRegistry(std::make_unique<CommandRegistry>(env.paths().commands));
+    };
+    // The summary only matters to the settings page; at launch problems go to the log.
+    hooks.installExampleCommands = [env = &environment, prefs = &prefs] {
+        ExampleCommands::update(env->paths().commands, ExampleCommands::sourceDirectory(), *prefs);
     };
     hooks.reloadCommands = [env = &environment] {
         if (CommandRegistry* registry = env->commandRegistry())

@@ -14,13 +14,14 @@ class Preferences;
 
 // The script commands as root search, the help guide, the item catalog and the palette's
 // keyword step read them. In the running app the registry is the shared environment's: this
-// source creates it through the environment's createCommandRegistry hook and reloads it through
+// source creates it through the environment's createCommandRegistry hook, brings the shipped
+// examples into the folder through installExampleCommands and reloads it through
 // reloadCommands, and the environment rescans when the folder's fingerprint changed. The
 // command-line mode has no environment: the source keeps a registry of its own, read once.
 class CommandRegistrySource final : public CommandSource {
 public:
-    // Fills the environment's createCommandRegistry and reloadCommands hooks; nothing is listed
-    // until the bootstrap has created the registry.
+    // Fills the environment's createCommandRegistry, installExampleCommands and reloadCommands
+    // hooks; nothing is listed until the bootstrap has created the registry.
     CommandRegistrySource(AppEnvironment& environment, Preferences& prefs);
     // A registry of its own on `folder`, reloaded at once.
     CommandRegistrySource(const QString& folder, Preferences& prefs);

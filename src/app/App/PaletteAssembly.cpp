@@ -36,6 +36,7 @@
 #include "app/Panel/PanelController.h"
 #include "app/Quick/EmojiResults.h"
 #include "app/Quick/QuickAnswerSource.h"
+#include "app/Quicklinks/QuicklinkStoreSource.h"
 #include "app/Quick/TableWarmUp.h"
 #include "app/Search/CalculatorMemory.h"
 #include "app/Search/RootSearchPaletteSources.h"
@@ -601,6 +602,8 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                            : own<CommandRegistrySource>(m_context.paths.commands, m_context.prefs);
     sources.commands = &commands;
     m_rootSources->scriptCommands = &commands;
+    sources.quicklinks = m_context.environment ? &own<QuicklinkStoreSource>(*m_context.environment)
+                                               : &own<QuicklinkStoreSource>(m_context.paths.quicklinks);
     auto& emoji = own<EmojiRowSource>(*m_searchEnv);
     sources.emoji = &emoji;
     m_searchEnv->processes = own<std::unique_ptr<ProcessList>>(makeProcessList()).get();

@@ -33,11 +33,6 @@ bool isCoin(const QString& code)
     return coins.count(code.toLower()) > 0;
 }
 
-QString percentEncoded(const QString& text)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
-}
-
 } // namespace
 
 QString amountText(double amount)
@@ -212,33 +207,16 @@ ResultItem qrCode(const QString& text, const QImage& image, const QuickEnvironme
     return row;
 }
 
-std::optional<QuicklinkMatch> matchQuicklink(const QString& trimmed, const std::vector<Quicklink>& links)
-{
-    const qsizetype space = trimmed.indexOf(u' ');
-    const QString word = (space < 0 ? trimmed : trimmed.left(space)).toLower();
-    if (word.isEmpty())
-        return std::nullopt;
-    for (const Quicklink& link : links) {
-        if (!link.keyword.isEmpty() && link.keyword.toLower() == word)
-            return QuicklinkMatch{link, space < 0 ? QString() : trimSpacesAndTabs(trimmed.mid(space + 1))};
-    }
-    return std::nullopt;
-}
-
 std::optional<ResultItem> quicklink(const Quicklink& link, const QString& argument, const QuickEnvironment& env)
 {
-    QString address = link.url;
-    QString title;
-    if (!argument.isEmpty()) {
-        address.replace(QStringLiteral("{query}"), percentEncoded(argument));
-        title = QStringLiteral("Search ") + link.name + QStringLiteral(" for “") + argument + QStringLiteral("”");
-    } else {
-        address.remove(QStringLiteral("{query}"));
-        title = QStringLiteral("Open ") + link.name;
-    }
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().isEmpty())
+    // An empty argument removes every placeholder: the site's own page opens.
+    const std::optional<QUrl> filled = link.urlFor(argument);
+    if (!filled || filled->scheme().isEmpty())
         return std::nullopt;
+    const QUrl& url = *filled;
+    const QString title = argument.isEmpty()
+                              ? QStringLiteral("Open ") + link.name
+                              : QStringLiteral("Search ") + link.name + QStringLiteral(" for “") + argument + QStringLiteral("”");
     const SearchEnvironment* search = &env.search;
     const QString absolute = url.toString(QUrl::FullyEncoded);
     const QString key = QStringLiteral("quicklink:") + link.keyword;

@@ -36,14 +36,6 @@ ResultItem ask(const QString& trimmed, const QuickEnvironment& env);
 // shortest decimal form.
 QString amountText(double amount);
 
-// The quicklink the query names by its keyword (any case), with the text after it; none when
-// no keyword matches.
-struct QuicklinkMatch {
-    Quicklink link;
-    QString argument;
-};
-std::optional<QuicklinkMatch> matchQuicklink(const QString& trimmed, const std::vector<Quicklink>& links);
-
 } // namespace CommandRows
 
 } // namespace pelko

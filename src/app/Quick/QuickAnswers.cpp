@@ -25,6 +25,7 @@
 #include "core/text/Trim.h"
 #include "core/i18n/QueryLocalization.h"
 #include "core/quick/Dictionary.h"
+#include "core/quicklinks/Quicklinks.h"
 #include "core/search/SearchSettings.h"
 #include "core/util/Clock.h"
 
@@ -244,7 +245,7 @@ Answers answers(const QString& query, const QuickEnvironment& env)
             if (auto image = QRCode::image(*text, kQRSize))
                 rows.push_back(CommandRows::qrCode(*text, *image, env));
 
-    if (auto match = CommandRows::matchQuicklink(q.trimmed, env.search.quicklinks().quicklinks()))
+    if (auto match = Quicklinks::match(query, env.search.quicklinks().quicklinks()))
         if (auto row = CommandRows::quicklink(match->link, match->argument, env))
             rows.push_back(std::move(*row));
 

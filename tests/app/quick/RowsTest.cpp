@@ -8,6 +8,7 @@
 #include "app/Quick/WindowSizeRequest.h"
 #include "core/calc/ColorParser.h"
 #include "core/calc/UnitConverter.h"
+#include "core/quicklinks/Quicklinks.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,41 @@ TEST(CommandRows, QuicklinksFillOrDropThePlaceholder)
     open->action();
     EXPECT_EQ(world.search.desktop.calls.last(), "open https://github.com/search?q=");
     EXPECT_FALSE(CommandRows::quicklink(Quicklink{.name = "Bad", .url = "not a url {query}", .keyword = "b"}, "", world.env));
+    EXPECT_FALSE(CommandRows::quicklink(Quicklink{.name = "Relative", .url = "search?q={query}", .keyword = "r"}, "x", world.env));
+}
+
+TEST(CommandRows, TypedQuicklinkKeywordsGiveOneRow)
+{
+    QuickWorld world;
+    world.search.quicklinks.list = Quicklinks::defaults();
+    world.search.quicklinks.list.push_back(
+        Quicklink{.name = "Wiki de", .url = "https://de.wikipedia.org/w/index.php?search={query}", .keyword = "wiki"});
+    struct Case {
+        QString query;
+        std::optional<QString> title; // absent: no quicklink row
+        QString copied;
+    };
+    const Case cases[] = {
+        {"g tide tables", "Search Google for “tide tables”", "https://www.google.com/search?q=tide%20tables"},
+        {QStringLiteral("\u00A0 G  Tide/Tables+ \t"), "Search Google for “Tide/Tables+”", "https://www.google.com/search?q=Tide%2FTables%2B"},
+        {"wiki", "Open Wikipedia", "https://en.wikipedia.org/w/index.php?search="},
+        {"yt café's", "Search YouTube for “café's”", "https://www.youtube.com/results?search_query=caf%C3%A9's"},
+        {"gx tides", std::nullopt, ""},
+        {"g\ttides", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query.toStdString());
+        std::vector<ResultItem> links;
+        for (ResultItem& row : rowsOf(world, c.query))
+            if (row.id.startsWith("quicklink:"))
+                links.push_back(std::move(row));
+        ASSERT_EQ(links.size(), c.title ? 1u : 0u);
+        if (!c.title)
+            continue;
+        EXPECT_EQ(links[0].title, *c.title);
+        links[0].alternateAction();
+        EXPECT_EQ(world.search.desktop.copied, c.copied);
+    }
 }
 
 TEST(CommandRows, CurrencyEntersTheScriptCommand)

@@ -2,6 +2,7 @@
 
 #include "core/clipboard/ClipboardEntry.h"
 #include "core/quicklinks/Quicklinks.h"
+#include "core/snippets/Snippet.h"
 
 #include <QDateTime>
 #include <QString>
@@ -24,20 +25,6 @@ struct AppEntry {
     // "app:" and the desktop-file id, or the path when there is none.
     QString usageKey() const;
     bool operator==(const AppEntry&) const = default;
-};
-
-struct Snippet {
-    QString name{};
-    QString body{};
-    std::optional<QString> keyword{};
-    bool operator==(const Snippet&) const = default;
-};
-
-// A field of a snippet body that the user fills in before it expands.
-struct SnippetField {
-    QString name{};
-    QString defaultValue{};
-    bool operator==(const SnippetField&) const = default;
 };
 
 struct Bookmark {

@@ -8,6 +8,10 @@
         <translation>Dafür ist eine X11-Sitzung nötig.</translation>
     </message>
     <message>
+        <source>No session bus is running.</source>
+        <translation>Es läuft kein Sitzungsbus.</translation>
+    </message>
+    <message>
         <source>The connection to the X server was lost.</source>
         <translation>Die Verbindung zum X-Server ist abgebrochen.</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>Esto necesita una sesión X11.</translation>
     </message>
     <message>
+        <source>No session bus is running.</source>
+        <translation>No hay ningún bus de sesión en ejecución.</translation>
+    </message>
+    <message>
         <source>The connection to the X server was lost.</source>
         <translation>Se perdió la conexión con el servidor X.</translation>
     </message>

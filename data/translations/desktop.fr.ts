@@ -8,6 +8,10 @@
         <translation>Cela nécessite une session X11.</translation>
     </message>
     <message>
+        <source>No session bus is running.</source>
+        <translation>Aucun bus de session n’est en cours d’exécution.</translation>
+    </message>
+    <message>
         <source>The connection to the X server was lost.</source>
         <translation>La connexion au serveur X a été perdue.</translation>
     </message>

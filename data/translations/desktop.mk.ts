@@ -8,6 +8,10 @@
         <translation>За ова е потребна X11-сесија.</translation>
     </message>
     <message>
+        <source>No session bus is running.</source>
+        <translation>Не работи ниту една магистрала на сесијата.</translation>
+    </message>
+    <message>
         <source>The connection to the X server was lost.</source>
         <translation>Врската со X-серверот е изгубена.</translation>
     </message>

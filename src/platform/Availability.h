@@ -23,6 +23,6 @@ struct Availability {
 // The reasons several services share, written once so that they read the same everywhere.
 // In the user's language.
 QString needsX11SessionReason();
-inline QString noSessionBusReason() { return QStringLiteral("No session bus is running."); }
+QString noSessionBusReason();
 
 } // namespace pelko

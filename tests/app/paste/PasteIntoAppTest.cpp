@@ -135,13 +135,18 @@ TEST(PasteIntoApp, ReturnOnAnEmojiRowPastesItIntoTheTextFieldInFrontAndHidesTheP
     ASSERT_TRUE(waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) != fieldWindow; }));
     const QString palette = paletteWindows().constFirst();
     const int emptyHeight = windowHeight(palette);
-    // On a busy machine the focus can still be on its way when the first keys go out: those
-    // keys are lost, so the query is typed once more into the palette itself.
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("pizza")});
-    if (!waitFor([&] { return windowHeight(palette) != emptyHeight; }, 8000)) {
-        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), palette});
-        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+    // On a busy machine the window manager can call the palette active while its field does not
+    // have the keyboard yet: keys typed then are lost. So the query is typed once the palette is
+    // the active window, and typed again (the field cleared first) while no rows come of it.
+    bool rowsArrived = false;
+    for (int attempt = 0; attempt < 4 && !rowsArrived; ++attempt) {
+        if (attempt > 0) {
+            xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), palette});
+            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+        }
+        waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) == palette; }, 5000);
         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("pizza")});
+        rowsArrived = waitFor([&] { return windowHeight(palette) != emptyHeight; }, 8000);
     }
     // The panel is sized to its rows: once its height has changed from the empty field's and
     // holds still, the query's rows (the emoji row alone) are on show and Return has a row.

@@ -109,6 +109,42 @@ ClipboardStore::ClipboardStore(std::shared_ptr<Database> database, int limit) : 
         m_db->execute(QStringLiteral("ALTER TABLE clipboard ADD COLUMN ocr TEXT"));
     // The list's order, so that a page of it is read without sorting (and so reading) every row.
     m_db->execute(QStringLiteral("CREATE INDEX IF NOT EXISTS clipboard_listed ON clipboard(pinned DESC, created_at DESC)"));
+    m_indexed = createSearchIndex();
+}
+
+bool ClipboardStore::createSearchIndex()
+{
+    if (m_db->scalarInt(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'clipboard_text'")).value_or(0) > 0)
+        return true;
+    // The index holds what search() matches: the preview, a text's content (an image's content is
+    // its file name, which is not searched) and the recognised text. It reads nothing back from
+    // the table, so the triggers give every row's removal the same three values it was added with.
+    static const QString indexed = QStringLiteral(
+        "%1.id, %1.preview, CASE WHEN %1.kind = 'text' THEN %1.content ELSE '' END, coalesce(%1.ocr, '')");
+    try {
+        m_db->transaction([&] {
+            m_db->execute(QStringLiteral("CREATE VIRTUAL TABLE clipboard_text USING fts5(preview, content, ocr, "
+                                         "content='clipboard', content_rowid='id', tokenize='trigram')"));
+            const QString add = QStringLiteral("INSERT INTO clipboard_text(rowid, preview, content, ocr) VALUES (%1);")
+                                    .arg(indexed.arg(QStringLiteral("new")));
+            const QString remove =
+                QStringLiteral("INSERT INTO clipboard_text(clipboard_text, rowid, preview, content, ocr) VALUES ('delete', %1);")
+                    .arg(indexed.arg(QStringLiteral("old")));
+            m_db->execute(QStringLiteral("CREATE TRIGGER clipboard_text_add AFTER INSERT ON clipboard BEGIN ") + add
+                          + QStringLiteral(" END"));
+            m_db->execute(QStringLiteral("CREATE TRIGGER clipboard_text_remove AFTER DELETE ON clipboard BEGIN ") + remove
+                          + QStringLiteral(" END"));
+            m_db->execute(QStringLiteral("CREATE TRIGGER clipboard_text_change AFTER UPDATE OF kind, content, preview, ocr "
+                                         "ON clipboard BEGIN ")
+                          + remove + QLatin1Char(' ') + add + QStringLiteral(" END"));
+            m_db->execute(QStringLiteral("INSERT INTO clipboard_text(rowid, preview, content, ocr) SELECT ")
+                          + indexed.arg(QStringLiteral("clipboard")) + QStringLiteral(" FROM clipboard"));
+        });
+    } catch (const Database::Error&) {
+        // No FTS5 in this SQLite: every search reads the table, as short queries do anyway.
+        return false;
+    }
+    return true;
 }
 
 QString ClipboardStore::hash(ClipboardEntry::Kind kind, const QByteArray& data)
@@ -222,10 +258,36 @@ std::vector<ClipboardEntry> ClipboardStore::search(const QString& query, int lim
     if (text.isEmpty())
         return recent(limit);
     const QString pattern = QLatin1Char('%') + clipLikeEscaped(text) + QLatin1Char('%');
-    return m_db->query(QStringLiteral("SELECT ") + clipListedColumns()
-                           + QStringLiteral(" FROM clipboard WHERE preview LIKE ? ESCAPE '\\' OR (kind = 'text' AND "
-                                            "content LIKE ? ESCAPE '\\') OR (ocr IS NOT NULL AND ocr LIKE ? ESCAPE "
-                                            "'\\') ORDER BY pinned DESC, created_at DESC LIMIT ?"),
+    static const QString matches = QStringLiteral(
+        "(preview LIKE ? ESCAPE '\\' OR (kind = 'text' AND content LIKE ? ESCAPE '\\') OR (ocr IS NOT NULL AND ocr "
+        "LIKE ? ESCAPE '\\'))");
+    static const QString order = QStringLiteral(" ORDER BY pinned DESC, created_at DESC LIMIT ?");
+    // A trigram index answers three characters or more. Where it finds few entries, only those are
+    // read; a text many entries hold is found quickly by reading the list from its top, which is
+    // what the index would cost more than. The index folds case beyond ASCII, so what it finds is
+    // checked with LIKE again: it only spares reading the entries that cannot match.
+    if (m_indexed && text.toUcs4().size() >= 3) {
+        constexpr int kFewCandidates = 250;
+        QString phrase = text;
+        phrase.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        const std::vector<qint64> candidates =
+            m_db->query(QStringLiteral("SELECT rowid FROM clipboard_text WHERE clipboard_text MATCH ? LIMIT ?"),
+                        {QLatin1Char('"') + phrase + QLatin1Char('"'), kFewCandidates + 1},
+                        [](const Database::Row& row) { return row.integer(0).value_or(0); });
+        if (candidates.empty())
+            return {};
+        if (candidates.size() <= size_t(kFewCandidates)) {
+            QStringList ids;
+            for (const qint64 id : candidates)
+                ids.append(QString::number(id));
+            return m_db->query(QStringLiteral("SELECT ") + clipListedColumns()
+                                   + QStringLiteral(" FROM clipboard WHERE id IN (SELECT value FROM json_each(?)) AND ")
+                                   + matches + order,
+                               {QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']'), pattern, pattern, pattern, limit},
+                               readClipEntry);
+        }
+    }
+    return m_db->query(QStringLiteral("SELECT ") + clipListedColumns() + QStringLiteral(" FROM clipboard WHERE ") + matches + order,
                        {pattern, pattern, pattern, limit}, readClipEntry);
 }
 

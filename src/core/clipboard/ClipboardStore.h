@@ -62,7 +62,8 @@ public:
     std::vector<ClipboardEntry> recent(int limit);
     // A case-insensitive (ASCII) substring match on the preview, a text's whole content and an
     // image's recognised text, ordered as all(); a blank query gives recent(limit). As with
-    // recent(), a text's content is cut to kListedTextLength.
+    // recent(), a text's content is cut to kListedTextLength. Queries of three characters or more
+    // are answered from a trigram index, so a rare text is found without reading every entry.
     std::vector<ClipboardEntry> search(const QString& query, int limit);
     std::optional<ClipboardEntry> entry(qint64 id);
     qint64 count();
@@ -98,9 +99,13 @@ private:
     // Deletes the oldest unpinned rows beyond the limit and returns the image names among them.
     QStringList trimmed();
     void evict(const QStringList& fileNames) const;
+    // Creates the trigram index of the searched texts when it is missing and fills it from the
+    // rows already stored; false where this SQLite has no full-text search.
+    bool createSearchIndex();
 
     std::shared_ptr<Database> m_db;
     int m_limit;
+    bool m_indexed = false;
     EvictHandler m_onEvict;
 };
 

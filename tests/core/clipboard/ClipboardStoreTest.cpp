@@ -180,6 +180,59 @@ TEST(ClipboardStore, SearchTakesLikeCharactersLiterally)
     (void)long_;
 }
 
+// Queries of three characters and more go through the trigram index: after every kind of change
+// it must find exactly what a read of every entry finds, and its wider case folding must not
+// widen the match.
+TEST(ClipboardStore, IndexedSearchFollowsEveryChange)
+{
+    StoreFixture f;
+    f.text(QStringLiteral("Ärger über Öl"), 1);
+    f.text(QStringLiteral("she said \"hi there\" twice"), 2);
+    const qint64 picture = f.image(QStringLiteral("scan.png"), "scan", 3);
+    f.store.setImageText(picture, QStringLiteral("first reading"));
+    f.store.setImageText(picture, QStringLiteral("second reading"));
+    const qint64 gone = f.text(QStringLiteral("deleted for good"), 4);
+    f.store.deleteEntry(gone);
+    const qint64 undone = f.text(QStringLiteral("taken and given back"), 5);
+    const auto deletion = f.store.removeForUndo(undone);
+    ASSERT_TRUE(deletion);
+    f.store.restore(*deletion);
+    const qint64 pending = f.text(QStringLiteral("taken for now"), 6);
+    ASSERT_TRUE(f.store.removeForUndo(pending));
+    f.text(QStringLiteral("copied twice"), 7);
+    f.text(QStringLiteral("copied twice"), 8);
+
+    struct Case {
+        const char* query;
+        std::vector<QString> contents; // newest first
+    };
+    const Case cases[] = {
+        {"ärger", {}}, // like LIKE, only ASCII letters match across case
+        {"Ärger", {QStringLiteral("Ärger über Öl")}},
+        {"ÜBER", {}},
+        {"\"hi there\"", {QStringLiteral("she said \"hi there\" twice")}},
+        {"d \"h", {QStringLiteral("she said \"hi there\" twice")}},
+        {"FIRST reading", {}},
+        {"second READING", {QStringLiteral("scan.png")}},
+        {"scan.png", {}},
+        {"for good", {}},
+        {"given back", {QStringLiteral("taken and given back")}},
+        {"for now", {}},
+        {"copied twice", {QStringLiteral("copied twice")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        std::vector<QString> contents;
+        for (const ClipboardEntry& entry : f.store.search(QString::fromUtf8(c.query), 600))
+            contents.push_back(entry.content);
+        EXPECT_EQ(contents, c.contents);
+    }
+    f.store.clear(true);
+    EXPECT_TRUE(f.store.search(QStringLiteral("copied"), 600).empty());
+    f.text(QStringLiteral("copied after the clear"), 9);
+    EXPECT_EQ(f.store.search(QStringLiteral("copied"), 600).size(), 1u);
+}
+
 TEST(ClipboardStore, ReadsPinnedFirstThenNewestFirst)
 {
     StoreFixture f;
@@ -355,6 +408,8 @@ TEST(ClipboardStore, AddsTheColumnsAnOlderTableLacks)
         ASSERT_EQ(all.size(), 1u);
         EXPECT_EQ(all.front().content, QStringLiteral("kept"));
         EXPECT_EQ(all.front().sourceApp, QStringLiteral("Editor"));
+        // Rows stored before the search index existed are in it.
+        EXPECT_EQ(store.search(QStringLiteral("KEPT"), 5).size(), 1u);
         EXPECT_FALSE(all.front().imageText);
         // The pin set on the first opening is kept by the second.
         EXPECT_EQ(all.front().pinned, opening == 1);

@@ -262,7 +262,8 @@ TrayMenu::Sources AppShell::traySources()
     s.openCommandsFolder = [this, env] { openWithSystem(m_processRunner, env->paths().commands); };
     s.reloadCommands = [env] {
         const AppEnvironment::Sources& sources = env->sources();
-        for (const std::function<void()>* reload : {&sources.reloadCommands, &sources.reloadSnippets, &sources.reloadQuicklinks, &sources.scanApps})
+        for (const std::function<void()>* reload :
+             {&sources.reloadCommands, &sources.reloadSnippets, &sources.reloadQuicklinks, &sources.scanApps})
             if (*reload)
                 (*reload)();
     };

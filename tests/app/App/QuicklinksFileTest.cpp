@@ -1,7 +1,14 @@
 // The built pelko program reads the user's quicklinks file, and its first launch writes the
 // built-in one.
+#include "app/App/AppEnvironment.h"
+#include "app/App/AppFeatureServices.h"
+#include "app/App/AppShell.h"
+#include "app/Quick/QuickAnswerSource.h"
+#include "core/prefs/Preferences.h"
 #include "core/quicklinks/Quicklinks.h"
 #include "core/util/Paths.h"
+#include "platform/fake/FakePlatformServices.h"
+#include "platform/fake/FakeProcessRunner.h"
 #include "support/SourceTree.h"
 #include "support/TestEnvironment.h"
 
@@ -13,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace pelko {
 namespace {
@@ -129,6 +139,51 @@ TEST(QuicklinksFile, TheFirstLaunchWritesTheBuiltInFileAndKeepsAnExistingOne)
         ASSERT_TRUE(log.contains(started)) << log.toStdString();
         EXPECT_EQ(test::readFile(file), existing ? QByteArray("[]") : Quicklinks::defaultsJSON());
     }
+}
+
+// The titles of the quicklink rows the launched app answers a query with.
+QStringList appQuicklinkTitles(AppShell& shell, const QString& query)
+{
+    QStringList titles;
+    for (const ResultItem& row : shell.palette().quickAnswers().answers(query).leading)
+        if (row.id.startsWith(QLatin1String("quicklink:")))
+            titles << row.title;
+    return titles;
+}
+
+TEST(QuicklinksFile, TheLaunchedAppOpensATypedQuicklinkAndFollowsTheFile)
+{
+    const QString file = Paths::current().quicklinks;
+    Preferences prefs;
+    PlatformServices services = makeFakePlatformServices();
+    FakeProcessRunner runner;
+    AppShell shell(prefs, services, runner, false);
+    ASSERT_TRUE(shell.launch());
+    EXPECT_EQ(test::readFile(file), Quicklinks::defaultsJSON());
+
+    std::vector<ResultItem> rows = shell.palette().quickAnswers().answers(QStringLiteral("g tide tables")).leading;
+    const auto link = std::find_if(rows.begin(), rows.end(), [](const ResultItem& row) { return row.id == "quicklink:g"; });
+    ASSERT_NE(link, rows.end());
+    EXPECT_EQ(link->title, "Search Google for “tide tables”");
+    link->action();
+    const std::vector<DetachedRequest> opened = runner.detachedCalls();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().program, "xdg-open");
+    EXPECT_EQ(opened.back().arguments, QStringList{"https://www.google.com/search?q=tide%20tables"});
+
+    // An edit by hand shows at the next opening of the palette.
+    test::writeFile(file, R"([{"keyword": "me", "name": "Mine", "url": "https://mine.example/?q={query}"}])");
+    const timespec later[2] = {{2'000'000'000, 0}, {2'000'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), later, 0), 0);
+    shell.environment().refreshIfStale();
+    EXPECT_EQ(appQuicklinkTitles(shell, QStringLiteral("me x")), QStringList{"Search Mine for “x”"});
+    EXPECT_EQ(appQuicklinkTitles(shell, QStringLiteral("g x")), QStringList());
+
+    // The reload command reads it whatever its time; a deleted file gives the built-in list.
+    ASSERT_TRUE(QFile::remove(file));
+    shell.palette().features().reloadCommandsSnippetsAndQuicklinks();
+    EXPECT_EQ(appQuicklinkTitles(shell, QStringLiteral("g x")), QStringList{"Search Google for “x”"});
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 } // namespace

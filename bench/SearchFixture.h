@@ -60,6 +60,7 @@ struct Snippets : SnippetSource {
 struct Commands : CommandSource {
     std::vector<ScriptCommand> list;
     const std::vector<ScriptCommand>& commands() override { return list; }
+    bool isListCommand(const ScriptCommand&) override { return false; }
 };
 
 // The large fixture's sources, named from `words`: 2,000 apps, 5,000 bookmarks, 1,500 notes,

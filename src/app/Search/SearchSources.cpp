@@ -138,47 +138,123 @@ private:
     const std::vector<Bookmark> m_none;
 };
 
-// No clipboard history: it lists nothing, so no entry can be asked for.
+// No clipboard history: it lists nothing, so no entry can be asked for or pinned.
 class NoClipboard final : public ClipboardSource {
 public:
+    std::optional<std::vector<ClipboardEntry>> search(const QString&, int) override { return std::vector<ClipboardEntry>{}; }
+    bool setPinned(qint64, bool) override { return false; }
     std::optional<ClipboardEntry> entry(qint64) override { return std::nullopt; }
 };
 
-template <typename T>
-T& orEmpty(T* source)
+// The stand-ins of the sources the environment leaves null: each lists nothing, so none of its
+// rows is offered and nothing can be asked of it.
+class NoShortcuts final : public ShortcutSource {
+public:
+    const std::vector<UserShortcut>& shortcuts() override { return m_none; }
+
+private:
+    const std::vector<UserShortcut> m_none;
+};
+
+class NoAppShortcuts final : public AppShortcutSource {
+public:
+    const std::vector<AppShortcutEntry>& entries() override { return m_none; }
+
+private:
+    const std::vector<AppShortcutEntry> m_none;
+};
+
+class NoNotes final : public NoteSource {
+public:
+    const std::vector<NoteEntry>& notes() override { return m_none; }
+
+private:
+    const std::vector<NoteEntry> m_none;
+};
+
+class NoQuicklinks final : public QuicklinkSource {
+public:
+    const std::vector<Quicklink>& quicklinks() override { return m_none; }
+
+private:
+    const std::vector<Quicklink> m_none;
+};
+
+class NoEmoji final : public EmojiSource {
+public:
+    std::vector<Hit> search(const QString&, int) override { return {}; }
+    std::optional<ResultItem> item(const QString&) override { return std::nullopt; }
+};
+
+class NoCommands final : public CommandSource {
+public:
+    const std::vector<ScriptCommand>& commands() override { return m_none; }
+    bool isListCommand(const ScriptCommand&) override { return false; }
+
+private:
+    const std::vector<ScriptCommand> m_none;
+};
+
+class NoCompanions final : public CompanionSource {
+public:
+    std::vector<Match> matches(const QString&) override { return {}; }
+    std::optional<ResultItem> row(const QString&, const QString&) override { return std::nullopt; }
+};
+
+class NoAnswers final : public AnswerSource {
+public:
+    std::optional<ResultItem> writingAction(const QString&) override { return std::nullopt; }
+    std::optional<ResultItem> integrationCommand(const QString&) override { return std::nullopt; }
+    std::optional<ResultItem> extensionSuggestion(const QString&) override { return std::nullopt; }
+    std::optional<QString> connectionTopic(const QString&) override { return std::nullopt; }
+    std::optional<ResultItem> tipRow() override { return std::nullopt; }
+};
+
+// Without the file manager's source a file row still shows, but offers no actions of its own
+// and moves to the trash through the trash service alone.
+class NoFileManager final : public FileSource {
+public:
+    std::vector<ExtraAction> projectActions(const QString&) override { return {}; }
+    std::vector<ExtraAction> fileActions(const QString&) override { return {}; }
+    std::optional<TrashOutcome> trash(const QString&, const QString&) override { return std::nullopt; }
+};
+
+class NoBuiltins final : public BuiltinSource {
+public:
+    const std::vector<BuiltinCommands::Builtin>& all() override { return m_none; }
+
+private:
+    const std::vector<BuiltinCommands::Builtin> m_none;
+};
+
+// The source, or the stand-in of its kind when it is absent.
+template <typename Standin, typename Source>
+Source& orStandin(Source* source)
 {
-    static T empty;
-    return source ? *source : empty;
+    static Standin none;
+    return source ? *source : none;
 }
 
 } // namespace
 
-AppSource& SearchEnvironment::apps() const
+AppSource& SearchEnvironment::apps() const { return orStandin<NoApps>(sources.apps); }
+ShortcutSource& SearchEnvironment::shortcuts() const { return orStandin<NoShortcuts>(sources.shortcuts); }
+AppShortcutSource& SearchEnvironment::appShortcuts() const { return orStandin<NoAppShortcuts>(sources.appShortcuts); }
+BookmarkSource& SearchEnvironment::bookmarks() const { return orStandin<NoBookmarks>(sources.bookmarks); }
+NoteSource& SearchEnvironment::notes() const { return orStandin<NoNotes>(sources.notes); }
+SnippetSource& SearchEnvironment::snippets() const
 {
-    static NoApps none;
-    return sources.apps ? *sources.apps : none;
+    static SnippetSource none;
+    return sources.snippets ? *sources.snippets : none;
 }
-ShortcutSource& SearchEnvironment::shortcuts() const { return orEmpty(sources.shortcuts); }
-AppShortcutSource& SearchEnvironment::appShortcuts() const { return orEmpty(sources.appShortcuts); }
-BookmarkSource& SearchEnvironment::bookmarks() const
-{
-    static NoBookmarks none;
-    return sources.bookmarks ? *sources.bookmarks : none;
-}
-NoteSource& SearchEnvironment::notes() const { return orEmpty(sources.notes); }
-SnippetSource& SearchEnvironment::snippets() const { return orEmpty(sources.snippets); }
-QuicklinkSource& SearchEnvironment::quicklinks() const { return orEmpty(sources.quicklinks); }
-ClipboardSource& SearchEnvironment::clipboard() const
-{
-    static NoClipboard none;
-    return sources.clipboard ? *sources.clipboard : none;
-}
-EmojiSource& SearchEnvironment::emoji() const { return orEmpty(sources.emoji); }
-CommandSource& SearchEnvironment::commands() const { return orEmpty(sources.commands); }
-CompanionSource& SearchEnvironment::companions() const { return orEmpty(sources.companions); }
-AnswerSource& SearchEnvironment::answers() const { return orEmpty(sources.answers); }
-FileSource& SearchEnvironment::files() const { return orEmpty(sources.files); }
-BuiltinSource& SearchEnvironment::builtins() const { return orEmpty(sources.builtins); }
+QuicklinkSource& SearchEnvironment::quicklinks() const { return orStandin<NoQuicklinks>(sources.quicklinks); }
+ClipboardSource& SearchEnvironment::clipboard() const { return orStandin<NoClipboard>(sources.clipboard); }
+EmojiSource& SearchEnvironment::emoji() const { return orStandin<NoEmoji>(sources.emoji); }
+CommandSource& SearchEnvironment::commands() const { return orStandin<NoCommands>(sources.commands); }
+CompanionSource& SearchEnvironment::companions() const { return orStandin<NoCompanions>(sources.companions); }
+AnswerSource& SearchEnvironment::answers() const { return orStandin<NoAnswers>(sources.answers); }
+FileSource& SearchEnvironment::files() const { return orStandin<NoFileManager>(sources.files); }
+BuiltinSource& SearchEnvironment::builtins() const { return orStandin<NoBuiltins>(sources.builtins); }
 SearchDesktop& SearchEnvironment::ui() const
 {
     static NoDesktop none;

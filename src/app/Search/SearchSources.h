@@ -35,10 +35,9 @@ struct ScoredRow {
 
 // The sources that root search, the mode lists and the item catalog read. Each is a small
 // interface. A source the running app must have (the apps, the built-in table, the files, the
-// emoji) is all pure virtual, and the assembly checks that it is there; where one is absent (a
-// test of the rows alone) a stand-in answers with nothing and refuses every action. The sources
-// of subsystems that do not exist yet keep defaults that contribute nothing, so that their rows
-// are not offered. Every call is made on the main thread and must answer from memory: root
+// emoji) is checked by the assembly; where one is absent (a test of the rows alone) a stand-in
+// answers with nothing and refuses every action. Every source is pure virtual: a source of a
+// subsystem that does not exist yet is left null, and its rows are not offered. Every call is made on the main thread and must answer from memory: root
 // search calls them on every keystroke.
 
 class AppSource {
@@ -74,7 +73,7 @@ public:
 class ShortcutSource {
 public:
     virtual ~ShortcutSource() = default;
-    virtual const std::vector<UserShortcut>& shortcuts() { static const std::vector<UserShortcut> none; return none; }
+    virtual const std::vector<UserShortcut>& shortcuts() = 0;
     virtual ResultItem item(const UserShortcut& shortcut, const std::vector<int>& highlights)
     {
         return ResultItem{.id = QStringLiteral("shortcut:") + shortcut.id, .title = shortcut.name,
@@ -85,7 +84,7 @@ public:
 class AppShortcutSource {
 public:
     virtual ~AppShortcutSource() = default;
-    virtual const std::vector<AppShortcutEntry>& entries() { static const std::vector<AppShortcutEntry> none; return none; }
+    virtual const std::vector<AppShortcutEntry>& entries() = 0;
     virtual const AppShortcutEntry* entry(const QString& key);
     virtual ResultItem item(const AppShortcutEntry& entry, const std::vector<int>& highlights)
     {
@@ -109,7 +108,7 @@ public:
 class NoteSource {
 public:
     virtual ~NoteSource() = default;
-    virtual const std::vector<NoteEntry>& notes() { static const std::vector<NoteEntry> none; return none; }
+    virtual const std::vector<NoteEntry>& notes() = 0;
     virtual ResultItem item(const NoteEntry& note, const std::vector<int>& highlights)
     {
         return ResultItem{.id = QStringLiteral("note:") + note.id, .title = note.title,
@@ -136,7 +135,7 @@ public:
 class QuicklinkSource {
 public:
     virtual ~QuicklinkSource() = default;
-    virtual const std::vector<Quicklink>& quicklinks() { static const std::vector<Quicklink> none; return none; }
+    virtual const std::vector<Quicklink>& quicklinks() = 0;
 };
 
 // The clipboard history store.
@@ -145,13 +144,9 @@ public:
     virtual ~ClipboardSource() = default;
     // Matches preview, text and recognised image text; pinned first, then newest first. None on
     // a storage error.
-    virtual std::optional<std::vector<ClipboardEntry>> search(const QString& text, int limit)
-    {
-        (void)text;
-        (void)limit;
-        return std::vector<ClipboardEntry>{};
-    }
-    virtual bool setPinned(qint64 id, bool pinned) { (void)id; (void)pinned; return false; }
+    virtual std::optional<std::vector<ClipboardEntry>> search(const QString& text, int limit) = 0;
+    // False when the store failed.
+    virtual bool setPinned(qint64 id, bool pinned) = 0;
     // One entry whole (search() may cut a long text); none when it is gone or the store failed.
     virtual std::optional<ClipboardEntry> entry(qint64 id) = 0;
 };
@@ -163,15 +158,16 @@ public:
         ResultItem item;
     };
     virtual ~EmojiSource() = default;
-    virtual std::vector<Hit> search(const QString& query, int limit) { (void)query; (void)limit; return {}; }
-    virtual std::optional<ResultItem> item(const QString& character) { (void)character; return {}; }
+    virtual std::vector<Hit> search(const QString& query, int limit) = 0;
+    // The row of one emoji; none for a text that is not one.
+    virtual std::optional<ResultItem> item(const QString& character) = 0;
 };
 
 class CommandSource {
 public:
     virtual ~CommandSource() = default;
-    virtual const std::vector<ScriptCommand>& commands() { static const std::vector<ScriptCommand> none; return none; }
-    virtual bool isListCommand(const ScriptCommand& command) { (void)command; return false; }
+    virtual const std::vector<ScriptCommand>& commands() = 0;
+    virtual bool isListCommand(const ScriptCommand& command) = 0;
     virtual ItemIcon icon(const ScriptCommand& command) { (void)command; return ItemIcon::symbol(QStringLiteral("terminal")); }
 };
 
@@ -184,26 +180,21 @@ public:
         ResultItem item;
     };
     virtual ~CompanionSource() = default;
-    virtual std::vector<Match> matches(const QString& query) { (void)query; return {}; }
+    virtual std::vector<Match> matches(const QString& query) = 0;
     // The row of an installed companion app for a stored key; none when not installed.
-    virtual std::optional<ResultItem> row(const QString& rawValue, const QString& query)
-    {
-        (void)rawValue;
-        (void)query;
-        return {};
-    }
+    virtual std::optional<ResultItem> row(const QString& rawValue, const QString& query) = 0;
 };
 
 // Rows that answer a query alone, and the few single suggestions of other subsystems.
 class AnswerSource {
 public:
     virtual ~AnswerSource() = default;
-    virtual std::optional<ResultItem> writingAction(const QString& query) { (void)query; return {}; }
-    virtual std::optional<ResultItem> integrationCommand(const QString& query) { (void)query; return {}; }
-    virtual std::optional<ResultItem> extensionSuggestion(const QString& query) { (void)query; return {}; }
+    virtual std::optional<ResultItem> writingAction(const QString& query) = 0;
+    virtual std::optional<ResultItem> integrationCommand(const QString& query) = 0;
+    virtual std::optional<ResultItem> extensionSuggestion(const QString& query) = 0;
     // The raw value of the connection topic the query names ("wifi"), if any.
-    virtual std::optional<QString> connectionTopic(const QString& query) { (void)query; return {}; }
-    virtual std::optional<ResultItem> tipRow() { return {}; }
+    virtual std::optional<QString> connectionTopic(const QString& query) = 0;
+    virtual std::optional<ResultItem> tipRow() = 0;
 };
 
 class FileSource {
@@ -211,23 +202,18 @@ public:
     virtual ~FileSource() = default;
     virtual bool exists(const QString& path);
     virtual ResultItem item(const QString& path);
-    virtual std::vector<ExtraAction> projectActions(const QString& path) { (void)path; return {}; }
+    virtual std::vector<ExtraAction> projectActions(const QString& path) = 0;
     // The file manager's actions for one file (tags, compress, ...), in order.
-    virtual std::vector<ExtraAction> fileActions(const QString& path) { (void)path; return {}; }
+    virtual std::vector<ExtraAction> fileActions(const QString& path) = 0;
     // Moves a file to the trash through the file activity history, which records the undo under
     // `title`. None: there is no history, and the caller uses the trash service directly.
-    virtual std::optional<TrashOutcome> trash(const QString& path, const QString& title)
-    {
-        (void)path;
-        (void)title;
-        return std::nullopt;
-    }
+    virtual std::optional<TrashOutcome> trash(const QString& path, const QString& title) = 0;
 };
 
 class BuiltinSource {
 public:
     virtual ~BuiltinSource() = default;
-    virtual const std::vector<BuiltinCommands::Builtin>& all() { static const std::vector<BuiltinCommands::Builtin> none; return none; }
+    virtual const std::vector<BuiltinCommands::Builtin>& all() = 0;
 };
 
 // The built-in command table as a source.

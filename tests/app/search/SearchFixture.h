@@ -148,6 +148,7 @@ struct FakeClipboard : ClipboardSource {
 
 struct FakeCompanions : CompanionSource {
     QSet<QString> installed;
+    std::vector<Match> matches(const QString&) override { return {}; }
     std::optional<ResultItem> row(const QString& raw, const QString& query) override
     {
         if (!installed.contains(raw))
@@ -165,11 +166,17 @@ struct FakeAnswers : AnswerSource {
         return std::nullopt;
     }
     std::optional<ResultItem> tipRow() override { return ResultItem{.id = "tip", .title = "Tip"}; }
+    std::optional<ResultItem> writingAction(const QString&) override { return std::nullopt; }
+    std::optional<ResultItem> integrationCommand(const QString&) override { return std::nullopt; }
+    std::optional<ResultItem> extensionSuggestion(const QString&) override { return std::nullopt; }
 };
 
 struct FakeFiles : FileSource {
     QSet<QString> present;
     bool exists(const QString& path) override { return present.contains(path); }
+    std::vector<ExtraAction> projectActions(const QString&) override { return {}; }
+    std::vector<ExtraAction> fileActions(const QString&) override { return {}; }
+    std::optional<TrashOutcome> trash(const QString&, const QString&) override { return std::nullopt; }
 };
 
 struct FakeBuiltins : BuiltinSource {

@@ -7,6 +7,8 @@
 #include "app/App/Updater.h"
 #include "app/App/UtilityWindows.h"
 #include "app/Commands/CommandDiagnostics.h"
+#include "app/Commands/CommandDirectory.h"
+#include "app/Commands/ExampleCommands.h"
 #include "core/commands/CommandRegistry.h"
 #include "app/App/WorkflowOutcomes.h"
 #include "app/Tools/ShellJobs.h"
@@ -36,7 +38,10 @@ AppEnvironment::AppEnvironment(Paths paths, Preferences& preferences, Clock& clo
       m_developerActivity(std::make_unique<DeveloperActivity>()),
       m_utilityWindows(std::make_unique<UtilityWindows>([this] { hidePalette(); }))
 {
-    // Construction opens no database and writes no file.
+    // Construction opens no database and writes no file; the directory only reads its examples
+    // and its cache.
+    m_commandDirectory = std::make_unique<CommandDirectory>(
+        ExampleCommands::sourceDirectory(), CommandDirectory::defaultCacheFile(m_paths), m_preferences, m_clock);
 }
 
 AppEnvironment::~AppEnvironment()

@@ -17,6 +17,7 @@ namespace pelko {
 class ActiveWindows;
 class Clock;
 class CommandDiagnostics;
+class CommandDirectory;
 class CommandRegistry;
 class DeveloperActivity;
 class FirstHabitReporter;
@@ -126,6 +127,9 @@ public:
     // refreshIfStale() when the folder's fingerprint differs from the last reload's.
     CommandRegistry* commandRegistry() const { return m_commandRegistry.get(); }
     void setCommandRegistry(std::unique_ptr<CommandRegistry> registry);
+    // The one command directory: the shipped examples and the saved online list, made as the
+    // construction's last step and kept for the app's life.
+    CommandDirectory& commandDirectory() { return *m_commandDirectory; }
     PaletteHooks& palette() { return m_palette; }
     // Shows the palette through its hook (root mode with an empty query by default).
     void showPalette(const PaletteMode& mode, const QString& query = {});
@@ -173,6 +177,7 @@ private:
     std::unique_ptr<ShellJobs> m_shellJobs;
     std::unique_ptr<UtilityWindows> m_utilityWindows;
     std::unique_ptr<CommandRegistry> m_commandRegistry;
+    std::unique_ptr<CommandDirectory> m_commandDirectory;
     QVariant m_lastScanOptions;
     std::optional<std::chrono::steady_clock::time_point> m_lastAppScan;
     std::optional<std::chrono::steady_clock::time_point> m_lastShortcutsLoad;

@@ -143,8 +143,11 @@ TEST(AppStores, OpenTogetherOnOneFileAndKeepEarlierRows)
     const auto tables = stores.database->query(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), {},
         [](const Database::Row& r) { return *r.string(0); });
-    EXPECT_EQ(tables, (std::vector<QString>{"aliases", "clipboard", "item_hotkeys", "palette_opens", "query_choices",
-                                            "screen_usage", "sqlite_sequence", "usage", "usage_daily"}));
+    // clipboard_text is the clipboard's search index; the four after it are its own tables.
+    EXPECT_EQ(tables, (std::vector<QString>{"aliases", "clipboard", "clipboard_text", "clipboard_text_config",
+                                            "clipboard_text_data", "clipboard_text_docsize", "clipboard_text_idx",
+                                            "item_hotkeys", "palette_opens", "query_choices", "screen_usage",
+                                            "sqlite_sequence", "usage", "usage_daily"}));
     EXPECT_EQ(stores.database->query(QStringLiteral("PRAGMA journal_mode"), {},
                                      [](const Database::Row& r) { return *r.string(0); }),
               std::vector<QString>{"wal"});

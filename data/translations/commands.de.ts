@@ -39,5 +39,9 @@
         <source>Configure Command…</source>
         <translation>Befehl konfigurieren…</translation>
     </message>
+    <message>
+        <source>Could not create the command: %@</source>
+        <translation>Der Befehl konnte nicht erstellt werden: %@</translation>
+    </message>
 </context>
 </TS>

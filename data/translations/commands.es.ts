@@ -39,5 +39,9 @@
         <source>Configure Command…</source>
         <translation>Configurar comando…</translation>
     </message>
+    <message>
+        <source>Could not create the command: %@</source>
+        <translation>No se pudo crear el comando: %@</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>Configure Command…</source>
         <translation>Configurer la commande…</translation>
     </message>
+    <message>
+        <source>Could not create the command: %@</source>
+        <translation>Impossible de créer la commande : %@</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>Configure Command…</source>
         <translation>Конфигурирајте ја командата…</translation>
     </message>
+    <message>
+        <source>Could not create the command: %@</source>
+        <translation>Командата не можеше да се создаде: %@</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "app/Apps/AppsSubsystem.h"
 #include "app/Apps/LaunchpadWindow.h"
 #include "app/Commands/CommandWindows.h"
+#include "app/Commands/NewCommand.h"
 #include "app/Files/FileShelf.h"
 #include "app/Files/ProjectWorkspaceFeature.h"
 #include "app/Shortcuts/ShortcutsIndex.h"
@@ -46,9 +47,9 @@ bool AppFeatureServices::has(Capability capability)
     case Capability::shellJobs: return m_parts.environment && m_parts.environment->shellJobs() && m_parts.windows;
     case Capability::windowPositions: return m_parts.windowSnapping != nullptr;
     case Capability::diagnostics: return true;
+    case Capability::newCommand: return m_parts.newCommand != nullptr;
     // Subsystems this build does not have yet.
     case Capability::capture:
-    case Capability::newCommand:
     case Capability::browserVerbs:
     case Capability::onboarding:
     case Capability::colorPicker:
@@ -128,6 +129,12 @@ void AppFeatureServices::showWindow(Window window, const ScriptCommand& command)
         return showWindow(window);
     if (m_parts.commandWindows)
         m_parts.commandWindows->showSetup(command);
+}
+
+void AppFeatureServices::createCommand()
+{
+    if (m_parts.newCommand)
+        m_parts.newCommand->create();
 }
 
 void AppFeatureServices::rescanApps()

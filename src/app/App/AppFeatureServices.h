@@ -9,6 +9,7 @@ namespace pelko {
 class AppEnvironment;
 class AppsSubsystem;
 class CommandWindows;
+class NewCommand;
 class FileShelf;
 class ProjectWorkspaceFeature;
 struct SearchSources;
@@ -40,6 +41,8 @@ public:
         WindowSnapping* windowSnapping = nullptr;
         // The script commands' setup and diagnostics windows; absent in command-line mode.
         CommandWindows* commandWindows = nullptr;
+        // Writes a new script command from the template and opens it in an editor.
+        NewCommand* newCommand = nullptr;
         // Ends the app; empty where there is nothing to quit.
         std::function<void()> quit;
     };
@@ -70,7 +73,7 @@ public:
     void showCapture(CaptureKind) override {}
     void showWindow(Window window) override;
     void showWindow(Window window, const ScriptCommand& command) override;
-    void createCommand() override {}
+    void createCommand() override;
     void rescanApps() override;
     void runBrowserVerb(BrowserVerb) override {}
     void showOnboarding() override {}

@@ -7,6 +7,7 @@
 #include "app/Apps/AppVerbs.h"
 #include "app/Commands/CommandDiagnostics.h"
 #include "app/Commands/CommandRegistrySource.h"
+#include "app/Commands/NewCommand.h"
 #include "app/Commands/ScriptListSource.h"
 #include "app/Commands/ScriptRuns.h"
 #include "app/Search/ScriptResults.h"
@@ -725,6 +726,12 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .environment = m_context.environment, .sources = &sources, .windows = !m_context.commandLine, .x11 = x11,
         .windowSnapping = windowSnapping,
         .commandWindows = commandWindows,
+        .newCommand = &own<NewCommand>(NewCommand::Context{.folder = m_context.paths.commands,
+                                                           .commands = commands,
+                                                           .apps = apps,
+                                                           .desktop = *m_desktop,
+                                                           .model = *m_model,
+                                                           .panel = *m_panel}),
         .quit = m_context.environment ? std::function<void()>([] { QCoreApplication::quit(); }) : std::function<void()>()};
 }
 

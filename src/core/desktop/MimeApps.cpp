@@ -112,11 +112,12 @@ std::vector<Application> applicationsFor(const QStringList& mimeTypes, const QSt
     return out;
 }
 
-std::vector<Application> applicationsForFile(const QString& path)
+namespace {
+
+// The type's name and its parent types; a type the MIME database does not know stands alone.
+std::vector<Application> applicationsForMimeType(const QString& name, const QMimeType& type)
 {
-    QMimeDatabase database;
-    const QMimeType type = database.mimeTypeForFile(path);
-    QStringList types{type.name()};
+    QStringList types{name};
     for (const QString& parent : type.allAncestors()) {
         if (!types.contains(parent))
             types.append(parent);
@@ -124,6 +125,19 @@ std::vector<Application> applicationsForFile(const QString& path)
     const QStringList folders = applicationDirectories();
     return applicationsFor(types, listFiles(configDirectories(), folders, currentDesktops()), findDesktopFiles(folders),
                            DesktopLocale::fromEnvironment());
+}
+
+} // namespace
+
+std::vector<Application> applicationsForFile(const QString& path)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    return applicationsForMimeType(type.name(), type);
+}
+
+std::vector<Application> applicationsForType(const QString& mimeType)
+{
+    return applicationsForMimeType(mimeType, QMimeDatabase().mimeTypeForName(mimeType));
 }
 
 } // namespace pelko::MimeApps

@@ -37,6 +37,9 @@ std::vector<Application> applicationsFor(const QStringList& mimeTypes, const QSt
 // from the environment.
 std::vector<Application> applicationsForFile(const QString& path);
 
+// The same for a MIME type ("text/plain") and its parent types, on this system.
+std::vector<Application> applicationsForType(const QString& mimeType);
+
 } // namespace MimeApps
 
 } // namespace pelko

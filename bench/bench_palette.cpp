@@ -30,6 +30,7 @@ class TitleSources final : public PaletteSources {
 public:
     // No list of its own: the notes and directory modes always wait for theirs.
     bool remoteListPending(const PaletteMode&) override { return true; }
+    CommandInstall commandInstaller() override { return {}; }
     explicit TitleSources(size_t count)
     {
         const QStringList words = {"visual", "studio", "code", "terminal", "files", "settings", "Firefox", "calendar",

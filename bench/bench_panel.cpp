@@ -45,6 +45,7 @@ class Rows final : public PaletteSources {
 public:
     // No list of its own: the notes and directory modes always wait for theirs.
     bool remoteListPending(const PaletteMode&) override { return true; }
+    CommandInstall commandInstaller() override { return {}; }
     std::vector<ResultItem> rootResults(const QString&) override
     {
         static const char* const titles[] = {"Firefox", "Files", "Terminal", "Clipboard History", "Timers",

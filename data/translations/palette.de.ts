@@ -355,5 +355,9 @@
         <source>The clipboard history could not be read.</source>
         <translation>Der Zwischenablageverlauf konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Installed “%@”. Type its name to run it.</source>
+        <translation>„%@“ ist installiert. Gib seinen Namen ein, um ihn auszuführen.</translation>
+    </message>
 </context>
 </TS>

@@ -355,5 +355,9 @@
         <source>The clipboard history could not be read.</source>
         <translation>No se pudo leer el historial del portapapeles.</translation>
     </message>
+    <message>
+        <source>Installed “%@”. Type its name to run it.</source>
+        <translation>Se instaló «%@». Escribe su nombre para ejecutarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -355,5 +355,9 @@
         <source>The clipboard history could not be read.</source>
         <translation>Impossible de lire l’historique du presse-papiers.</translation>
     </message>
+    <message>
+        <source>Installed “%@”. Type its name to run it.</source>
+        <translation>« %@ » est installé. Saisissez son nom pour l’exécuter.</translation>
+    </message>
 </context>
 </TS>

@@ -355,5 +355,9 @@
         <source>The clipboard history could not be read.</source>
         <translation>Историјата на таблата со исечоци не можеше да се прочита.</translation>
     </message>
+    <message>
+        <source>Installed “%@”. Type its name to run it.</source>
+        <translation>„%@“ е инсталирана. Внесете го нејзиното име за да ја извршите.</translation>
+    </message>
 </context>
 </TS>

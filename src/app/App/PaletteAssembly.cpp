@@ -6,6 +6,7 @@
 #include "app/App/WorkflowOutcomes.h"
 #include "app/Apps/AppVerbs.h"
 #include "app/Commands/CommandDiagnostics.h"
+#include "app/Commands/CommandInstaller.h"
 #include "app/Commands/CommandRegistrySource.h"
 #include "app/Commands/NewCommand.h"
 #include "app/Commands/ScriptListSource.h"
@@ -605,6 +606,17 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     m_rootSources->scriptCommands = &commands;
     sources.quicklinks = m_context.environment ? &own<QuicklinkStoreSource>(*m_context.environment)
                                                : &own<QuicklinkStoreSource>(m_context.paths.quicklinks);
+    m_rootSources->installCommand = [this, &commands](const QString& link, auto done) {
+        CommandInstaller::install(link,
+                                  {.fetch = *m_webFetch,
+                                   .commandsFolder = m_context.paths.commands,
+                                   .prefs = m_context.prefs,
+                                   .reloadCommands = [&commands] {
+                                       if (CommandRegistry* registry = commands.registry())
+                                           registry->reload();
+                                   }},
+                                  std::move(done));
+    };
     auto& emoji = own<EmojiRowSource>(*m_searchEnv);
     sources.emoji = &emoji;
     m_searchEnv->processes = own<std::unique_ptr<ProcessList>>(makeProcessList()).get();

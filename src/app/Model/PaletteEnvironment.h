@@ -4,6 +4,7 @@
 #include "app/Model/ResultItem.h"
 #include "app/Search/SearchRecords.h"
 #include "core/commands/ScriptCommand.h"
+#include "core/process/ScriptRunner.h"
 #include "core/util/CancellationToken.h"
 #include "platform/Availability.h"
 
@@ -13,6 +14,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace pelko {
@@ -66,6 +68,11 @@ struct AsyncAnswer {
     // of it is applied: for rows that must be made from main-thread state.
     std::function<void(AsyncAnswer& answer)> complete{};
 };
+
+// Installs the script command behind a link as typed: answers once, on the main thread, with the
+// installed command's name or why nothing was installed.
+using CommandInstall = std::function<void(const QString& link,
+                                          std::function<void(const std::variant<QString, ScriptRunner::Failure>& outcome)> done)>;
 
 // What a list mode lists for a query, with the status line its source asks for.
 struct ModeListing {
@@ -139,6 +146,9 @@ public:
     // loaded, the command directory without entries): only then does the model start
     // AsyncSource::remote.
     virtual bool remoteListPending(const PaletteMode& mode) = 0;
+    // What the install mode's Return runs; empty where this build cannot install commands, and
+    // the mode then says that installing is not available.
+    virtual CommandInstall commandInstaller() = 0;
     virtual AsyncAnswer search(AsyncSource source, const PaletteMode& mode, const QString& query,
                                const CancellationToken& token)
     {

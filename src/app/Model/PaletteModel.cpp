@@ -629,8 +629,34 @@ void PaletteModel::submit()
         hide();
         return;
     }
-    case PaletteMode::installCommand:
-        return; // installing a command from a link comes with the script commands
+    case PaletteMode::installCommand: {
+        const QString link = trimBlanks(m_query);
+        if (link.isEmpty())
+            return;
+        const CommandInstall install = m_env.sources->commandInstaller();
+        if (!install) {
+            setStatus(unavailableStatus(), std::nullopt);
+            return;
+        }
+        setLoading(true);
+        layoutChanged();
+        // Not one of the cancellable tasks: a refresh or a new query does not stop an
+        // installation, and its answer is shown whatever the palette did meanwhile.
+        install(link, [model = QPointer<PaletteModel>(this)](const std::variant<QString, ScriptRunner::Failure>& outcome) {
+            if (!model)
+                return;
+            model->finishLoading();
+            if (const auto* failure = std::get_if<ScriptRunner::Failure>(&outcome)) {
+                model->setStatus(failure->description(), std::nullopt);
+                return;
+            }
+            model->enter(PaletteMode::root, QString());
+            model->setStatus(Localization::string(QStringLiteral("Installed “%@”. Type its name to run it."))
+                                 .replace(QStringLiteral("%@"), std::get<QString>(outcome)),
+                             std::nullopt);
+        });
+        return;
+    }
     default:
         activateSelected(false);
     }

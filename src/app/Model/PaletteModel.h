@@ -224,6 +224,7 @@ private:
     // What a model made without sources asks: every list is still to come.
     struct NoSources final : PaletteSources {
         bool remoteListPending(const PaletteMode&) override { return true; }
+        CommandInstall commandInstaller() override { return {}; }
     };
 
     PaletteEnvironment m_env;

@@ -192,10 +192,15 @@ void PaletteModel::refreshOther()
         schedule(AsyncSource::places, query);
         break;
     case PaletteMode::speedTest:
-    case PaletteMode::installCommand:
-        // Neither the speed test nor installing a command from a link exists yet.
+        // The speed test does not exist yet.
         setResults({});
         setStatusMessage(unavailableStatus());
+        break;
+    case PaletteMode::installCommand:
+        // The placeholder asks for the link; a build without an installer says so at once.
+        setResults({});
+        if (!m_env.sources->commandInstaller())
+            setStatusMessage(unavailableStatus());
         break;
     case PaletteMode::passwords:
         setResults({});

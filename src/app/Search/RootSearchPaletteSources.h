@@ -69,6 +69,9 @@ public:
         return menus && source == AsyncSource::menu ? menus->answerAtOnce() : std::nullopt;
     }
     bool remoteListPending(const PaletteMode& mode) override { return !remoteLists || remoteLists->pending(mode); }
+    // The install mode's installer, once script commands are plugged in.
+    CommandInstall installCommand;
+    CommandInstall commandInstaller() override { return installCommand; }
     bool isDeveloperFileQuery(const QString& query) override { return files && files->isDeveloperFileQuery(query); }
     AsyncAnswer search(AsyncSource source, const PaletteMode& mode, const QString& query,
                        const CancellationToken& token) override

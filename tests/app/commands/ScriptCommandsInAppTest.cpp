@@ -3,6 +3,7 @@
 // list command lists what its script printed for the typed text.
 #include "app/App/AppEnvironment.h"
 #include "app/App/AppShell.h"
+#include "app/App/Headless.h"
 #include "app/App/PaletteAssembly.h"
 #include "app/Commands/CommandDiagnostics.h"
 #include "app/Model/PaletteModel.h"
@@ -13,9 +14,12 @@
 #include "platform/fake/FakePlatformServices.h"
 #include "platform/linux/LinuxProcessRunner.h"
 #include "support/EventWait.h"
+#include "support/LocalWebServer.h"
+#include "support/PaletteParts.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +123,46 @@ TEST(ScriptCommandsInTheApp, AListCommandListsItsRowsAsYouType)
     EXPECT_TRUE(listed("Weather in berlin"));
     app.model().setQuery("berlin north");
     EXPECT_TRUE(listed("Weather in berlin north"));
+}
+
+TEST(ScriptCommandsInTheApp, TheInstallModeInstallsALinkThatTypingItsNameThenFinds)
+{
+    test::LocalWebServer server;
+    ASSERT_TRUE(server.listening());
+    server.answer(QStringLiteral("/zqx-fetched"),
+                  {.body = "#!/bin/sh\n# pelko: {\"name\":\"Zqx Fetched\",\"mode\":\"action\"}\nexit 0\n"});
+    RunningApp app;
+    const auto submitLink = [&](const QString& link) {
+        app.panel->controller->show(PaletteMode::installCommand, QString());
+        app.model().enter(PaletteMode::installCommand, QString());
+        app.model().setQuery(link);
+        app.model().submit();
+    };
+
+    submitLink(QStringLiteral(" ") + server.url(QStringLiteral("/zqx-fetched")).toString());
+    EXPECT_TRUE(app.model().isLoading());
+    const QString installed = QStringLiteral("Installed “Zqx Fetched”. Type its name to run it.");
+    EXPECT_TRUE(test::processEventsUntil([&] { return app.model().displayStatus() == installed; }, kRunPatienceMs))
+        << app.model().displayStatus().value_or("(none)").toStdString();
+    EXPECT_EQ(app.model().mode().kind(), PaletteMode::root);
+    EXPECT_TRUE(QFileInfo(Paths::current().commands + QStringLiteral("/zqx-fetched")).isExecutable());
+    EXPECT_TRUE(app.rootRow("Zqx Fetched").has_value());
+
+    // A refusal stays in the install mode, on the status line.
+    submitLink(QStringLiteral("http://example.org/zqx.sh"));
+    EXPECT_TRUE(test::processEventsUntil(
+        [&] { return app.model().displayStatus() == QStringLiteral("Only https links can be installed."); }, kRunPatienceMs))
+        << app.model().displayStatus().value_or("(none)").toStdString();
+    EXPECT_EQ(app.model().mode().kind(), PaletteMode::installCommand);
+    EXPECT_FALSE(app.model().isLoading());
+
+    // The command-line mode lists it by name too, as `pelko --search` does.
+    test::PaletteParts parts;
+    const std::unique_ptr<PaletteAssembly> commandLine = parts.assembly(true);
+    QByteArray printed;
+    Headless::run({commandLine->model(), [&](const QByteArray& line) { printed += line; }, {}, {}},
+                  {QStringLiteral("pelko"), QStringLiteral("--search"), QStringLiteral("Zqx Fetched")});
+    EXPECT_TRUE(printed.contains(" 0. Zqx Fetched")) << printed.toStdString();
 }
 
 } // namespace

@@ -169,6 +169,7 @@ class FileOnlySources final : public PaletteSources {
 public:
     // No list of its own: the notes and directory modes always wait for theirs.
     bool remoteListPending(const PaletteMode&) override { return true; }
+    CommandInstall commandInstaller() override { return {}; }
     explicit FileOnlySources(FileProviders& files) : m_files(files) {}
     bool provides(AsyncSource source) const override { return m_files.provides(source); }
     bool isDeveloperFileQuery(const QString& query) override { return m_files.isDeveloperFileQuery(query); }
@@ -216,6 +217,7 @@ class AppendingSources final : public PaletteSources {
 public:
     // No list of its own: the notes and directory modes always wait for theirs.
     bool remoteListPending(const PaletteMode&) override { return true; }
+    CommandInstall commandInstaller() override { return {}; }
     std::vector<ResultItem> root;
     AsyncAnswer files;
     std::atomic<bool> answered{false};

@@ -32,6 +32,7 @@ public:
         return menus && source == AsyncSource::menu ? menus->answerAtOnce() : std::nullopt;
     }
     bool remoteListPending(const PaletteMode& mode) override { return !remote || remote->pending(mode); }
+    CommandInstall commandInstaller() override { return {}; }
     AsyncAnswer search(AsyncSource source, const PaletteMode& mode, const QString& query,
                        const CancellationToken& token) override
     {

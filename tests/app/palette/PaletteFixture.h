@@ -54,6 +54,9 @@ class FakeSources final : public PaletteSources {
 public:
     // No list of its own: the notes and directory modes always wait for theirs.
     bool remoteListPending(const PaletteMode&) override { return true; }
+    // The install mode's installer; empty: this build cannot install.
+    CommandInstall installer;
+    CommandInstall commandInstaller() override { return installer; }
     std::map<QString, std::vector<ResultItem>> root;
     std::map<int, std::vector<ResultItem>> lists;
     int rootCalls = 0;

@@ -39,6 +39,7 @@ struct TaskWorld : testing::SearchWorld {
     struct Sources : PaletteSources {
         // No list of its own: the notes and directory modes always wait for theirs.
         bool remoteListPending(const PaletteMode&) override { return true; }
+        CommandInstall commandInstaller() override { return {}; }
         TaskWorld* world = nullptr;
         ModeListing modeRows(const PaletteMode& mode, const QString& query) override
         {

@@ -56,6 +56,9 @@ struct Notes : NoteSource {
 struct Snippets : SnippetSource {
     std::vector<Snippet> list;
     const std::vector<Snippet>& snippets() override { return list; }
+    std::vector<SnippetField> fields(const QString&) override { return {}; }
+    QString fill(const QString& body, const QHash<QString, QString>&) override { return body; }
+    SnippetExpander::Expansion expand(const QString& body, const std::optional<QString>&) override { return {body, 0}; }
 };
 struct Commands : CommandSource {
     std::vector<ScriptCommand> list;

@@ -41,6 +41,7 @@
 #include "app/Quicklinks/QuicklinkStoreSource.h"
 #include "app/Quick/TableWarmUp.h"
 #include "app/Search/CalculatorMemory.h"
+#include "app/Snippets/SnippetStoreSource.h"
 #include "app/Search/RootSearchPaletteSources.h"
 #include "app/Shortcuts/ShortcutsIndex.h"
 #include "app/Tools/ShellCommandRows.h"
@@ -617,6 +618,8 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                    }},
                                   std::move(done));
     };
+    sources.snippets = m_context.environment ? &own<SnippetStoreSource>(*m_context.environment, m_context.clock)
+                                             : &own<SnippetStoreSource>(m_context.paths.snippets, m_context.clock);
     auto& emoji = own<EmojiRowSource>(*m_searchEnv);
     sources.emoji = &emoji;
     m_searchEnv->processes = own<std::unique_ptr<ProcessList>>(makeProcessList()).get();

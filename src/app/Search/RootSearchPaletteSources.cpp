@@ -7,6 +7,7 @@
 #include "app/Search/ActionRows.h"
 #include "app/Search/ClipboardResults.h"
 #include "app/Search/ExtraResults.h"
+#include "app/Search/SnippetResults.h"
 #include "app/Search/TaskResults.h"
 #include "core/i18n/Localization.h"
 #include "platform/ProcessList.h"
@@ -89,6 +90,8 @@ ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QS
             return {{}, available.reason};
         return {SettingsPaneResults::results(query, *settingsPanes, m_env)};
     }
+    case PaletteMode::snippets:
+        return {SnippetResults::results(query, m_env)};
     case PaletteMode::screenTime:
         return {ScreenUsageResults::results(query, m_env, m_model->screenUsage())};
     case PaletteMode::tasks:

@@ -172,6 +172,19 @@ private:
     const std::vector<NoteEntry> m_none;
 };
 
+// Lists no snippet, so nothing is ever filled or expanded through it; asked anyway, it hands
+// the text back as it is.
+class NoSnippets final : public SnippetSource {
+public:
+    const std::vector<Snippet>& snippets() override { return m_none; }
+    std::vector<SnippetField> fields(const QString&) override { return {}; }
+    QString fill(const QString& body, const QHash<QString, QString>&) override { return body; }
+    SnippetExpander::Expansion expand(const QString& body, const std::optional<QString>&) override { return {body, 0}; }
+
+private:
+    const std::vector<Snippet> m_none;
+};
+
 class NoQuicklinks final : public QuicklinkSource {
 public:
     const std::vector<Quicklink>& quicklinks() override { return m_none; }
@@ -242,11 +255,7 @@ ShortcutSource& SearchEnvironment::shortcuts() const { return orStandin<NoShortc
 AppShortcutSource& SearchEnvironment::appShortcuts() const { return orStandin<NoAppShortcuts>(sources.appShortcuts); }
 BookmarkSource& SearchEnvironment::bookmarks() const { return orStandin<NoBookmarks>(sources.bookmarks); }
 NoteSource& SearchEnvironment::notes() const { return orStandin<NoNotes>(sources.notes); }
-SnippetSource& SearchEnvironment::snippets() const
-{
-    static SnippetSource none;
-    return sources.snippets ? *sources.snippets : none;
-}
+SnippetSource& SearchEnvironment::snippets() const { return orStandin<NoSnippets>(sources.snippets); }
 QuicklinkSource& SearchEnvironment::quicklinks() const { return orStandin<NoQuicklinks>(sources.quicklinks); }
 ClipboardSource& SearchEnvironment::clipboard() const { return orStandin<NoClipboard>(sources.clipboard); }
 EmojiSource& SearchEnvironment::emoji() const { return orStandin<NoEmoji>(sources.emoji); }

@@ -4,6 +4,7 @@
 #include "app/Model/ResultItem.h"
 #include "app/Search/SearchRecords.h"
 #include "core/commands/ScriptCommand.h"
+#include "core/snippets/SnippetExpander.h"
 #include "platform/Availability.h"
 #include "platform/Trash.h"
 
@@ -120,16 +121,14 @@ public:
 class SnippetSource {
 public:
     virtual ~SnippetSource() = default;
-    virtual const std::vector<Snippet>& snippets() { static const std::vector<Snippet> none; return none; }
-    virtual std::vector<SnippetField> fields(const QString& body) { (void)body; return {}; }
-    virtual QString fill(const QString& body, const QHash<QString, QString>& values) { (void)values; return body; }
-    // Placeholders such as the date or the clipboard, expanded at the moment of pasting.
-    virtual QString expand(const QString& body, const std::optional<QString>& clipboard, const Clock& clock)
-    {
-        (void)clipboard;
-        (void)clock;
-        return body;
-    }
+    // In file order.
+    virtual const std::vector<Snippet>& snippets() = 0;
+    // The fields the user fills in, and the body with their values in place.
+    virtual std::vector<SnippetField> fields(const QString& body) = 0;
+    virtual QString fill(const QString& body, const QHash<QString, QString>& values) = 0;
+    // Placeholders such as the date or the clipboard, expanded at the moment of pasting with the
+    // source's clock, and where the caret belongs after pasting.
+    virtual SnippetExpander::Expansion expand(const QString& body, const std::optional<QString>& clipboard) = 0;
 };
 
 class QuicklinkSource {

@@ -18,7 +18,7 @@ std::optional<QString> makeText(const Snippet& snippet, const SearchEnvironment&
     const std::optional<QString> body = filledBody(snippet, env);
     if (!body)
         return std::nullopt;
-    return env.snippets().expand(*body, env.ui().clipboardText(), env.clock);
+    return env.snippets().expand(*body, env.ui().clipboardText()).text;
 }
 
 } // namespace

@@ -74,6 +74,8 @@ struct FakeSnippets : SnippetSource {
                         values.value(field.name));
         return out;
     }
+    // Placeholders stay; the caret stays at the end.
+    SnippetExpander::Expansion expand(const QString& body, const std::optional<QString>&) override { return {body, 0}; }
 };
 
 struct FakeBookmarks : BookmarkSource {

@@ -39,5 +39,9 @@
         <source>PNG image</source>
         <translation>PNG-Bild</translation>
     </message>
+    <message>
+        <source>Fill in the fields to expand this snippet.</source>
+        <translation>Füllen Sie die Felder aus, um diesen Textbaustein zu erweitern.</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>PNG image</source>
         <translation>Imagen PNG</translation>
     </message>
+    <message>
+        <source>Fill in the fields to expand this snippet.</source>
+        <translation>Rellena los campos para expandir este fragmento.</translation>
+    </message>
 </context>
 </TS>

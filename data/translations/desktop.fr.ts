@@ -39,5 +39,9 @@
         <source>PNG image</source>
         <translation>Image PNG</translation>
     </message>
+    <message>
+        <source>Fill in the fields to expand this snippet.</source>
+        <translation>Remplissez les champs pour développer cet extrait.</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>PNG image</source>
         <translation>PNG-слика</translation>
     </message>
+    <message>
+        <source>Fill in the fields to expand this snippet.</source>
+        <translation>Пополнете ги полињата за да се прошири овој фрагмент.</translation>
+    </message>
 </context>
 </TS>

@@ -271,7 +271,8 @@ public:
                           .arg(name));
             return std::nullopt;
         }
-        return askSnippetFields(m_anchor(), name, fields);
+        const QString primary = canPaste() ? Localization::string(QStringLiteral("Paste")) : Localization::string(QStringLiteral("Copy"));
+        return askSnippetFields(m_anchor(), name, fields, primary);
     }
     void toggleQuickLook(const QString& path) override
     {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +13,7 @@
 namespace pelko {
 
 std::optional<QHash<QString, QString>> askSnippetFields(QWidget* anchor, const QString& name,
-                                                        const std::vector<SnippetField>& fields)
+                                                        const std::vector<SnippetField>& fields, const QString& primaryLabel)
 {
     QDialog dialog(anchor);
     // Above the palette, which itself stays on top of other windows.
@@ -21,20 +22,35 @@ std::optional<QHash<QString, QString>> askSnippetFields(QWidget* anchor, const Q
     dialog.setWindowTitle(name);
     auto* layout = new QFormLayout(&dialog);
     auto* heading = new QLabel(name, &dialog);
+    heading->setObjectName(QStringLiteral("message"));
     heading->setWordWrap(true);
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
     layout->addRow(heading);
+    auto* informative = new QLabel(Localization::string(QStringLiteral("Fill in the fields to expand this snippet.")), &dialog);
+    informative->setObjectName(QStringLiteral("informative"));
+    informative->setWordWrap(true);
+    layout->addRow(informative);
     std::vector<std::pair<QString, QLineEdit*>> lines;
     for (const SnippetField& field : fields) {
+        auto* label = new QLabel(field.name, &dialog);
+        QFont labelFont = label->font();
+        labelFont.setPixelSize(11);
+        labelFont.setWeight(QFont::Medium);
+        label->setFont(labelFont);
         auto* line = new QLineEdit(field.defaultValue, &dialog);
         line->setObjectName(field.name);
-        line->setMinimumWidth(280);
-        layout->addRow(field.name, line);
+        line->setPlaceholderText(field.name);
+        line->setFixedSize(320, 22);
+        label->setBuddy(line);
+        layout->addRow(label, line);
         lines.emplace_back(field.name, line);
     }
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* paste = buttons->addButton(Localization::string(QStringLiteral("Paste")), QDialogButtonBox::AcceptRole);
+    QPushButton* primary = buttons->addButton(primaryLabel, QDialogButtonBox::AcceptRole);
     buttons->addButton(Localization::string(QStringLiteral("Cancel")), QDialogButtonBox::RejectRole);
-    paste->setDefault(true);
+    primary->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addRow(buttons);

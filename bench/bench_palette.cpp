@@ -26,7 +26,7 @@ using namespace pelko;
 
 namespace {
 
-class TitleSources final : public PaletteSources {
+class TitleSources final : public NoPaletteSources {
 public:
     // No list of its own: the notes and directory modes always wait for theirs.
     bool remoteListPending(const PaletteMode&) override { return true; }

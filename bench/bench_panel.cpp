@@ -41,7 +41,7 @@ namespace pelko {
 namespace {
 
 // A page of root rows of every kind the list draws, in sections as root search groups them.
-class Rows final : public PaletteSources {
+class Rows final : public NoPaletteSources {
 public:
     // No list of its own: the notes and directory modes always wait for theirs.
     bool remoteListPending(const PaletteMode&) override { return true; }

@@ -89,8 +89,8 @@ struct ConnectionRequest {
 };
 
 // Where the palette model gets its rows. Each subsystem (root search, quick answers, apps, the
-// clipboard, the files, personal data, ...) fills in its own part; every default contributes
-// nothing, so a mode whose source is not there lists no rows. Everything except search() is called
+// clipboard, the files, personal data, ...) fills in its own part; every question is pure
+// virtual, so the app's sources answer each one themselves. Everything except search() is called
 // on the main thread and must not block; search() runs on a worker thread and may block until its
 // answer is ready (it should return early once the token is cancelled).
 class PaletteSources {
@@ -103,45 +103,30 @@ public:
     virtual ~PaletteSources() = default;
 
     // Root mode, in the order the model asks.
-    virtual std::vector<ResultItem> guideRows(const QString& filter) { (void)filter; return {}; }
-    virtual std::optional<std::pair<ScriptCommand, QString>> commandKeyword(const QString& query) { (void)query; return {}; }
-    virtual std::optional<std::pair<ContactIntent, QString>> contactIntent(const QString& query) { (void)query; return {}; }
-    virtual std::optional<ResultItem> writingAction(const QString& query) { (void)query; return {}; }
-    virtual std::optional<ResultItem> integrationCommand(const QString& query) { (void)query; return {}; }
-    virtual std::vector<ResultItem> emojiRows(const QString& name) { (void)name; return {}; }
-    virtual std::vector<ResultItem> emojiBrowse() { return {}; }
+    virtual std::vector<ResultItem> guideRows(const QString& filter) = 0;
+    virtual std::optional<std::pair<ScriptCommand, QString>> commandKeyword(const QString& query) = 0;
+    virtual std::optional<std::pair<ContactIntent, QString>> contactIntent(const QString& query) = 0;
+    virtual std::optional<ResultItem> writingAction(const QString& query) = 0;
+    virtual std::optional<ResultItem> integrationCommand(const QString& query) = 0;
+    virtual std::vector<ResultItem> emojiRows(const QString& name) = 0;
+    virtual std::vector<ResultItem> emojiBrowse() = 0;
     // Whether the query asks for project or hidden files (started as AsyncSource::developerFiles).
-    virtual bool isDeveloperFileQuery(const QString& query) { (void)query; return false; }
-    virtual QuickAnswers quickAnswers(const QString& query) { (void)query; return {}; }
-    virtual std::vector<ResultItem> rootResults(const QString& query) { (void)query; return {}; }
+    virtual bool isDeveloperFileQuery(const QString& query) = 0;
+    virtual QuickAnswers quickAnswers(const QString& query) = 0;
+    virtual std::vector<ResultItem> rootResults(const QString& query) = 0;
     // Adds the web-search row when no other row is left, removes it when others are there.
-    virtual std::vector<ResultItem> reconcileWebSearch(std::vector<ResultItem> rows, const QString& query)
-    {
-        (void)query;
-        return rows;
-    }
+    virtual std::vector<ResultItem> reconcileWebSearch(std::vector<ResultItem> rows, const QString& query) = 0;
 
     // The rows of a list mode (apps, clipboard, snippets, actions, setAlias, openWith, shortcuts,
     // layouts, notes, directory, bookmarks, timers, tasks, processes, settingsPanes, screenTime,
     // windows, nativeCommands).
-    virtual ModeListing modeRows(const PaletteMode& mode, const QString& query)
-    {
-        (void)mode;
-        (void)query;
-        return {};
-    }
+    virtual ModeListing modeRows(const PaletteMode& mode, const QString& query) = 0;
 
     // Asynchronous providers: the model starts only those provided.
-    virtual bool provides(AsyncSource source) const { (void)source; return false; }
+    virtual bool provides(AsyncSource source) const = 0;
     // A provided source's answer that needs no waiting, asked on the main thread before the
     // model starts its search: when there is one, the model shows it at once and searches not.
-    virtual std::optional<AsyncAnswer> answerAtOnce(AsyncSource source, const PaletteMode& mode, const QString& query)
-    {
-        (void)source;
-        (void)mode;
-        (void)query;
-        return std::nullopt;
-    }
+    virtual std::optional<AsyncAnswer> answerAtOnce(AsyncSource source, const PaletteMode& mode, const QString& query) = 0;
     // Whether the notes or the directory mode still waits for its list (the notes index never
     // loaded, the command directory without entries): only then does the model start
     // AsyncSource::remote.
@@ -150,41 +135,71 @@ public:
     // the mode then says that installing is not available.
     virtual CommandInstall commandInstaller() = 0;
     virtual AsyncAnswer search(AsyncSource source, const PaletteMode& mode, const QString& query,
-                               const CancellationToken& token)
-    {
-        (void)source;
-        (void)mode;
-        (void)query;
-        (void)token;
-        return {};
-    }
+                               const CancellationToken& token) = 0;
 
     // The view-facing state that other subsystems decide.
-    virtual std::optional<ConnectionRequest> connectionRequest(const QString& query) { (void)query; return {}; }
-    virtual std::optional<QString> systemStatusTopic(const QString& query) { (void)query; return {}; }
-    virtual bool dashboardHasContent() { return false; }
+    virtual std::optional<ConnectionRequest> connectionRequest(const QString& query) = 0;
+    virtual std::optional<QString> systemStatusTopic(const QString& query) = 0;
+    virtual bool dashboardHasContent() = 0;
     // None when the assistant can answer, else why it cannot.
-    virtual std::optional<QString> assistantStatus() { return {}; }
+    virtual std::optional<QString> assistantStatus() = 0;
     // The assistant's privacy note, shown in the ask placeholder.
-    virtual QString assistantPrivacyNote() { return {}; }
+    virtual QString assistantPrivacyNote() = 0;
     // An installed extension's title by its raw value (the raw value where none is installed).
-    virtual QString extensionTitle(const QString& rawValue) { return rawValue; }
+    virtual QString extensionTitle(const QString& rawValue) = 0;
     // The front app's name as the menu cache holds it; empty before its menus were read.
-    virtual QString menuAppName() { return {}; }
+    virtual QString menuAppName() = 0;
     // Whether an extension session shows its embedded pane (confirmation, form, preview, job)
     // for exactly this nativeCommands mode.
-    virtual bool showsNativeForm(const PaletteMode& mode) { (void)mode; return false; }
+    virtual bool showsNativeForm(const PaletteMode& mode) = 0;
     // Whether a password manager is installed, and whether it is connected: the connect card
     // shows for one that is installed and not connected. This build has none, so neither; the
     // passwords mode says it is not available.
-    virtual bool passwordsInstalled() { return false; }
-    virtual bool passwordsConnected() { return false; }
+    virtual bool passwordsInstalled() = 0;
+    virtual bool passwordsConnected() = 0;
     // The notes index as loaded (empty before it loaded).
-    virtual std::vector<NoteEntry> notes() { return {}; }
+    virtual std::vector<NoteEntry> notes() = 0;
     // One clipboard history entry; none when it is gone or the store failed.
-    virtual std::optional<ClipboardEntry> clipboardEntry(qint64 id) { (void)id; return {}; }
+    virtual std::optional<ClipboardEntry> clipboardEntry(qint64 id) = 0;
     // Deletes a clipboard entry so that it can be undone; false when that failed.
-    virtual bool deleteClipboard(qint64 id) { (void)id; return false; }
+    virtual bool deleteClipboard(qint64 id) = 0;
+};
+
+// Answers every question with nothing: no rows, no providers, every list still to come, and no
+// installer. The model's stand-in before it is given sources, and the base of the sources a test
+// fills in only in part.
+class NoPaletteSources : public PaletteSources {
+public:
+    std::vector<ResultItem> guideRows(const QString&) override { return {}; }
+    std::optional<std::pair<ScriptCommand, QString>> commandKeyword(const QString&) override { return {}; }
+    std::optional<std::pair<ContactIntent, QString>> contactIntent(const QString&) override { return {}; }
+    std::optional<ResultItem> writingAction(const QString&) override { return {}; }
+    std::optional<ResultItem> integrationCommand(const QString&) override { return {}; }
+    std::vector<ResultItem> emojiRows(const QString&) override { return {}; }
+    std::vector<ResultItem> emojiBrowse() override { return {}; }
+    bool isDeveloperFileQuery(const QString&) override { return false; }
+    QuickAnswers quickAnswers(const QString&) override { return {}; }
+    std::vector<ResultItem> rootResults(const QString&) override { return {}; }
+    std::vector<ResultItem> reconcileWebSearch(std::vector<ResultItem> rows, const QString&) override { return rows; }
+    ModeListing modeRows(const PaletteMode&, const QString&) override { return {}; }
+    bool provides(AsyncSource) const override { return false; }
+    std::optional<AsyncAnswer> answerAtOnce(AsyncSource, const PaletteMode&, const QString&) override { return {}; }
+    bool remoteListPending(const PaletteMode&) override { return true; }
+    CommandInstall commandInstaller() override { return {}; }
+    AsyncAnswer search(AsyncSource, const PaletteMode&, const QString&, const CancellationToken&) override { return {}; }
+    std::optional<ConnectionRequest> connectionRequest(const QString&) override { return {}; }
+    std::optional<QString> systemStatusTopic(const QString&) override { return {}; }
+    bool dashboardHasContent() override { return false; }
+    std::optional<QString> assistantStatus() override { return {}; }
+    QString assistantPrivacyNote() override { return {}; }
+    QString extensionTitle(const QString& rawValue) override { return rawValue; }
+    QString menuAppName() override { return {}; }
+    bool showsNativeForm(const PaletteMode&) override { return false; }
+    bool passwordsInstalled() override { return false; }
+    bool passwordsConnected() override { return false; }
+    std::vector<NoteEntry> notes() override { return {}; }
+    std::optional<ClipboardEntry> clipboardEntry(qint64) override { return {}; }
+    bool deleteClipboard(qint64) override { return false; }
 };
 
 // The palette panel as the model sees it.

@@ -221,14 +221,9 @@ private:
     bool featureAllows(const PaletteMode& mode) const;
     bool privacyOn() const;
 
-    // What a model made without sources asks: every list is still to come.
-    struct NoSources final : PaletteSources {
-        bool remoteListPending(const PaletteMode&) override { return true; }
-        CommandInstall commandInstaller() override { return {}; }
-    };
-
     PaletteEnvironment m_env;
-    NoSources m_noSources;
+    // What a model made without sources asks: every list is still to come.
+    NoPaletteSources m_noSources;
 
     PaletteMode m_mode = PaletteMode::root;
     bool m_isSuspended = true;

@@ -105,6 +105,30 @@ public:
     std::function<bool()> dashboardContent;
     bool dashboardHasContent() override { return dashboardContent && dashboardContent(); }
 
+    // A writing action or an integration the text names, from the answer source; root search
+    // gives the same rows as its only answer.
+    std::optional<ResultItem> writingAction(const QString& query) override { return m_env.answers().writingAction(query); }
+    std::optional<ResultItem> integrationCommand(const QString& query) override
+    {
+        return m_env.answers().integrationCommand(query);
+    }
+
+    // What this build has no subsystem for answers as such: no contacts to write to, no web
+    // search row to add or take away, no system status cards, no installed extensions (a title
+    // is its raw value), no extension sessions, no password manager and no notes index.
+    std::optional<std::pair<ContactIntent, QString>> contactIntent(const QString&) override { return std::nullopt; }
+    std::vector<ResultItem> reconcileWebSearch(std::vector<ResultItem> rows, const QString&) override { return rows; }
+    std::optional<QString> systemStatusTopic(const QString&) override { return std::nullopt; }
+    QString extensionTitle(const QString& rawValue) override { return rawValue; }
+    bool showsNativeForm(const PaletteMode&) override { return false; }
+    bool passwordsInstalled() override { return false; }
+    bool passwordsConnected() override { return false; }
+    std::vector<NoteEntry> notes() override { return {}; }
+    // No assistant can be chosen, so there is no privacy note to show.
+    QString assistantPrivacyNote() override { return {}; }
+    // No menu is read yet (there is no menu reader), so no app's name is known.
+    QString menuAppName() override { return {}; }
+
 private:
     const SearchEnvironment& m_env;
     PaletteModel* m_model = nullptr;

@@ -165,7 +165,7 @@ TEST_F(FileProvidersTest, DeveloperFilesWalkOrAskForAProjectFolder)
 }
 
 // The palette's rows with only the file providers behind them.
-class FileOnlySources final : public PaletteSources {
+class FileOnlySources final : public NoPaletteSources {
 public:
     // No list of its own: the notes and directory modes always wait for theirs.
     bool remoteListPending(const PaletteMode&) override { return true; }
@@ -213,7 +213,7 @@ TEST_F(FileProvidersTest, QuickKeystrokesShowOnlyTheLastAnswer)
 }
 
 // Root rows shown at once, and a file search answer that arrives after the spinner's delay.
-class AppendingSources final : public PaletteSources {
+class AppendingSources final : public NoPaletteSources {
 public:
     // No list of its own: the notes and directory modes always wait for theirs.
     bool remoteListPending(const PaletteMode&) override { return true; }

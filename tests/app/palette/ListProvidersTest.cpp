@@ -18,7 +18,7 @@ using test::ids;
 using test::row;
 
 // The palette's sources as the assembly wires the two providers.
-class ProviderSources final : public PaletteSources {
+class ProviderSources final : public NoPaletteSources {
 public:
     MenuProvider* menus = nullptr;
     RemoteListProvider* remote = nullptr;

@@ -50,7 +50,7 @@ bool waitUntil(Condition condition)
 }
 
 // Rows by query, list-mode rows by mode, and a file search that answers only when released.
-class FakeSources final : public PaletteSources {
+class FakeSources final : public NoPaletteSources {
 public:
     // No list of its own: the notes and directory modes always wait for theirs.
     bool remoteListPending(const PaletteMode&) override { return true; }

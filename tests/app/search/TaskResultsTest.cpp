@@ -36,7 +36,7 @@ struct TaskWorld : testing::SearchWorld {
     QuietPanel panel;
     TaskStore store{QString(), clock};
 
-    struct Sources : PaletteSources {
+    struct Sources : NoPaletteSources {
         // No list of its own: the notes and directory modes always wait for theirs.
         bool remoteListPending(const PaletteMode&) override { return true; }
         CommandInstall commandInstaller() override { return {}; }

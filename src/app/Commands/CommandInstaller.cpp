@@ -1,6 +1,7 @@
 #include "app/Commands/CommandInstaller.h"
 
 #include "app/App/WebFetch.h"
+#include "app/Commands/ExampleCommands.h"
 #include "core/commands/CommandManifest.h"
 #include "core/commands/CommandRegistry.h"
 #include "core/prefs/Preferences.h"
@@ -112,7 +113,7 @@ CommandInstaller::Outcome installBytes(const QByteArray& bytes, const QString& f
     if (std::optional<Failure> failure =
             CommandInstaller::writeNewCommand(bytes, context.commandsFolder + QLatin1Char('/') + fileName))
         return *failure;
-    const QString removedKey = QLatin1String(CommandInstaller::kRemovedExamplesKey);
+    const QString removedKey = QLatin1String(ExampleCommands::kRemovedPreference);
     if (std::optional<QStringList> removed = context.prefs.stringListValue(removedKey); removed && removed->contains(fileName)) {
         removed->removeAll(fileName);
         context.prefs.setStringList(removedKey, *removed);

@@ -26,8 +26,6 @@ public:
     static constexpr const char* kRawHost = "raw.githubusercontent.com";
     // The most a script may weigh, fetched or read from a file.
     static constexpr qint64 kMaxBytes = 8 * 1024 * 1024;
-    // The preferences list of example commands the user removed; installing one takes it off.
-    static constexpr const char* kRemovedExamplesKey = "removedExampleCommands";
 
     struct Context {
         WebFetch& fetch;

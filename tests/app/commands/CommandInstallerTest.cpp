@@ -1,5 +1,6 @@
 #include "app/App/NetworkWebFetch.h"
 #include "app/Commands/CommandInstaller.h"
+#include "app/Commands/ExampleCommands.h"
 #include "core/prefs/Preferences.h"
 
 #include "support/EventWait.h"
@@ -332,13 +333,13 @@ TEST_F(CommandInstallerTest, FileLinksCopyOnlyRegularFiles)
 TEST_F(CommandInstallerTest, InstallingAnExampleTakesItOffTheRemovedList)
 {
     RecordingFetch recording;
-    prefs.setStringList(QLatin1String(CommandInstaller::kRemovedExamplesKey), {QStringLiteral("ports"), QStringLiteral("docker")});
+    prefs.setStringList(QLatin1String(ExampleCommands::kRemovedPreference), {QStringLiteral("ports"), QStringLiteral("docker")});
     QFile script(temp.filePath(QStringLiteral("ports")));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(scriptNamed("Ports"));
     script.close();
     ASSERT_TRUE(std::holds_alternative<QString>(install(QUrl::fromLocalFile(script.fileName()).toString(), recording)));
-    EXPECT_EQ(prefs.stringListValue(QLatin1String(CommandInstaller::kRemovedExamplesKey)), QStringList{QStringLiteral("docker")});
+    EXPECT_EQ(prefs.stringListValue(QLatin1String(ExampleCommands::kRemovedPreference)), QStringList{QStringLiteral("docker")});
 }
 
 TEST_F(CommandInstallerTest, WritesOnlyANewFileInAFolderThatTakesIt)

@@ -131,9 +131,16 @@ TEST(PasteIntoApp, ReturnOnAnEmojiRowPastesItIntoTheTextFieldInFrontAndHidesTheP
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+space")});
     ASSERT_TRUE(waitFor([&] { return !paletteWindows().isEmpty(); }))
         << "Ctrl+Space did not show the palette\n" << (log + pelko.readAllStandardError()).toStdString();
-    // The palette takes the focus before it hears the typing.
-    ASSERT_TRUE(waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) != fieldWindow; }));
-    const QString palette = paletteWindows().constFirst();
+    // The palette is the new window of Pelko's that takes the focus; on a busy machine another
+    // of its windows (the file shelf's strip) may show late, so the first new one is not taken.
+    QString palette;
+    ASSERT_TRUE(waitFor([&] {
+        const std::optional<QString> active = xdotool({QStringLiteral("getactivewindow")});
+        if (!active || !paletteWindows().contains(*active))
+            return false;
+        palette = *active;
+        return true;
+    })) << "the palette did not take the focus";
     const int emptyHeight = windowHeight(palette);
     // On a busy machine the window manager can call the palette active while its field does not
     // have the keyboard yet: keys typed then are lost. So the query is typed once the palette is

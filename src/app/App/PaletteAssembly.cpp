@@ -272,7 +272,7 @@ public:
             return std::nullopt;
         }
         const QString primary = canPaste() ? Localization::string(QStringLiteral("Paste")) : Localization::string(QStringLiteral("Copy"));
-        return askSnippetFields(m_anchor(), name, fields, primary);
+        return askSnippetFields(m_anchor(), name, fields, primary, m_focus);
     }
     void toggleQuickLook(const QString& path) override
     {
@@ -351,6 +351,8 @@ public:
     PaletteModel* m_model = nullptr;
     FileManager* m_fileManager = nullptr;
     PanelHost* m_panel = nullptr;
+    // Brings the snippet field form to the front; absent without a window manager to ask.
+    WindowFocus* m_focus = nullptr;
     std::function<void(const QString& appPath, const QString& filePath)> m_openWith;
     // How script commands run, and where their short confirmation goes.
     std::optional<ScriptRunner::Services> m_scripts;
@@ -471,6 +473,7 @@ PaletteAssembly::PaletteAssembly(Context context)
     });
     m_desktop->m_fileManager = m_context.fileManager;
     m_desktop->m_panel = m_panel.get();
+    m_desktop->m_focus = m_context.windowFocus;
     m_rootSources->setModel(m_model.get());
 
     ProcessRunner& runner = m_context.runner;

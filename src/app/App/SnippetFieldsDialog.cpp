@@ -1,6 +1,7 @@
 #include "app/App/SnippetFieldsDialog.h"
 
 #include "core/i18n/Localization.h"
+#include "platform/WindowFocus.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -13,7 +14,8 @@
 namespace pelko {
 
 std::optional<QHash<QString, QString>> askSnippetFields(QWidget* anchor, const QString& name,
-                                                        const std::vector<SnippetField>& fields, const QString& primaryLabel)
+                                                        const std::vector<SnippetField>& fields, const QString& primaryLabel,
+                                                        WindowFocus* focus)
 {
     QDialog dialog(anchor);
     // Above the palette, which itself stays on top of other windows.
@@ -56,6 +58,10 @@ std::optional<QHash<QString, QString>> askSnippetFields(QWidget* anchor, const Q
     layout->addRow(buttons);
     if (!lines.empty())
         lines.front().second->setFocus();
+    if (focus) {
+        dialog.show();
+        focus->activatePanel(quintptr(dialog.winId()));
+    }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     QHash<QString, QString> values;

@@ -2,6 +2,7 @@
 #include "app/App/SnippetFieldsDialog.h"
 
 #include "core/snippets/SnippetExpander.h"
+#include "platform/fake/FakeWindowFocus.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,7 +21,7 @@ namespace {
 
 // Runs `answer` on the form once it is shown, then returns what the form gave.
 std::optional<QHash<QString, QString>> answerFieldsForm(const QString& name, const std::vector<SnippetField>& fields,
-                                                        std::function<void(QDialog&)> answer)
+                                                        std::function<void(QDialog&)> answer, WindowFocus* focus = nullptr)
 {
     bool answered = false;
     QTimer poll;
@@ -37,7 +38,7 @@ std::optional<QHash<QString, QString>> answerFieldsForm(const QString& name, con
         if (QWidget* open = QApplication::activeModalWidget())
             open->close(); // never hang the suite on a form nobody answered
     });
-    return askSnippetFields(nullptr, name, fields, QStringLiteral("Copy"));
+    return askSnippetFields(nullptr, name, fields, QStringLiteral("Copy"), focus);
 }
 
 QPushButton* buttonNamed(QDialog& dialog, const QString& text)
@@ -89,6 +90,22 @@ TEST(SnippetFieldsDialog, HandsTheTypedValuesToTheFillAndCancelExpandsNothing)
             EXPECT_EQ(SnippetExpander::fill(body, *values), *c.filled);
         }
     }
+}
+
+// The palette is hidden by then and another app is in front: the form asks to be brought forward.
+TEST(SnippetFieldsDialog, AsksTheWindowManagerToBringItToTheFront)
+{
+    FakeWindowFocus focus;
+    quintptr shown = 0;
+    const std::optional<QHash<QString, QString>> values = answerFieldsForm(
+        QStringLiteral("Order"), SnippetExpander::fields(QStringLiteral("{field:Name}")),
+        [&shown](QDialog& dialog) {
+            shown = quintptr(dialog.winId());
+            dialog.accept();
+        },
+        &focus);
+    EXPECT_TRUE(values);
+    EXPECT_EQ(focus.activatedPanels, std::vector<quintptr>{shown});
 }
 
 } // namespace

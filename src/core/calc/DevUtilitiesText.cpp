@@ -4,6 +4,7 @@
 
 #include "core/text/Folding.h"
 #include "core/text/Graphemes.h"
+#include "core/text/UnicodeCase.h"
 
 #include <QRegularExpression>
 
@@ -18,36 +19,6 @@ using Transform = std::function<QString(const QString&)>;
 
 QString upper(const QString& text) { return text.toUpper(); }
 QString lower(const QString& text) { return text.toLower(); }
-
-bool isCased(char32_t c)
-{
-    const auto cat = QChar::category(c);
-    return cat == QChar::Letter_Uppercase || cat == QChar::Letter_Lowercase || cat == QChar::Letter_Titlecase;
-}
-
-// Characters that are skipped when looking back for a cased letter: marks, format characters,
-// modifiers and the apostrophes and points that sit inside words.
-bool isCaseIgnorable(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_Enclosing:
-    case QChar::Other_Format:
-    case QChar::Letter_Modifier:
-    case QChar::Symbol_Modifier:
-        return true;
-    default:
-        break;
-    }
-    switch (c) {
-    case U'\'': case U'.': case U':': case U'\u00B7': case U'\u0387': case U'\u05F4': case U'\u2018':
-    case U'\u2019': case U'\u2024': case U'\u2027': case U'\uFE13': case U'\uFE52': case U'\uFE55':
-    case U'\uFF07': case U'\uFF0E': case U'\uFF1A':
-        return true;
-    default:
-        return false;
-    }
-}
 
 QString titleCase(const QString& text)
 {
@@ -66,9 +37,9 @@ QString titleCase(const QString& text)
         } else {
             out += one;
         }
-        if (isCased(c))
+        if (UnicodeCase::isCased(c))
             afterCased = true;
-        else if (!isCaseIgnorable(c))
+        else if (!UnicodeCase::isCaseIgnorable(c))
             afterCased = false;
     }
     return out;

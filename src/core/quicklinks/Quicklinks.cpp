@@ -2,6 +2,7 @@
 
 #include "core/text/Graphemes.h"
 #include "core/text/SpaceTrim.h"
+#include "core/text/UnicodeCase.h"
 #include "core/util/JsonWriter.h"
 #include "core/util/StrictJson.h"
 
@@ -17,79 +18,6 @@ const QString kQueryPlaceholder = QStringLiteral("{query}");
 const QString kKeywordKey = QStringLiteral("keyword");
 const QString kNameKey = QStringLiteral("name");
 const QString kUrlKey = QStringLiteral("url");
-
-// Letters that have a case, for the final-sigma rule.
-bool isCasedLetter(char32_t c)
-{
-    return QChar::isLower(c) || QChar::isUpper(c) || QChar::isTitleCase(c);
-}
-
-// Characters the final-sigma rule looks past: marks, format characters, modifiers and the
-// apostrophes and points that may stand inside a word.
-bool isCaseIgnorable(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_Enclosing:
-    case QChar::Other_Format:
-    case QChar::Letter_Modifier:
-    case QChar::Symbol_Modifier:
-        return true;
-    default:
-        break;
-    }
-    switch (c) {
-    case U'\'': case U'.': case U':': case U'\u00B7': case U'\u0387': case U'\u05F4': case U'\u2018':
-    case U'\u2019': case U'\u2024': case U'\u2027': case U'\uFE13': case U'\uFE52': case U'\uFE55':
-    case U'\uFF07': case U'\uFF0E': case U'\uFF1A':
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Whether the capital sigma at `at` ends a word: a cased letter before it and none after it,
-// looking past case-ignorable characters on both sides.
-bool endsWord(const QList<uint>& points, qsizetype at)
-{
-    bool casedBefore = false;
-    for (qsizetype i = at - 1; i >= 0; --i) {
-        if (isCaseIgnorable(points[i]))
-            continue;
-        casedBefore = isCasedLetter(points[i]);
-        break;
-    }
-    if (!casedBefore)
-        return false;
-    for (qsizetype i = at + 1; i < points.size(); ++i) {
-        if (isCaseIgnorable(points[i]))
-            continue;
-        return !isCasedLetter(points[i]);
-    }
-    return true;
-}
-
-// Unicode's default lower-case mapping, without locale. Qt maps each character on its own, so only
-// the one mapping that depends on the neighbours, the capital sigma, is done here.
-QString lowerCased(const QString& text)
-{
-    constexpr char16_t kCapitalSigma = u'\u03A3';
-    if (!text.contains(QChar(kCapitalSigma)))
-        return text.toLower();
-    const QList<uint> points = text.toUcs4();
-    QString out;
-    out.reserve(text.size());
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        if (points[i] != kCapitalSigma)
-            continue;
-        out += QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()) + runStart, i - runStart).toLower();
-        out += endsWord(points, i) ? QChar(u'\u03C2') : QChar(u'\u03C3');
-        runStart = i + 1;
-    }
-    out += QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()) + runStart, points.size() - runStart).toLower();
-    return out;
-}
 
 Quicklink searchLink(const char* keyword, const char* name, const char* pageUpToQueryKey)
 {
@@ -183,9 +111,9 @@ std::optional<Match> match(const QString& query, const std::vector<Quicklink>& l
     const QString trimmed = SpaceTrim::trimmed(query);
     if (trimmed.isEmpty())
         return std::nullopt;
-    const QString lowered = lowerCased(trimmed);
+    const QString lowered = UnicodeCase::lowerCased(trimmed);
     for (const Quicklink& link : links) {
-        const QString keyword = lowerCased(link.keyword);
+        const QString keyword = UnicodeCase::lowerCased(link.keyword);
         if (lowered == keyword)
             return Match{link, QString()};
         if (lowered.size() > keyword.size() && lowered.startsWith(keyword) && lowered.at(keyword.size()) == u' ')

@@ -9,6 +9,7 @@
 #include "core/util/Paths.h"
 #include "platform/fake/FakePlatformServices.h"
 #include "platform/fake/FakeProcessRunner.h"
+#include "support/PelkoBinary.h"
 #include "support/SourceTree.h"
 #include "support/TestEnvironment.h"
 
@@ -30,35 +31,6 @@ namespace {
 
 constexpr int kQuicklinkTimeoutMs = 30000;
 
-QProcessEnvironment withoutDisplay()
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DBUS_SESSION_BUS_ADDRESS"})
-        env.remove(QString::fromLatin1(name));
-    return env;
-}
-
-// The rows `pelko --search` prints for a query.
-QStringList printedRows(const QString& query)
-{
-    QProcess process;
-    process.setProcessEnvironment(withoutDisplay());
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(test::binaryPath(QStringLiteral("src/pelko")), {QStringLiteral("--search"), query});
-    if (!process.waitForFinished(kQuicklinkTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "pelko --search did not finish";
-        return {};
-    }
-    QStringList rows;
-    static const QRegularExpression row(QStringLiteral("^\\s*\\d+\\. (.*)$"));
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n'))
-        if (const QRegularExpressionMatch m = row.match(line); m.hasMatch())
-            rows.append(m.captured(1));
-    return rows;
-}
-
 // The printed rows that open a quicklink.
 QStringList quicklinkRows(const QString& query)
 {
@@ -69,7 +41,7 @@ QStringList quicklinkRows(const QString& query)
                                                       names << QRegularExpression::escape(link.name);
                                                   return names.join(u'|');
                                               }()));
-    return printedRows(query).filter(title);
+    return test::printedRows({QStringLiteral("--search"), query}).filter(title);
 }
 
 TEST(QuicklinksFile, TheCommandLineSearchUsesTheUsersFile)
@@ -116,27 +88,10 @@ TEST(QuicklinksFile, TheFirstLaunchWritesTheBuiltInFileAndKeepsAnExistingOne)
         QFile::remove(file);
         if (existing)
             test::writeFile(file, "[]");
-        QProcessEnvironment env = withoutDisplay();
+        QProcessEnvironment env = test::withoutDesktop();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess pelko;
-        pelko.setProcessEnvironment(env);
-        pelko.setStandardOutputFile(QProcess::nullDevice());
-        pelko.start(pelkoPath, {});
-        ASSERT_TRUE(pelko.waitForStarted(kQuicklinkTimeoutMs)) << pelko.errorString().toStdString();
-        QByteArray log;
-        const QByteArray started = "Pelko " PELKO_VERSION " started";
-        QDeadlineTimer deadline(kQuicklinkTimeoutMs);
-        while (!log.contains(started) && !deadline.hasExpired() && pelko.state() == QProcess::Running) {
-            pelko.waitForReadyRead(50);
-            log += pelko.readAllStandardError();
-        }
-        ::kill(pid_t(pelko.processId()), SIGTERM);
-        if (!pelko.waitForFinished(kQuicklinkTimeoutMs)) {
-            pelko.kill();
-            pelko.waitForFinished();
-        }
-        log += pelko.readAllStandardError();
-        ASSERT_TRUE(log.contains(started)) << log.toStdString();
+        const QByteArray log = test::launchUntilStarted(env, kQuicklinkTimeoutMs);
+        ASSERT_TRUE(log.contains(test::startedLine())) << log.toStdString();
         EXPECT_EQ(test::readFile(file), existing ? QByteArray("[]") : Quicklinks::defaultsJSON());
     }
 }

@@ -2,7 +2,7 @@
 // mode lists what the file holds at each run.
 #include "core/snippets/SnippetFile.h"
 #include "core/util/Paths.h"
-#include "support/SourceTree.h"
+#include "support/PelkoBinary.h"
 #include "support/TestEnvironment.h"
 
 #include <QDeadlineTimer>
@@ -20,62 +20,20 @@ namespace {
 
 constexpr int kSnippetRunTimeoutMs = 30000;
 
-QProcessEnvironment snippetRunEnvironment()
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DBUS_SESSION_BUS_ADDRESS"})
-        env.remove(QString::fromLatin1(name));
-    return env;
-}
-
 // The rows `pelko --mode snippets` prints.
 QStringList snippetModeRows()
 {
-    QProcess process;
-    process.setProcessEnvironment(snippetRunEnvironment());
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(test::binaryPath(QStringLiteral("src/pelko")), {QStringLiteral("--mode"), QStringLiteral("snippets")});
-    if (!process.waitForFinished(kSnippetRunTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "pelko --mode snippets did not finish";
-        return {};
-    }
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
-    QStringList rows;
-    static const QRegularExpression row(QStringLiteral("^\\s*\\d+\\. (.*)$"));
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n'))
-        if (const QRegularExpressionMatch m = row.match(line); m.hasMatch())
-            rows.append(m.captured(1));
-    return rows;
+    return test::printedRows({QStringLiteral("--mode"), QStringLiteral("snippets")}, test::withoutDesktop(),
+                             kSnippetRunTimeoutMs);
 }
 
 // Starts the app offscreen, waits until it has started and stops it.
 void launchAppOnce()
 {
-    const QString pelkoPath = test::binaryPath(QStringLiteral("src/pelko"));
-    ASSERT_TRUE(QFileInfo(pelkoPath).isExecutable()) << pelkoPath.toStdString();
-    QProcessEnvironment env = snippetRunEnvironment();
+    QProcessEnvironment env = test::withoutDesktop();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess pelko;
-    pelko.setProcessEnvironment(env);
-    pelko.setStandardOutputFile(QProcess::nullDevice());
-    pelko.start(pelkoPath, {});
-    ASSERT_TRUE(pelko.waitForStarted(kSnippetRunTimeoutMs)) << pelko.errorString().toStdString();
-    QByteArray log;
-    const QByteArray started = "Pelko " PELKO_VERSION " started";
-    QDeadlineTimer deadline(kSnippetRunTimeoutMs);
-    while (!log.contains(started) && !deadline.hasExpired() && pelko.state() == QProcess::Running) {
-        pelko.waitForReadyRead(50);
-        log += pelko.readAllStandardError();
-    }
-    ::kill(pid_t(pelko.processId()), SIGTERM);
-    if (!pelko.waitForFinished(kSnippetRunTimeoutMs)) {
-        pelko.kill();
-        pelko.waitForFinished();
-    }
-    log += pelko.readAllStandardError();
-    ASSERT_TRUE(log.contains(started)) << log.toStdString();
+    const QByteArray log = test::launchUntilStarted(env, kSnippetRunTimeoutMs);
+    ASSERT_TRUE(log.contains(test::startedLine())) << log.toStdString();
 }
 
 TEST(SnippetsFile, TheFirstLaunchWritesTheStarterFileAndTheModeListsTheFile)

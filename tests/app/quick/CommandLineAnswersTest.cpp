@@ -1,6 +1,6 @@
 // The real binary's command-line mode puts the quick answers above root search.
 #include "support/Requirements.h"
-#include "support/SourceTree.h"
+#include "support/PelkoBinary.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +14,7 @@ namespace {
 // The rows pelko prints for one search, without a display.
 QStringList searchRows(const QString& query)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
-        env.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(env);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(pelko::test::binaryPath(QStringLiteral("src/pelko")), {QStringLiteral("--search"), query});
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    QStringList rows;
-    static const QRegularExpression row(QStringLiteral("^\\s*\\d+\\. (.*)$"));
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n'))
-        if (const QRegularExpressionMatch m = row.match(line); m.hasMatch())
-            rows.append(m.captured(1));
-    return rows;
+    return pelko::test::printedRows({QStringLiteral("--search"), query});
 }
 
 TEST(CommandLineAnswers, AnswerRowsComeFirst)

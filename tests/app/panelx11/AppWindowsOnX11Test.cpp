@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
@@ -183,7 +184,10 @@ struct RunningApp {
             if (it == rows.end())
                 return false;
             model().select(int(it - rows.begin()));
-            return controller().panel().isActiveWindow();
+            // The keys go to the focus window. QWidget's own "active window" can stay unset on a
+            // later show although the window manager and the toolkit have given the panel the focus.
+            const QWindow* panel = controller().panel().windowHandle();
+            return panel && QGuiApplication::focusWindow() == panel;
         });
     }
 };
@@ -260,6 +264,7 @@ TEST(AppWindowsOnX11Child, DISABLED_Snap)
     };
     const Case cases[] = {
         {"right half", "window.rightHalf", QRect(area.x() + area.width() / 2, area.y(), area.width() - area.width() / 2, area.height())},
+        {"left half", "window.leftHalf", QRect(area.x(), area.y(), area.width() / 2, area.height())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);

@@ -64,6 +64,10 @@ TEST(AppWindowsOnX11, AnAppLaunchedFromThePaletteComesToTheFrontWithTheKeyPressT
 {
     test::runOnXServer(QStringLiteral("AppWindowsOnX11Child.DISABLED_Launch"), kChildVariable);
 }
+TEST(AppWindowsOnX11, ThePaletteHidesWhenAnotherWindowTakesTheFocusEachTimeItShows)
+{
+    test::runOnXServer(QStringLiteral("AppWindowsOnX11Child.DISABLED_FocusLoss"), kChildVariable);
+}
 TEST(AppWindowsOnX11, ThePanelMovesWhenItsBackgroundIsDragged)
 {
     test::runOnXServer(QStringLiteral("AppWindowsOnX11Child.DISABLED_Drag"), kChildVariable);
@@ -280,6 +284,24 @@ TEST(AppWindowsOnX11Child, DISABLED_Snap)
         EXPECT_TRUE(processEventsUntil([&] { return outer() == c.expected; }))
             << "now " << outer().x() << "," << outer().y() << " " << outer().width() << "x" << outer().height();
         EXPECT_FALSE(app.controller().isVisible());
+    }
+}
+
+TEST(AppWindowsOnX11Child, DISABLED_FocusLoss)
+{
+    CHILD_ONLY();
+    RunningApp app;
+    OtherWindow editor("Editor", uint32_t(getppid()));
+    for (int show = 1; show <= 3; ++show) {
+        SCOPED_TRACE(show);
+        ASSERT_TRUE(app.bringToFront(editor));
+        ASSERT_TRUE(app.showRow(QStringLiteral("right half"), QStringLiteral("builtin:window.rightHalf"))) << app.rowIds();
+        // The user clicks elsewhere well after the palette showed: let its own activation requests
+        // reach the window manager first, so that none of them lands after the click.
+        processEventsUntil([] { return false; }, 300);
+        app.services.windowFocus->activate(editor.app());
+        const bool hidden = processEventsUntil([&] { return !app.controller().isVisible(); });
+        EXPECT_TRUE(hidden) << "the palette stayed";
     }
 }
 

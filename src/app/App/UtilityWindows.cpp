@@ -1,9 +1,12 @@
 #include "app/App/UtilityWindows.h"
 
+#include "platform/SymbolIcons.h"
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -125,6 +128,27 @@ QWidget* scrollingPage(QWidget* view)
     auto* page = new QWidget(scroll);
     scroll->setWidget(page);
     return page;
+}
+
+QWidget* emptyStatePanel(QWidget* parent, QLabel* title, QLabel* description)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("empty"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setAlignment(Qt::AlignHCenter);
+    const SymbolIcons::Mapping symbol = SymbolIcons::lookup(QStringLiteral("terminal"));
+    auto* icon = new QLabel(panel);
+    icon->setPixmap(QIcon::fromTheme(symbol.themeName, QIcon(symbol.fallbackResource)).pixmap(48, 48));
+    icon->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(icon);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    title->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(title);
+    description->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(description);
+    return panel;
 }
 
 QPushButton* addTitleRow(QVBoxLayout* layout, QWidget* parent, const QString& title, const QString& buttonText,

@@ -11,6 +11,8 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
+class QLabel;
+
 namespace pelko {
 
 // The stand-alone windows (what's new, crash report, shell jobs, command diagnostics, ...), one
@@ -51,5 +53,8 @@ QWidget* scrollingPage(QWidget* view);
 // `buttonName` for tests and scripts. The caller connects the button.
 QPushButton* addTitleRow(QVBoxLayout* layout, QWidget* parent, const QString& title, const QString& buttonText,
                          const QString& buttonName);
+// The panel a view shows while it has nothing to list, named "empty": the terminal symbol, then
+// `title` in bold and `description`, centred; the panel takes both labels.
+QWidget* emptyStatePanel(QWidget* parent, QLabel* title, QLabel* description);
 
 } // namespace pelko

@@ -6,7 +6,6 @@
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
 #include "core/util/Clock.h"
-#include "platform/SymbolIcons.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -50,26 +49,10 @@ QLabel* streamText(const QString& text, QWidget* parent)
 
 QWidget* diagnosticsEmptyPanel(QWidget* parent)
 {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QStringLiteral("empty"));
-    auto* layout = new QVBoxLayout(panel);
-    layout->setAlignment(Qt::AlignHCenter);
-    const SymbolIcons::Mapping symbol = SymbolIcons::lookup(QStringLiteral("terminal"));
-    auto* icon = new QLabel(panel);
-    icon->setPixmap(QIcon::fromTheme(symbol.themeName, QIcon(symbol.fallbackResource)).pixmap(48, 48));
-    icon->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(icon);
-    QLabel* title = diagnosticsText(Localization::string(QStringLiteral("No commands recorded")), panel, false);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    title->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(title);
-    QLabel* description =
-        diagnosticsText(Localization::string(QStringLiteral("Run a script, then return here to inspect its outcome.")), panel, true);
-    description->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(description);
-    layout->addStretch(1);
+    QWidget* panel = emptyStatePanel(
+        parent, diagnosticsText(Localization::string(QStringLiteral("No commands recorded")), nullptr, false),
+        diagnosticsText(Localization::string(QStringLiteral("Run a script, then return here to inspect its outcome.")), nullptr, true));
+    static_cast<QVBoxLayout*>(panel->layout())->addStretch(1);
     return panel;
 }
 

@@ -4,7 +4,6 @@
 #include "app/Tools/ShellJobRow.h"
 #include "app/Tools/ShellJobs.h"
 #include "core/i18n/Localization.h"
-#include "platform/SymbolIcons.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -30,25 +29,8 @@ QLabel* caption(const QString& text, QWidget* parent)
 
 QWidget* emptyPanel(QWidget* parent)
 {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QStringLiteral("empty"));
-    auto* layout = new QVBoxLayout(panel);
-    layout->setAlignment(Qt::AlignHCenter);
-    const SymbolIcons::Mapping symbol = SymbolIcons::lookup(QStringLiteral("terminal"));
-    auto* icon = new QLabel(panel);
-    icon->setPixmap(QIcon::fromTheme(symbol.themeName, QIcon(symbol.fallbackResource)).pixmap(48, 48));
-    icon->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(icon);
-    auto* title = new QLabel(Localization::string(QStringLiteral("No shell jobs")), panel);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    title->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(title);
-    auto* description = caption(Localization::string(QStringLiteral("Type > followed by a command in Pelko.")), panel);
-    description->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(description);
-    return panel;
+    return emptyStatePanel(parent, new QLabel(Localization::string(QStringLiteral("No shell jobs"))),
+                           caption(Localization::string(QStringLiteral("Type > followed by a command in Pelko.")), nullptr));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/Commands/CommandDiagnostics.h"
 #include "app/Commands/CommandDirectory.h"
 #include "app/Commands/ExampleCommands.h"
+#include "app/Extensions/ExtensionCatalog.h"
 #include "core/commands/CommandRegistry.h"
 #include "app/App/WorkflowOutcomes.h"
 #include "app/Tools/ShellJobs.h"
@@ -36,10 +37,12 @@ AppEnvironment::AppEnvironment(Paths paths, Preferences& preferences, Clock& clo
       m_commandDiagnostics(std::make_unique<CommandDiagnostics>(clock, *m_workflowOutcomes)),
       m_workflowTimings(std::make_unique<UnrecordedWorkflowTimings>()),
       m_developerActivity(std::make_unique<DeveloperActivity>()),
-      m_utilityWindows(std::make_unique<UtilityWindows>([this] { hidePalette(); }))
+      m_utilityWindows(std::make_unique<UtilityWindows>([this] { hidePalette(); })),
+      m_extensionCatalog(std::make_unique<ExtensionCatalog>(preferences))
 {
     // Construction opens no database and writes no file; the directory only reads its examples
-    // and its cache.
+    // and its cache. (The extension catalogue writes its preference only to drop a retired
+    // extension.)
     m_commandDirectory = std::make_unique<CommandDirectory>(
         ExampleCommands::sourceDirectory(), CommandDirectory::defaultCacheFile(m_paths), m_preferences, m_clock);
 }

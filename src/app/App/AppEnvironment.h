@@ -20,6 +20,7 @@ class CommandDiagnostics;
 class CommandDirectory;
 class CommandRegistry;
 class DeveloperActivity;
+class ExtensionCatalog;
 class FirstHabitReporter;
 class FrontmostTracker;
 class NotificationCenter;
@@ -130,6 +131,8 @@ public:
     // The one command directory: the shipped examples and the saved online list, made as the
     // construction's last step and kept for the app's life.
     CommandDirectory& commandDirectory() { return *m_commandDirectory; }
+    // Which built-in extensions the user installed: one catalogue for the app's life.
+    ExtensionCatalog& extensionCatalog() { return *m_extensionCatalog; }
     PaletteHooks& palette() { return m_palette; }
     // Shows the palette through its hook (root mode with an empty query by default).
     void showPalette(const PaletteMode& mode, const QString& query = {});
@@ -178,6 +181,7 @@ private:
     std::unique_ptr<UtilityWindows> m_utilityWindows;
     std::unique_ptr<CommandRegistry> m_commandRegistry;
     std::unique_ptr<CommandDirectory> m_commandDirectory;
+    std::unique_ptr<ExtensionCatalog> m_extensionCatalog;
     QVariant m_lastScanOptions;
     std::optional<std::chrono::steady_clock::time_point> m_lastAppScan;
     std::optional<std::chrono::steady_clock::time_point> m_lastShortcutsLoad;

@@ -14,6 +14,9 @@
 #include "app/Search/ScriptResults.h"
 #include "core/commands/CommandRecovery.h"
 #include "app/Commands/CommandWindows.h"
+#include "app/Extensions/ExtensionCatalog.h"
+#include "app/Extensions/ExtensionPalette.h"
+#include "app/Extensions/LocalExtensions.h"
 #include "app/App/AppFeatureServices.h"
 #include "app/App/FrontmostTracker.h"
 #include "app/Apps/AppBrowser.h"
@@ -493,6 +496,7 @@ PaletteAssembly::PaletteAssembly(Context context)
     if (m_context.commandLine)
         slowInputs.refreshNow(m_context.clock.monotonic());
     builtinServices.slowInputs = &slowInputs;
+    builtinServices.extensions = &plugExtensions();
     // Its parts are filled in as plugSources() builds them.
     m_features = std::make_unique<AppFeatureServices>();
     builtinServices.features = m_features.get();
@@ -641,6 +645,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                          m_context.commandLine ? QuickAnswerSource::ChooseSavePath()
                                                                : QuickAnswerSource::ChooseSavePath(chooseSavePathWithDialog));
     m_quick = &quick;
+    quick.useExtensions(m_catalogue);
     m_rootSources->quick = [&quick](const QString& query) { return quick.answers(query); };
     if (!m_context.commandLine) {
         m_warmUp = &own<TableWarmUp>(quick.dictionary(), [palette] {
@@ -754,6 +759,37 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .quit = m_context.environment ? std::function<void()>([] { QCoreApplication::quit(); }) : std::function<void()>()};
 }
 
+ExtensionPalette& PaletteAssembly::plugExtensions()
+{
+    // The running app keeps the one catalogue in its environment; the command-line mode reads
+    // its own from the same preferences.
+    AppEnvironment* environment = m_context.environment;
+    ExtensionCatalog& catalogue = environment ? environment->extensionCatalog() : own<ExtensionCatalog>(m_context.prefs);
+    catalogue.useEffects({.builtinCache = m_builtinCache.get(), .palette = m_model.get()});
+    m_catalogue = &catalogue;
+    // An extension's jobs run in the open app only; the command-line mode says so.
+    ExtensionWorkspace::JobFactory jobs;
+    if (environment)
+        jobs = [environment, runner = &m_context.runner, clock = &m_context.clock](const ShellJob::Launch& launch) {
+            return std::make_unique<ShellJob>(ShellJob::Services{.runner = *runner,
+                                                                 .clock = *clock,
+                                                                 .habits = environment->firstHabits(),
+                                                                 .outcomes = environment->workflowOutcomes(),
+                                                                 .chosenFolder = [] { return std::optional<QString>(); }},
+                                              launch);
+        };
+    auto& extensions = own<ExtensionPalette>(ExtensionPalette::Context{.prefs = m_context.prefs,
+                                                                       .catalogue = catalogue,
+                                                                       .rows = own<ExtensionRouter>(),
+                                                                       .panel = *m_panel,
+                                                                       .model = *m_model,
+                                                                       .desktop = *m_desktop,
+                                                                       .jobs = std::move(jobs)});
+    m_searchEnv->sources.answers = &extensions;
+    m_rootSources->extensions = &extensions;
+    return extensions;
+}
+
 void PaletteAssembly::plugScripts(AppsSubsystem& apps, ProjectWorkspace& workspace)
 {
     // The command-line mode has no environment: it keeps a session log of its own.
@@ -845,6 +881,8 @@ QStringList PaletteAssembly::unfilledHooks() const
     need(sources.emoji, "search source: emoji");
     need(sources.files, "search source: files");
     need(sources.builtins, "search source: built-in commands");
+    need(sources.answers, "search source: answers");
+    need(m_rootSources->extensions, "palette: extensions");
     need(m_searchEnv->desktop, "search desktop");
     need(bool(m_rootSources->quick), "palette: quick answers");
     need(m_rootSources->files, "palette: file searches");

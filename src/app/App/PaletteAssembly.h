@@ -26,6 +26,8 @@ class FileCards;
 class FileManager;
 class Volumes;
 class Clock;
+class ExtensionCatalog;
+class ExtensionPalette;
 class IconLookup;
 class ItemHotkeys;
 class NetworkWebFetch;
@@ -161,6 +163,8 @@ private:
     void plugSources(SearchSources& sources);
     // Running script commands: their list rows in the palette and their runs from rows.
     void plugScripts(AppsSubsystem& apps, ProjectWorkspace& workspace);
+    // The built-in extensions: the catalogue, the open and enable rows, the extension modes.
+    ExtensionPalette& plugExtensions();
     void fillEnvironmentHooks(AppEnvironment& environment);
 
     Context m_context;
@@ -175,6 +179,7 @@ private:
     FileCards* m_fileCards = nullptr;
     TableWarmUp* m_warmUp = nullptr; // absent in command-line mode
     QuickAnswerSource* m_quick = nullptr;
+    ExtensionCatalog* m_catalogue = nullptr;
     ClipboardHistory* m_clipboardHistory = nullptr;
     std::unique_ptr<SearchEnvironment> m_searchEnv;
     std::unique_ptr<RootSearchPaletteSources> m_rootSources;

@@ -80,6 +80,14 @@ struct ModeListing {
     std::optional<QString> status{};
 };
 
+// What the nativeCommands mode needs of an installed extension.
+struct InstalledExtension {
+    QString title;
+    // The one section the extension opens in straight away (it has only that one, and it does
+    // not run at once); none: its list of commands shows.
+    std::optional<QString> onlySection;
+};
+
 // A live topic card a root query names ("wifi", "bluetooth off").
 struct ConnectionRequest {
     QString topic; // raw value of the topic
@@ -147,6 +155,9 @@ public:
     virtual QString assistantPrivacyNote() = 0;
     // An installed extension's title by its raw value (the raw value where none is installed).
     virtual QString extensionTitle(const QString& rawValue) = 0;
+    // The installed extension of a nativeCommands mode; none when it is not installed (the
+    // mode then leads to the command store).
+    virtual std::optional<InstalledExtension> installedExtension(const QString& rawValue) = 0;
     // The front app's name as the menu cache holds it; empty before its menus were read.
     virtual QString menuAppName() = 0;
     // Whether an extension session shows its embedded pane (confirmation, form, preview, job)
@@ -193,6 +204,7 @@ public:
     std::optional<QString> assistantStatus() override { return {}; }
     QString assistantPrivacyNote() override { return {}; }
     QString extensionTitle(const QString& rawValue) override { return rawValue; }
+    std::optional<InstalledExtension> installedExtension(const QString&) override { return {}; }
     QString menuAppName() override { return {}; }
     bool showsNativeForm(const PaletteMode&) override { return false; }
     bool passwordsInstalled() override { return false; }

@@ -288,9 +288,10 @@ void PaletteModel::push(const PaletteMode& mode, const QString& query)
 bool PaletteModel::back()
 {
     if (m_mode.kind() == PaletteMode::nativeCommands) {
-        // The extension's own sections are listed by its source; from a section go to the list,
-        // from the list to the store.
-        if (m_mode.section())
+        // From a section to the extension's list of commands, from that list (or from the only
+        // section of an extension that has no list) to the store.
+        const std::optional<InstalledExtension> extension = m_env.sources->installedExtension(m_mode.extension());
+        if (m_mode.section() && extension && !extension->onlySection)
             enter(PaletteMode::nativeCommandsFor(m_mode.extension()), QString());
         else
             enter(PaletteMode::directory, QString());

@@ -180,13 +180,23 @@ void PaletteModel::refreshOther()
     case PaletteMode::answer:
         setResults(answerRows());
         break;
-    case PaletteMode::nativeCommands:
+    case PaletteMode::nativeCommands: {
+        const std::optional<InstalledExtension> extension = sources.installedExtension(m_mode.extension());
+        if (!extension) {
+            enter(PaletteMode::directory, QString());
+            return;
+        }
+        if (!m_mode.section() && extension->onlySection) {
+            enter(PaletteMode::nativeCommandsFor(m_mode.extension(), extension->onlySection), query);
+            return;
+        }
         if (m_mode.section() == QStringLiteral("Connection")) {
             enter(PaletteMode::nativeCommandsFor(m_mode.extension()), QString());
             return;
         }
         listed();
         break;
+    }
     case PaletteMode::places:
         setResults({});
         schedule(AsyncSource::places, query);

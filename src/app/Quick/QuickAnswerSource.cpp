@@ -1,5 +1,6 @@
 #include "app/Quick/QuickAnswerSource.h"
 
+#include "app/Extensions/ExtensionCatalog.h"
 #include "app/Files/PathBrowser.h"
 #include "app/Quick/PackageInstallDates.h"
 #include "app/Model/PaletteModel.h"
@@ -109,8 +110,15 @@ public:
         return std::nullopt;
     }
 
-    // The QR code extension comes with the app.
-    QStringList installedExtensions() override { return {QStringLiteral("qr")}; }
+    // The built-in extensions the user installed; none without a catalogue.
+    QStringList installedExtensions() override
+    {
+        QStringList raw;
+        if (extensions)
+            for (PelkoExtension extension : extensions->installed().members())
+                raw << PelkoExtensions::rawValue(extension);
+        return raw;
+    }
 
     // No assistant can be chosen yet: the ask row is not offered.
     std::optional<QString> assistantStatus() override { return Localization::string(QStringLiteral("No assistant")); }
@@ -220,6 +228,7 @@ public:
 
     PathBrowser* paths = nullptr;
     const ShellCommandRows* shellRows = nullptr;
+    const ExtensionCatalog* extensions = nullptr;
     QuickAnswerSource::Windows windows;
 
 private:
@@ -306,6 +315,11 @@ std::shared_ptr<const DictdLibrary> QuickAnswerSource::dictionary() const
 void QuickAnswerSource::useWindows(Windows windows)
 {
     m_services->windows = std::move(windows);
+}
+
+void QuickAnswerSource::useExtensions(const ExtensionCatalog* catalogue)
+{
+    m_services->extensions = catalogue;
 }
 
 void QuickAnswerSource::useShellCommands(const ShellCommandRows* rows)

@@ -15,6 +15,7 @@ namespace pelko {
 class Clipboard;
 class Clock;
 class DictdLibrary;
+class ExtensionCatalog;
 class ProcessRunner;
 class PaletteModel;
 class PathBrowser;
@@ -56,6 +57,8 @@ public:
     void usePathBrowser(PathBrowser* paths);
     // The rows of typed shell commands ("> ls"); none: such text is not recognised.
     void useShellCommands(const ShellCommandRows* rows);
+    // The catalogue of installed extensions: the QR-code answer shows while "qr" is installed.
+    void useExtensions(const ExtensionCatalog* catalogue);
     // The time-zone and definition answers search their tables only once built (LookupTable.h).
     void useTables(TableReady ready);
     // Other apps' windows, for the window-size rows: the window service and the app that was in

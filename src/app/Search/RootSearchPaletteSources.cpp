@@ -2,6 +2,7 @@
 
 #include "app/Commands/CommandRegistrySource.h"
 #include "app/Clipboard/ClipboardHistory.h"
+#include "app/Extensions/ExtensionPalette.h"
 #include "app/Model/PaletteModel.h"
 
 #include "app/Search/ActionRows.h"
@@ -19,11 +20,23 @@ std::optional<std::pair<ScriptCommand, QString>> RootSearchPaletteSources::comma
     return scriptCommands ? scriptCommands->keywordMatch(query) : std::nullopt;
 }
 
+QString RootSearchPaletteSources::extensionTitle(const QString& rawValue)
+{
+    return extensions ? extensions->title(rawValue) : rawValue;
+}
+
+std::optional<InstalledExtension> RootSearchPaletteSources::installedExtension(const QString& rawValue)
+{
+    return extensions ? extensions->installedExtension(rawValue) : std::nullopt;
+}
+
 ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QString& query)
 {
     if (!m_model)
         return {};
     switch (mode.kind()) {
+    case PaletteMode::nativeCommands:
+        return extensions ? extensions->modeRows(mode, query) : ModeListing{};
     case PaletteMode::actions:
         return {mode.row() ? ActionRows::rows(*mode.row(), query, m_env, *m_model) : std::vector<ResultItem>{}};
     case PaletteMode::setAlias:

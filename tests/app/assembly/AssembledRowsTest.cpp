@@ -119,6 +119,8 @@ struct AssembledApp {
 
     AssembledApp()
     {
+        // The QR-code answer shows while its extension is installed.
+        prefs.setStringList(QStringLiteral("installedExtensions"), {QStringLiteral("qr")});
         shell = std::make_unique<AppShell>(prefs, services, runner, false);
         EXPECT_TRUE(shell->launch());
         panel = attachPanel(*shell, services);
@@ -359,7 +361,7 @@ TEST(AssembledRows, EveryActionOfTheActionsPanelDoesItsJobOrSaysWhy)
         {"a folder still being read", "~/", "path.loading"},
         {"a typed path", "~/fixture-notes.txt", "file:"},
         {"a unit conversion", "5 km to miles", "unit:"},
-        {"a QR code", "qr hello", "qr"},
+        {"a QR code", "qrcode hello", "qr"},
         {"a built-in command", "user guide", "builtin:guide-web"},
     };
     AssembledApp app;
@@ -421,7 +423,7 @@ TEST(AssembledRows, TheQrCodeIsSavedAsAPngWhereTheUserChooses)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         app.reset();
-        const ResultItem* found = findRow(app.model(), "qr hello", "qr");
+        const ResultItem* found = findRow(app.model(), "qrcode hello", "qr");
         ASSERT_NE(found, nullptr);
         const ResultItem row = *found;
         auto save = std::find_if(row.extraActions.begin(), row.extraActions.end(),

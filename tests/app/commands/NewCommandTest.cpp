@@ -115,6 +115,9 @@ TEST_F(TemplateRun, ListsOneRowAndSearchesTheWebThroughXdgOpen)
     EXPECT_EQ(command.manifest.requirements, QStringList{"python3"});
     EXPECT_EQ(command.manifest.examples, QStringList{"my hello"});
 
+    // The template's own two-second list limit is for users; a loaded test machine may take
+    // longer to start python3, and what is checked here is what the template prints.
+    command.manifest.listTimeout = 15;
     const ScriptRunner::ListOutcome listed = ScriptRunner::listNow(services, command, "rain / sun", CancellationToken());
     const auto* rows = std::get_if<std::vector<CommandResult>>(&listed);
     ASSERT_NE(rows, nullptr) << std::get<ScriptRunner::Failure>(listed).description().toStdString();

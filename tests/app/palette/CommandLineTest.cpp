@@ -443,3 +443,35 @@ TEST(CommandLine, AListCommandPrintsItsRowsOrItsRecovery)
 }
 
 } // namespace
+
+// A root query that names an extension: a fresh profile is offered to enable it, and a profile
+// that installed it opens it; the extension's own name lists the built-in table's rows for it.
+TEST(CommandLine, AnExtensionsKeywordOffersToEnableItOrOpensItOnceInstalled)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray root = QFile::encodeName(home.path());
+    const std::vector<QByteArray> environment{"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/config",
+                                              "XDG_DATA_HOME=" + root + "/data", "XDG_STATE_HOME=" + root + "/state",
+                                              "XDG_CACHE_HOME=" + root + "/cache"};
+    const Outcome fresh = runPelko({"--search", "brew wget"}, {}, environment);
+    EXPECT_TRUE(fresh.out.contains("\n 0. Enable Homebrew commands — Search, install, upgrade and uninstall formulae. · "
+                                   "Return switches it on and runs “wget”\n"))
+        << fresh.out.toStdString();
+
+    QDir().mkpath(home.path() + "/config");
+    {
+        pelko::Preferences prefs(home.path() + "/config/pelko-preferences.json");
+        prefs.setStringList(QStringLiteral("installedExtensions"), {QStringLiteral("homebrew")});
+        prefs.flush();
+    }
+    const Outcome open = runPelko({"--search", "brew wget"}, {}, environment);
+    EXPECT_TRUE(open.out.contains("== search \"brew wget\": 1 rows\n 0. Homebrew: Search Formulae — wget\n"))
+        << open.out.toStdString();
+    const Outcome listed = runPelko({"--search", "homebrew"}, {}, environment);
+    for (const char* line : {"Homebrew — Search, install, upgrade and uninstall formulae.",
+                             "Homebrew: Search Formulae — Run in the palette", "Homebrew: Outdated — Run in the palette",
+                             "Homebrew: Installed Formulae — Run in the palette"})
+        EXPECT_TRUE(open.status == 0 && listed.out.contains(line)) << line << "\n" << listed.out.toStdString();
+    EXPECT_EQ(listed.err.toStdString(), std::string());
+}

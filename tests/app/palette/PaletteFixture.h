@@ -88,6 +88,13 @@ public:
     QString assistantPrivacyNote() override { return privacyNote; }
     QString menuAppName() override { return menuApp; }
     QString extensionTitle(const QString& rawValue) override { return rawValue == QLatin1String("github") ? QStringLiteral("GitHub") : rawValue; }
+    // The installed extensions by raw value; GitHub with a list of commands by default.
+    std::map<QString, InstalledExtension> extensions{{QStringLiteral("github"), {QStringLiteral("GitHub"), std::nullopt}}};
+    std::optional<InstalledExtension> installedExtension(const QString& rawValue) override
+    {
+        auto it = extensions.find(rawValue);
+        return it == extensions.end() ? std::nullopt : std::optional<InstalledExtension>(it->second);
+    }
     bool passwordsInstalled() override { return true; }
     bool passwordsConnected() override { return passwords; }
     std::vector<NoteEntry> notes() override { return noteIndex; }

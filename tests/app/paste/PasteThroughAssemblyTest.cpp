@@ -39,6 +39,8 @@ struct RunningApp {
 
     RunningApp()
     {
+        // The QR-code answer shows while its extension is installed.
+        prefs.setStringList(QStringLiteral("installedExtensions"), {QStringLiteral("qr")});
         shell = std::make_unique<AppShell>(prefs, services, runner, false);
         EXPECT_TRUE(shell->launch());
         panel = attachPanel(*shell, services);
@@ -113,7 +115,7 @@ TEST(PasteThroughAssembly, EveryPastingRowPutsItsDataOnTheClipboardAndTypesThePa
         {"emoji, Return", "pizza", "emoji:", false, "🍕"},
         {"value row, its Paste action", "12 km in m", "unit:", true, "12000"},
         {"colour palette, Paste as Line", "palette #336699", "palette:", true, nullptr},
-        {"QR code, Paste Image", "qr hello", "qr", true, nullptr},
+        {"QR code, Paste Image", "qrcode hello", "qr", true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

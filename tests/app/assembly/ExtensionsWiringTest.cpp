@@ -1,0 +1,127 @@
+// The built-in extensions in the running app's own assembly, with fakes only at the platform
+// edge: enabling one from root search opens it, its name opens its list, Escape walks back to the
+// store, and the QR-code answer follows what is installed.
+#include "app/App/AppShell.h"
+#include "app/App/AppEnvironment.h"
+#include "app/App/PaletteAssembly.h"
+#include "app/Extensions/ExtensionCatalog.h"
+#include "app/Model/PaletteModel.h"
+#include "app/Panel/PanelAttachment.h"
+#include "core/prefs/Preferences.h"
+#include "platform/fake/FakePlatformServices.h"
+#include "platform/fake/FakeProcessRunner.h"
+#include "support/EventWait.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace pelko {
+namespace {
+
+struct AssembledExtensions {
+    QTemporaryDir dataDirs;
+    Preferences prefs;
+    PlatformServices services = makeFakePlatformServices();
+    FakeProcessRunner runner;
+    std::unique_ptr<AppShell> shell;
+    std::unique_ptr<AttachedPanel> panel;
+
+    AssembledExtensions()
+    {
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDirs.path()));
+        shell = std::make_unique<AppShell>(prefs, services, runner, false);
+        EXPECT_TRUE(shell->launch());
+        panel = attachPanel(*shell, services);
+    }
+    ~AssembledExtensions()
+    {
+        shell->palette().setPanel(nullptr);
+        panel.reset();
+    }
+
+    PaletteModel& model() { return shell->palette().model(); }
+    const ResultItem* row(const QString& query, const QString& id)
+    {
+        model().enter(PaletteMode::root, query);
+        const ResultItem* found = nullptr;
+        test::processEventsUntil(
+            [&] {
+                found = nullptr;
+                for (const ResultItem& r : model().results())
+                    if (r.id == id)
+                        found = &r;
+                return found != nullptr;
+            },
+            2000);
+        return found;
+    }
+    QStringList titles() const
+    {
+        QStringList out;
+        for (const ResultItem& r : shell->palette().model().results())
+            out << r.title;
+        return out;
+    }
+};
+
+TEST(ExtensionsWiring, EnablingFromRootSearchOpensTheExtensionAndEscapeWalksBackToTheStore)
+{
+    AssembledExtensions app;
+    const ResultItem* suggestion = app.row(QStringLiteral("brew wget"), QStringLiteral("builtin:extension.enable.homebrew"));
+    ASSERT_NE(suggestion, nullptr);
+    EXPECT_EQ(suggestion->title, QStringLiteral("Enable Homebrew commands"));
+    EXPECT_EQ(suggestion->accessory, QStringLiteral("Off"));
+    app.model().perform(ResultItem(*suggestion)); // the action replaces the rows it came from
+
+    EXPECT_EQ(app.prefs.stringListValue(QStringLiteral("installedExtensions")), QStringList{QStringLiteral("homebrew")});
+    EXPECT_EQ(app.model().mode(), PaletteMode::nativeCommandsFor("homebrew", QStringLiteral("Search formulae")));
+    EXPECT_EQ(app.model().query(), QStringLiteral("wget"));
+    EXPECT_EQ(app.model().modeChip(), QStringLiteral("Homebrew · Search formulae"));
+    // No row builder of Homebrew's is part of this build: its session says that nothing matched.
+    EXPECT_EQ(app.model().statusMessage(), QStringLiteral("No matches. Change the search or choose another view."));
+
+    ASSERT_TRUE(app.model().back());
+    EXPECT_EQ(app.model().mode(), PaletteMode::nativeCommandsFor("homebrew"));
+    EXPECT_EQ(app.titles(), (QStringList{"Installed Formulae", "Search Formulae", "Outdated"}));
+    ASSERT_TRUE(app.model().back());
+    EXPECT_EQ(app.model().mode(), PaletteMode::directory);
+
+    // Installed now: the same query opens it, and its name lists the built-in table's rows.
+    const ResultItem* open = app.row(QStringLiteral("brew wget"), QStringLiteral("builtin:extension.homebrew"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->title, QStringLiteral("Homebrew: Search Formulae"));
+    const ResultItem* entry = app.row(QStringLiteral("homebrew"), QStringLiteral("builtin:extension.homebrew"));
+    ASSERT_NE(entry, nullptr);
+    app.model().perform(ResultItem(*entry));
+    EXPECT_EQ(app.model().mode(), PaletteMode::nativeCommandsFor("homebrew"));
+    EXPECT_EQ(app.model().query(), QString());
+
+    // Removing it from the open extension's mode leads to the store.
+    app.shell->environment().extensionCatalog().setInstalled(PelkoExtension::homebrew, false);
+    EXPECT_EQ(app.model().mode(), PaletteMode::directory);
+    EXPECT_EQ(app.row(QStringLiteral("homebrew"), QStringLiteral("builtin:extension.homebrew")), nullptr);
+}
+
+TEST(ExtensionsWiring, TheQrCodeAnswerShowsOnlyWhileItsExtensionIsInstalled)
+{
+    AssembledExtensions app;
+    const auto hasQrAnswer = [&] {
+        app.model().enter(PaletteMode::root, QStringLiteral("qrcode hello"));
+        test::processEventsUntil([] { return false; }, 50);
+        for (const ResultItem& r : app.model().results())
+            if (r.id.startsWith(QLatin1String("qr")))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(hasQrAnswer());
+    app.shell->environment().extensionCatalog().setInstalled(PelkoExtension::qr, true);
+    EXPECT_TRUE(hasQrAnswer());
+    // "qr" and a text is the extension's own keyword: it opens the extension.
+    const ResultItem* open = app.row(QStringLiteral("qr hello"), QStringLiteral("builtin:extension.qr"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->title, QStringLiteral("QR Code Generator: Generate QR Code"));
+}
+
+} // namespace
+} // namespace pelko

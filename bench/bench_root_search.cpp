@@ -21,9 +21,26 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
+
+// Counts the allocations of this program, for the extension rows' "nothing allocated per keystroke".
+namespace {
+std::atomic<long> gAllocations{0};
+}
+void* operator new(std::size_t size)
+{
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace pelko;
 
@@ -43,6 +60,11 @@ struct World {
     FakeProcessRunner runner;
     NotificationCenter notifications;
     AppStores appStores = AppStores::open(QStringLiteral(":memory:"), true, prefs, clock);
+    // Two extensions installed before the assembly reads its catalogue.
+    bool extensionsInstalled = [this] {
+        prefs.setStringList(QStringLiteral("installedExtensions"), {QStringLiteral("homebrew"), QStringLiteral("webSearch")});
+        return true;
+    }();
     PaletteAssembly assembly{PaletteAssembly::Context{.prefs = prefs,
                                                       .clock = clock,
                                                       .notifications = &notifications,
@@ -58,6 +80,9 @@ struct World {
 
     World()
     {
+        // The assembly's extension rows (the open row and the enable suggestion), as root search
+        // asks them on every keystroke.
+        env.sources.answers = assembly.searchEnvironment().sources.answers;
         for (int i = 0; i < 200; ++i)
             stores.usage.record(sources.apps.list[std::size_t(i * 7)].usageKey(), clock.now());
         table.all();
@@ -130,6 +155,42 @@ void BM_RootSearchKeystroke(benchmark::State& state)
     state.SetLabel(query.toStdString());
 }
 BENCHMARK(BM_RootSearchKeystroke)->DenseRange(0, 12)->Unit(benchmark::kMicrosecond);
+
+// The two extension rows alone, as root search asks for them on every keystroke: the typed
+// prefixes of queries that name no extension, and of ones that name an installed one and one that
+// is not installed. Reports the allocations per keystroke of the queries that name none.
+void BM_ExtensionRowsPerKeystroke(benchmark::State& state)
+{
+    World& w = world();
+    AnswerSource& answers = w.env.answers();
+    const QStringList plain{"safari", "calculator", "terminal", "open the pod bay doors"};
+    const QStringList named{"brew wget", "yt cats", "slack hello"};
+    std::vector<QString> plainTyped;
+    std::vector<QString> namedTyped;
+    for (const QString& query : plain)
+        for (int n = 1; n <= query.size(); ++n)
+            plainTyped.push_back(query.left(n));
+    for (const QString& query : named)
+        for (int n = 1; n <= query.size(); ++n)
+            namedTyped.push_back(query.left(n));
+    long allocations = 0;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const long before = gAllocations.load(std::memory_order_relaxed);
+        for (const QString& typed : plainTyped)
+            rows += answers.integrationCommand(typed).has_value() + answers.extensionSuggestion(typed).has_value();
+        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        for (const QString& typed : namedTyped)
+            rows += answers.integrationCommand(typed).has_value() + answers.extensionSuggestion(typed).has_value();
+    }
+    benchmark::DoNotOptimize(rows);
+    const double keystrokes = double(plainTyped.size() + namedTyped.size());
+    state.counters["keystroke_us"] = benchmark::Counter(double(state.iterations()) * keystrokes,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_plain_keystroke"] =
+        double(allocations) / (double(state.iterations()) * double(plainTyped.size()));
+}
+BENCHMARK(BM_ExtensionRowsPerKeystroke)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

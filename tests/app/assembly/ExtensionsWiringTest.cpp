@@ -1,45 +1,18 @@
 // The built-in extensions in the running app's own assembly, with fakes only at the platform
 // edge: enabling one from root search opens it, its name opens its list, Escape walks back to the
 // store, and the QR-code answer follows what is installed.
-#include "app/App/AppShell.h"
+#include "AssembledShell.h"
 #include "app/App/AppEnvironment.h"
-#include "app/App/PaletteAssembly.h"
 #include "app/Extensions/ExtensionCatalog.h"
 #include "app/Model/PaletteModel.h"
-#include "app/Panel/PanelAttachment.h"
-#include "core/prefs/Preferences.h"
-#include "platform/fake/FakePlatformServices.h"
-#include "platform/fake/FakeProcessRunner.h"
 #include "support/EventWait.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace pelko {
 namespace {
 
-struct AssembledExtensions {
-    QTemporaryDir dataDirs;
-    Preferences prefs;
-    PlatformServices services = makeFakePlatformServices();
-    FakeProcessRunner runner;
-    std::unique_ptr<AppShell> shell;
-    std::unique_ptr<AttachedPanel> panel;
-
-    AssembledExtensions()
-    {
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDirs.path()));
-        shell = std::make_unique<AppShell>(prefs, services, runner, false);
-        EXPECT_TRUE(shell->launch());
-        panel = attachPanel(*shell, services);
-    }
-    ~AssembledExtensions()
-    {
-        shell->palette().setPanel(nullptr);
-        panel.reset();
-    }
-
+struct AssembledExtensions : test::AssembledShell {
     PaletteModel& model() { return shell->palette().model(); }
     const ResultItem* row(const QString& query, const QString& id)
     {

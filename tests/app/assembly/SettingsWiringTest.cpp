@@ -1,6 +1,7 @@
 // Every way into the settings window, on the app's own assembly with fakes only at the platform
 // edge: the panel's opener (the fix-its go through it), the tray's "Settings…", a second pelko
 // while the window shows, and the palette's "Settings › …" rows.
+#include "AssembledShell.h"
 #include "app/App/AppShell.h"
 #include "app/App/AppFeatureServices.h"
 #include "app/App/PaletteAssembly.h"
@@ -24,27 +25,11 @@
 namespace pelko {
 namespace {
 
-struct AssembledSettings {
-    QTemporaryDir dataDirs;
-    Preferences prefs;
-    PlatformServices services = makeFakePlatformServices();
-    FakeProcessRunner runner;
-    std::unique_ptr<AppShell> shell;
-    std::unique_ptr<AttachedPanel> panel;
-
-    AssembledSettings()
-    {
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDirs.path()));
-        shell = std::make_unique<AppShell>(prefs, services, runner, false);
-        EXPECT_TRUE(shell->launch());
-        panel = attachPanel(*shell, services);
-    }
-    ~AssembledSettings()
+struct AssembledSettings : test::AssembledShell {
+    ~AssembledSettings() override
     {
         if (window())
             window()->hide();
-        shell->palette().setPanel(nullptr);
-        panel.reset();
     }
 
     QWidget* window() const { return shell->settingsWindow() ? shell->settingsWindow()->window() : nullptr; }

@@ -40,6 +40,14 @@ struct Outcome {
     int status = -1;
 };
 
+// A profile of its own in `home`: the home folder and every XDG folder inside it.
+std::vector<QByteArray> profileIn(const QTemporaryDir& home)
+{
+    const QByteArray root = QFile::encodeName(home.path());
+    return {"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/config", "XDG_DATA_HOME=" + root + "/data",
+            "XDG_STATE_HOME=" + root + "/state", "XDG_CACHE_HOME=" + root + "/cache"};
+}
+
 // Runs pelko with raw argument bytes (so that invalid UTF-8 reaches it as typed), without a
 // display, with no installed apps (an empty data folder) and the folder walk as its file index,
 // so that nothing of this machine shows in the rows or gets launched. Waits at most two minutes.
@@ -189,10 +197,7 @@ TEST(CommandLine, ASigtermStillSavesThePreferences)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QByteArray root = QFile::encodeName(home.path());
-    const std::vector<QByteArray> environment{"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/config",
-                                              "XDG_DATA_HOME=" + root + "/data", "XDG_STATE_HOME=" + root + "/state",
-                                              "XDG_CACHE_HOME=" + root + "/cache"};
+    const std::vector<QByteArray> environment = profileIn(home);
     bool sent = false;
     const Outcome outcome = runPelko(
         {"--search", "turn on privacy mode", "--run", "0", "--search", "zqxjv"}, {}, environment,
@@ -216,10 +221,7 @@ TEST(CommandLine, ADamagedDatabaseAfterADeadRunIsLeftUntouched)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QByteArray root = QFile::encodeName(home.path());
-    const std::vector<QByteArray> environment{"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/config",
-                                              "XDG_DATA_HOME=" + root + "/data", "XDG_STATE_HOME=" + root + "/state",
-                                              "XDG_CACHE_HOME=" + root + "/cache"};
+    const std::vector<QByteArray> environment = profileIn(home);
     const QString folder = home.path() + "/data/pelko";
     const QString database = folder + "/pelko.sqlite";
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -259,10 +261,7 @@ TEST(CommandLine, TheClipboardModeListsTheHistoryPinnedFirstThenNewestFirst)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QByteArray root = QFile::encodeName(home.path());
-    const std::vector<QByteArray> environment{"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/config",
-                                              "XDG_DATA_HOME=" + root + "/data", "XDG_STATE_HOME=" + root + "/state",
-                                              "XDG_CACHE_HOME=" + root + "/cache"};
+    const std::vector<QByteArray> environment = profileIn(home);
     const QString folder = home.path() + "/data/pelko";
     ASSERT_TRUE(QDir().mkpath(folder));
     {
@@ -307,10 +306,7 @@ TEST(CommandLine, AFreshProfileRemembersWhatWasRun)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QByteArray root = QFile::encodeName(home.path());
-    const std::vector<QByteArray> environment{"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/config",
-                                              "XDG_DATA_HOME=" + root + "/data", "XDG_STATE_HOME=" + root + "/state",
-                                              "XDG_CACHE_HOME=" + root + "/cache"};
+    const std::vector<QByteArray> environment = profileIn(home);
     ASSERT_FALSE(QFile::exists(home.path() + "/data/pelko"));
     // The second row of "ta" is picked; the next run ranks it first for the same text.
     const Outcome first = runPelko({"--search", "ta", "--run", "1"}, {}, environment);
@@ -450,10 +446,7 @@ TEST(CommandLine, AnExtensionsKeywordOffersToEnableItOrOpensItOnceInstalled)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QByteArray root = QFile::encodeName(home.path());
-    const std::vector<QByteArray> environment{"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/config",
-                                              "XDG_DATA_HOME=" + root + "/data", "XDG_STATE_HOME=" + root + "/state",
-                                              "XDG_CACHE_HOME=" + root + "/cache"};
+    const std::vector<QByteArray> environment = profileIn(home);
     const Outcome fresh = runPelko({"--search", "brew wget"}, {}, environment);
     EXPECT_TRUE(fresh.out.contains("\n 0. Enable Homebrew commands — Search, install, upgrade and uninstall formulae. · "
                                    "Return switches it on and runs “wget”\n"))

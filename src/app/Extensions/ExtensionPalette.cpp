@@ -128,7 +128,7 @@ ModeListing ExtensionPalette::sectionRows(PelkoExtension extension, const QStrin
     return shown();
 }
 
-ModeListing ExtensionPalette::shown() const
+ModeListing ExtensionPalette::shown()
 {
     ModeListing listing;
     for (const ExtensionItem& item : m_session->rows())
@@ -139,13 +139,13 @@ ModeListing ExtensionPalette::shown() const
     return listing;
 }
 
-ResultItem ExtensionPalette::row(const ExtensionItem& item) const
+ResultItem ExtensionPalette::row(const ExtensionItem& item)
 {
     ResultItem row{.id = QStringLiteral("native.result.") + item.id,
                    .title = item.title,
                    .subtitle = item.detail.isEmpty() ? std::nullopt : std::optional<QString>(item.detail),
                    .icon = ItemIcon::symbol(PelkoExtensions::symbol(m_session->extension()))};
-    ExtensionPalette* self = const_cast<ExtensionPalette*>(this);
+    ExtensionPalette* self = this;
     for (size_t i = 0; i < item.actions.size(); ++i) {
         const ExtensionCommand& command = item.actions[i];
         const QUuid id = command.id;

@@ -60,8 +60,8 @@ public:
 
 private:
     ModeListing sectionRows(PelkoExtension extension, const QString& section, const QString& query);
-    ModeListing shown() const;
-    ResultItem row(const ExtensionItem& item) const;
+    ModeListing shown();
+    ResultItem row(const ExtensionItem& item);
     void runCommand(const QUuid& id);
 
     Context m_context;

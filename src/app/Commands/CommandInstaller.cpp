@@ -160,7 +160,7 @@ void CommandInstaller::install(const QString& text, const Context& context, std:
         return;
     }
     // Decided before anything is fetched or written: a crafted name must not leave the folder.
-    const QString fileName = installedFileName(url);
+    const QString fileName = context.fileName ? *context.fileName : installedFileName(url);
     if (!isVisibleFileName(fileName)) {
         done(installFailure(kHiddenName));
         return;

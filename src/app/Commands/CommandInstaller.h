@@ -33,6 +33,9 @@ public:
         Preferences& prefs;
         // Rescans the commands folder once the script is written.
         std::function<void()> reloadCommands;
+        // The name the script gets in the commands folder; absent: the link's own file name. A
+        // directory entry names its file, which need not be the last part of its link.
+        std::optional<QString> fileName{};
     };
 
     // The installed command's manifest name, or why nothing was installed.

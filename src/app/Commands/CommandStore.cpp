@@ -26,9 +26,9 @@ QString included()
     return Localization::string(QStringLiteral("Included with Pelko"));
 }
 
-QString withName(const QString& format, const QString& name)
+QString withName(QString translated, const QString& name)
 {
-    return Localization::string(format).replace(QStringLiteral("%@"), name);
+    return translated.replace(QStringLiteral("%@"), name);
 }
 
 // Where a directory entry comes from: the app for a file link, else the link's host.
@@ -157,13 +157,13 @@ void CommandStore::setEnabled(const StoreItem& item, bool on, std::function<void
             // Only a file that actually went to the Trash is reported as moved.
             const bool present = QFileInfo(m_context.commandsFolder + QLatin1Char('/') + entry.fileName()).exists();
             std::optional<QString> failure = remove(entry.fileName());
-            done(failure ? failure : present ? std::optional<QString>(withName(QStringLiteral("Moved “%@” to the Trash."), entry.name))
+            done(failure ? failure : present ? std::optional<QString>(withName(Localization::string(QStringLiteral("Moved “%@” to the Trash.")), entry.name))
                                              : std::nullopt);
             return;
         }
         CommandInstaller::install(entry.url, installContext(entry.fileName()), [done](const CommandInstaller::Outcome& outcome) {
             if (const QString* name = std::get_if<QString>(&outcome))
-                done(withName(QStringLiteral("Installed “%@”. Type its name to run it."), *name));
+                done(withName(Localization::string(QStringLiteral("Installed “%@”. Type its name to run it.")), *name));
             else
                 done(std::get<ScriptRunner::Failure>(outcome).description());
         });
@@ -178,7 +178,7 @@ void CommandStore::setEnabled(const StoreItem& item, bool on, std::function<void
         const bool present = QFileInfo(command.path).exists();
         std::optional<QString> failure = remove(command.fileName());
         done(failure ? failure
-                     : present ? std::optional<QString>(withName(QStringLiteral("Moved “%@” to the Trash."), command.manifest.name))
+                     : present ? std::optional<QString>(withName(Localization::string(QStringLiteral("Moved “%@” to the Trash.")), command.manifest.name))
                                : std::nullopt);
         return;
     }

@@ -6,8 +6,12 @@
 #include "app/App/WorkflowOutcomes.h"
 #include "app/Apps/AppVerbs.h"
 #include "app/Commands/CommandDiagnostics.h"
+#include "app/Commands/CommandDirectory.h"
 #include "app/Commands/CommandInstaller.h"
 #include "app/Commands/CommandRegistrySource.h"
+#include "app/Commands/CommandStore.h"
+#include "app/Commands/DirectoryResults.h"
+#include "app/Commands/ExampleCommands.h"
 #include "app/Commands/NewCommand.h"
 #include "app/Commands/ScriptListSource.h"
 #include "app/Commands/ScriptRuns.h"
@@ -626,6 +630,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                    }},
                                   std::move(done));
     };
+    plugDirectory(commands, trash);
     sources.snippets = m_context.environment ? &own<SnippetStoreSource>(*m_context.environment, m_context.clock)
                                              : &own<SnippetStoreSource>(m_context.paths.snippets, m_context.clock);
     auto& emoji = own<EmojiRowSource>(*m_searchEnv);
@@ -790,6 +795,51 @@ ExtensionPalette& PaletteAssembly::plugExtensions()
     return extensions;
 }
 
+void PaletteAssembly::plugDirectory(CommandRegistrySource& commands, Trash& trash)
+{
+    // The running app shares the environment's directory with the settings window; the
+    // command-line mode reads the shipped examples and the saved online list itself.
+    AppEnvironment* environment = m_context.environment;
+    CommandDirectory& directory =
+        environment ? environment->commandDirectory()
+                    : own<CommandDirectory>(ExampleCommands::sourceDirectory(),
+                                            CommandDirectory::defaultCacheFile(m_context.paths), m_context.prefs,
+                                            m_context.clock);
+    const std::function<CommandRegistry*()> registry = [&commands] { return commands.registry(); };
+    CommandStore& store = own<CommandStore>(CommandStore::Context{.catalogue = *m_catalogue,
+                                                                  .registry = registry,
+                                                                  .directory = directory,
+                                                                  .commandsFolder = m_context.paths.commands,
+                                                                  .trash = trash,
+                                                                  .prefs = m_context.prefs,
+                                                                  .fetch = *m_webFetch,
+                                                                  .builtinCache = m_builtinCache.get(),
+                                                                  .model = *m_model,
+                                                                  .panel = *m_panel});
+    m_commandStore = &store;
+    DirectoryResults& results = own<DirectoryResults>(DirectoryResults::Context{.catalogue = *m_catalogue,
+                                                                                .registry = registry,
+                                                                                .directory = directory,
+                                                                                .store = store,
+                                                                                .commandsFolder = m_context.paths.commands,
+                                                                                .prefs = m_context.prefs,
+                                                                                .clock = m_context.clock,
+                                                                                .model = *m_model,
+                                                                                .panel = *m_panel,
+                                                                                .desktop = *m_desktop,
+                                                                                .runner = m_context.runner});
+    m_rootSources->directoryRows = [&results](const QString& query) { return results.listing(query); };
+    DirectoryRemoteList& list = own<DirectoryRemoteList>(DirectoryRemoteList::Context{
+        .results = results, .directory = directory, .fetch = *m_webFetch, .clock = m_context.clock});
+    // No notes index exists: the notes mode says it is not available.
+    PaletteModel* palette = m_model.get();
+    m_rootSources->remoteLists = &own<RemoteListProvider>(RemoteListProvider::Context{
+        .notes = nullptr, .directory = &list, .refresh = [palette] {
+            if (!palette->isSuspended())
+                palette->refresh();
+        }});
+}
+
 void PaletteAssembly::plugScripts(AppsSubsystem& apps, ProjectWorkspace& workspace)
 {
     // The command-line mode has no environment: it keeps a session log of its own.
@@ -890,6 +940,9 @@ QStringList PaletteAssembly::unfilledHooks() const
     need(bool(m_rootSources->appModeRows), "palette: apps mode");
     need(bool(m_rootSources->shortcutModeRows), "palette: shortcuts mode");
     need(bool(m_rootSources->connection), "palette: live cards");
+    need(bool(m_rootSources->directoryRows), "palette: directory mode");
+    need(m_rootSources->remoteLists, "palette: directory refresh");
+    need(m_commandStore, "command store");
     if (AppEnvironment* environment = m_context.environment) {
         const AppEnvironment::Sources& hooks = environment->sources();
         need(bool(hooks.scanApps), "environment: app scan");

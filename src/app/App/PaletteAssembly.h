@@ -22,6 +22,8 @@ class BuiltinTableSource;
 class CalculatorMemory;
 class Clipboard;
 class ClipboardHistory;
+class CommandRegistrySource;
+class CommandStore;
 class FileCards;
 class FileManager;
 class Volumes;
@@ -113,6 +115,9 @@ public:
     AppFeatureServices& features() { return *m_features; }
     // The app's one network fetch: the command installer and the command directory share it.
     NetworkWebFetch& webFetch() { return *m_webFetch; }
+    // The palette's one command store: the settings window's store grid and the directory mode's
+    // rows switch, install and remove through it.
+    CommandStore& commandStore() { return *m_commandStore; }
 
     // The panel that shows the model, or null to run without one. The assembly keeps no
     // ownership; the panel detaches (setPanel(nullptr)) before it goes away.
@@ -165,6 +170,8 @@ private:
     void plugScripts(AppsSubsystem& apps, ProjectWorkspace& workspace);
     // The built-in extensions: the catalogue, the open and enable rows, the extension modes.
     ExtensionPalette& plugExtensions();
+    // The command directory: the store, the directory mode's rows and their refresh.
+    void plugDirectory(CommandRegistrySource& commands, Trash& trash);
     void fillEnvironmentHooks(AppEnvironment& environment);
 
     Context m_context;
@@ -181,6 +188,7 @@ private:
     QuickAnswerSource* m_quick = nullptr;
     ExtensionCatalog* m_catalogue = nullptr;
     ClipboardHistory* m_clipboardHistory = nullptr;
+    CommandStore* m_commandStore = nullptr;
     std::unique_ptr<SearchEnvironment> m_searchEnv;
     std::unique_ptr<RootSearchPaletteSources> m_rootSources;
     std::unique_ptr<PaletteModel> m_model;

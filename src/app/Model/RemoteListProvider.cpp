@@ -53,7 +53,8 @@ AsyncAnswer RemoteListProvider::search(const PaletteMode& mode, const QString& q
                                                        refresh();
                                                    }};
         } else if (answer.rows.empty()) {
-            answer.status = QStringLiteral("The directory is empty.");
+            // The built-in extensions are always listed, so an empty list is a query that matched none.
+            answer.statusWhenEmpty = Localization::string(QStringLiteral("No command matches."));
         }
     } else if (answer.rows.empty()) {
         answer.status = error ? *error : QStringLiteral("No notes found.");

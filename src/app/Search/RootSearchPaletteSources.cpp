@@ -52,6 +52,11 @@ ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QS
         return {appModeRows ? appModeRows(query, m_model->appsGrouped()) : std::vector<ResultItem>{}};
     case PaletteMode::shortcuts:
         return shortcutModeRows ? shortcutModeRows(query) : ModeListing{};
+    case PaletteMode::directory:
+        if (!directoryRows)
+            return {{}, Localization::string(QStringLiteral("%1 is not available on this system."))
+                            .arg(Localization::string(QStringLiteral("Store")))};
+        return directoryRows(query);
     case PaletteMode::bookmarks: {
         BookmarkSource* bookmarks = m_env.sources.bookmarks;
         if (!bookmarks)

@@ -91,6 +91,8 @@ public:
     std::function<std::vector<ResultItem>(const QString& query, bool grouped)> appModeRows;
     // The shortcuts mode's rows and status, once the user's shortcuts are plugged in.
     std::function<ModeListing(const QString& query)> shortcutModeRows;
+    // The directory mode's rows and status, once the command directory is plugged in.
+    std::function<ModeListing(const QString& query)> directoryRows;
     ModeListing modeRows(const PaletteMode& mode, const QString& query) override;
     // The clipboard history with its undo, once it is plugged in.
     ClipboardHistory* clipboardHistory = nullptr;

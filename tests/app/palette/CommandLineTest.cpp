@@ -468,3 +468,20 @@ TEST(CommandLine, AnExtensionsKeywordOffersToEnableItOrOpensItOnceInstalled)
         EXPECT_TRUE(open.status == 0 && listed.out.contains(line)) << line << "\n" << listed.out.toStdString();
     EXPECT_EQ(listed.err.toStdString(), std::string());
 }
+
+// The directory mode lists the built-in extensions with the shipped examples, and a query picks
+// the best match first.
+TEST(CommandLine, TheDirectoryModeFindsAnExtensionByItsName)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const Outcome outcome = runPelko({"--mode", "directory", "--query", "brew"}, {}, profileIn(home));
+    const qsizetype query = outcome.out.indexOf("== query \"brew\": ");
+    ASSERT_GE(query, 0) << outcome.out.toStdString();
+    const QByteArray rows = outcome.out.mid(query);
+    EXPECT_TRUE(rows.contains(
+        "\n 0. Homebrew — Search, install, upgrade and uninstall formulae. · Developer · keyword brew · Included with Pelko\n"))
+        << outcome.out.toStdString();
+    EXPECT_EQ(outcome.err.toStdString(), std::string());
+    EXPECT_EQ(outcome.status, 0);
+}

@@ -129,7 +129,12 @@ std::optional<QString> chooseSavePathWithDialog(const QString& proposedName)
     dialog.selectFile(proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    // The dialog adds the default suffix only once it has read the folder, which it does in the
+    // background; a name typed without one gets it here either way.
+    QString chosen = dialog.selectedFiles().first();
+    if (QFileInfo(chosen).suffix().isEmpty())
+        chosen += QStringLiteral(".png");
+    return chosen;
 }
 
 } // namespace

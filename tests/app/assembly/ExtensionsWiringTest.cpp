@@ -98,3 +98,31 @@ TEST(ExtensionsWiring, TheQrCodeAnswerShowsOnlyWhileItsExtensionIsInstalled)
 
 } // namespace
 } // namespace pelko
+
+namespace pelko {
+namespace {
+
+// The "Command Store" row of root search opens the store's rows; typing filters them, and
+// enabling an extension there opens it.
+TEST(ExtensionsWiring, TheCommandStoreRowListsTheStoreAndItsEnableOpensTheExtension)
+{
+    AssembledExtensions app;
+    const ResultItem* storeRow = app.row(QStringLiteral("command store"), QStringLiteral("builtin:directory"));
+    ASSERT_NE(storeRow, nullptr);
+    app.model().perform(ResultItem(*storeRow));
+    ASSERT_EQ(app.model().mode().kind(), PaletteMode::directory);
+    EXPECT_GE(app.model().results().size(), 29u + 5u); // the extensions, then the shipped examples
+    EXPECT_EQ(app.model().results().front().id, QStringLiteral("directory:integration:homebrew"));
+
+    app.model().setQuery(QStringLiteral("brew"));
+    ASSERT_FALSE(app.model().results().empty());
+    const ResultItem homebrew = app.model().results().front();
+    EXPECT_EQ(homebrew.title, QStringLiteral("Homebrew"));
+    EXPECT_EQ(homebrew.accessory, QStringLiteral("Enable"));
+    app.model().perform(homebrew);
+    EXPECT_TRUE(app.shell->environment().extensionCatalog().isInstalled(PelkoExtension::homebrew));
+    EXPECT_EQ(app.model().mode(), PaletteMode::nativeCommandsFor("homebrew"));
+}
+
+} // namespace
+} // namespace pelko

@@ -38,8 +38,6 @@ public:
     ExtensionPalette(const ExtensionPalette&) = delete;
     ExtensionPalette& operator=(const ExtensionPalette&) = delete;
 
-    const NativeCommands::Context& commandContext() const { return m_commands; }
-
     // Root search. This build has no writing actions, connection topics or tips: none of them
     // is offered.
     std::optional<ResultItem> writingAction(const QString&) override { return std::nullopt; }

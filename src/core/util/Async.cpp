@@ -6,11 +6,27 @@
 #include <QMutex>
 #include <QThread>
 
+#include <algorithm>
+
 namespace pelko {
+
+namespace {
+
+// Background jobs mostly wait (on a file index, a child process, the network, a D-Bus peer), so
+// the pool is not limited to the processor count: on a two-core machine two slow answers would
+// otherwise hold up every other search until they return.
+constexpr int kMinimumAsyncThreads = 16;
+
+} // namespace
 
 QThreadPool& asyncThreadPool()
 {
     static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(std::max(pool.maxThreadCount(), kMinimumAsyncThreads));
+        return true;
+    }();
+    (void)sized;
     return pool;
 }
 

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <vector>
 
 namespace pelko {
@@ -110,6 +113,29 @@ TEST(Async, OnlyTheLatestOfOverlappingRequestsArrivesAndVoidWorkIsSupported)
     runAsync(&context, early.token(), [&started](const CancellationToken&) { started = true; return 1; }, [](int) {});
     settle();
     EXPECT_FALSE(started);
+}
+
+TEST(Async, JobsThatWaitDoNotHoldUpOthersOnAMachineWithFewCores)
+{
+    // More waiting jobs than the processors this test may use: each one waits until all of them
+    // have started, which only works when a waiting job does not keep the next one from starting.
+    const int jobs = std::min(QThread::idealThreadCount() + 2, 12);
+    std::mutex mutex;
+    std::condition_variable allStarted;
+    int started = 0;
+    std::atomic<int> sawAll = 0;
+    QObject context;
+    for (int i = 0; i < jobs; ++i) {
+        runAsync(&context, CancellationToken(), [&](const CancellationToken&) {
+            std::unique_lock lock(mutex);
+            ++started;
+            allStarted.notify_all();
+            if (allStarted.wait_for(lock, std::chrono::seconds(30), [&] { return started == jobs; }))
+                ++sawAll;
+        }, [] {});
+    }
+    settle();
+    EXPECT_EQ(sawAll.load(), jobs);
 }
 
 TEST(ManualScheduler, RunsTasksInDueOrderAndMovesTheClockToEachOne)

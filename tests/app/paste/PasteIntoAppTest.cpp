@@ -1,6 +1,7 @@
 // The built pelko program pasting into the app that was in front, on a private X server with a
 // window manager, the way a user does it: a GTK text field has the focus, Ctrl+Space opens the
 // palette, the emoji's name is typed and Return pastes it.
+#include "core/prefs/Preferences.h"
 #include "support/Requirements.h"
 #include "support/SourceTree.h"
 #include "support/TestEnvironment.h"
@@ -91,6 +92,17 @@ TEST(PasteIntoApp, ReturnOnAnEmojiRowPastesItIntoTheTextFieldInFrontAndHidesTheP
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("GTK_A11Y"), QStringLiteral("none"));
     env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+
+    // A first launch without a tray shows the palette with a hint on how to open it; that palette
+    // would be up (or hiding again) while the test looks for the one Ctrl+Space brings.
+    const QString config = env.value(QStringLiteral("XDG_CONFIG_HOME"));
+    ASSERT_FALSE(config.isEmpty());
+    QDir().mkpath(config);
+    {
+        Preferences preferences(config + QStringLiteral("/pelko-preferences.json"));
+        preferences.setBool(QStringLiteral("reachHintShown"), true);
+        preferences.flush();
+    }
 
     QProcess pelko;
     pelko.setProcessEnvironment(env);

@@ -72,6 +72,7 @@ PaletteModel::PaletteModel(PaletteEnvironment env, QObject* parent) : QObject(pa
 
 PaletteModel::~PaletteModel()
 {
+    stopNativeSession();
     for (auto& [source, task] : m_tasks)
         task.cancel();
     m_env.scheduler.cancel(m_loadingTask);
@@ -233,6 +234,57 @@ bool PaletteModel::featureAllows(const PaletteMode& mode) const
     return !feature || !Features(m_env.prefs).isDisabled(*feature);
 }
 
+bool PaletteModel::isNativeSessionMode(const PaletteMode& mode) const
+{
+    return m_nativeSession && mode.kind() == PaletteMode::nativeCommands && mode.section()
+           && mode.extension() == m_nativeSession->extension() && *mode.section() == m_nativeSession->section();
+}
+
+bool PaletteModel::showsNativeSession() const { return isNativeSessionMode(m_mode); }
+
+void PaletteModel::stopNativeSession()
+{
+    if (!m_nativeSession)
+        return;
+    // Moved out first: stopping may publish nothing, but must not find itself still installed.
+    const std::unique_ptr<NativeSession> session = std::move(m_nativeSession);
+    session->stop();
+}
+
+void PaletteModel::refreshNativeSession()
+{
+    if (!isNativeSessionMode(m_mode)) {
+        stopNativeSession();
+        m_nativeSession = m_env.sources->nativeSession(m_mode.extension(), *m_mode.section(), *this);
+    }
+    if (!m_nativeSession) {
+        setResults({});
+        setStatusMessage(unavailableStatus());
+        return;
+    }
+    // The rows arrive later, through updateNativeResults.
+    m_nativeSession->load(m_query, false);
+}
+
+void PaletteModel::updateNativeResults(std::vector<ResultItem> rows, bool loading, const std::optional<QString>& status,
+                                       const std::optional<QString>& selected)
+{
+    const int before = m_selectedIndex;
+    setResults(std::move(rows));
+    setLoading(loading);
+    setStatusMessage(status);
+    setStatusAction(std::nullopt);
+    int index = std::min(before, int(m_results.size()) - 1);
+    if (selected) {
+        const auto found = std::find_if(m_results.begin(), m_results.end(),
+                                        [&](const ResultItem& row) { return row.id == *selected; });
+        if (found != m_results.end())
+            index = int(found - m_results.begin());
+    }
+    setSelectedIndex(std::max(index, 0));
+    layoutChanged();
+}
+
 // ---- navigation ---------------------------------------------------------------------------------
 
 void PaletteModel::enter(const PaletteMode& mode, const QString& query, std::optional<ContactIntent> intent)
@@ -250,6 +302,9 @@ void PaletteModel::enter(const PaletteMode& mode, const QString& query, std::opt
         return;
     }
     setSuspended(false);
+    // A sub-screen opens over the session's rows and comes back to them; its own mode keeps it too.
+    if (!isSubScreen(mode.kind()) && !isNativeSessionMode(mode))
+        stopNativeSession();
     if (!isSubScreen(mode.kind())) {
         if (!m_returnStack.empty()) {
             m_returnStack.clear();
@@ -287,6 +342,15 @@ void PaletteModel::push(const PaletteMode& mode, const QString& query)
 
 bool PaletteModel::back()
 {
+    if (m_nativeSession && isNativeSessionMode(m_mode)) {
+        // A saving form keeps its pane; otherwise Escape leaves the pane before the mode.
+        if (m_nativeSession->formBusy())
+            return true;
+        if (m_nativeSession->embedded()) {
+            m_nativeSession->closeEmbedded();
+            return true;
+        }
+    }
     if (m_mode.kind() == PaletteMode::nativeCommands) {
         // From a section to the extension's list of commands, from that list (or from the only
         // section of an extension that has no list) to the store.
@@ -342,6 +406,7 @@ void PaletteModel::suspend()
     if (m_isSuspended)
         return;
     setSuspended(true);
+    stopNativeSession();
     if (m_mode.kind() == PaletteMode::ask)
         m_chatDraft = m_query;
     cancelScheduledWork();

@@ -108,6 +108,16 @@ public:
     const std::vector<ReturnState>& returnStack() const { return m_returnStack; }
     int historyIndex() const { return m_historyIndex; }
     const QString& chatDraft() const { return m_chatDraft; }
+    // The live session of the extension section shown last; kept while a sub-screen (actions,
+    // alias, open with) is on top of it, dropped when another mode is entered or the palette hides.
+    NativeSession* nativeSession() const { return m_nativeSession.get(); }
+    // Whether the current mode is the native session's own.
+    bool showsNativeSession() const;
+    // Where the native session delivers its rows: the rows, the spinner as it is, the status line
+    // without an action, and the selection on the row with the id `selected`, else kept in
+    // place as far as the rows reach.
+    void updateNativeResults(std::vector<ResultItem> rows, bool loading, const std::optional<QString>& status,
+                             const std::optional<QString>& selected);
 
     Callback onSelectionChange;
     Callback onLayoutChange;
@@ -220,6 +230,9 @@ private:
     void run(const ResultItem& row);
     bool featureAllows(const PaletteMode& mode) const;
     bool privacyOn() const;
+    bool isNativeSessionMode(const PaletteMode& mode) const;
+    void stopNativeSession();
+    void refreshNativeSession();
 
     PaletteEnvironment m_env;
     // What a model made without sources asks: every list is still to come.
@@ -252,6 +265,7 @@ private:
     std::map<AsyncSource, CancellationSource> m_tasks;
     std::vector<int> m_observers;
     std::vector<int> m_prefObservers;
+    std::unique_ptr<NativeSession> m_nativeSession;
 };
 
 } // namespace pelko

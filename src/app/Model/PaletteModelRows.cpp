@@ -194,7 +194,10 @@ void PaletteModel::refreshOther()
             enter(PaletteMode::nativeCommandsFor(m_mode.extension()), QString());
             return;
         }
-        listed();
+        if (m_mode.section())
+            refreshNativeSession();
+        else
+            listed();
         break;
     }
     case PaletteMode::places:
@@ -566,7 +569,7 @@ bool PaletteModel::looksLikePath(const QString& text)
 
 bool PaletteModel::showsNativeForm() const
 {
-    return m_mode.kind() == PaletteMode::nativeCommands && m_env.sources->showsNativeForm(m_mode);
+    return showsNativeSession() && m_nativeSession->embedded();
 }
 
 bool PaletteModel::showsPasswordSetup() const

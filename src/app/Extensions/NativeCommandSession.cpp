@@ -91,11 +91,13 @@ void NativeCommandSession::publish()
     } else if (embedded()) {
         model->updateNativeResults({}, m_workspace.busy(), std::nullopt, std::nullopt);
     } else {
-        const ResultItem* selected = model->selectedRow();
-        const std::optional<QString> keep = selected ? std::optional<QString>(selected->id) : std::nullopt;
+        // The rows empty while a new listing runs; the row chosen before then is the one to find
+        // again once the listing answers.
+        if (const ResultItem* selected = model->selectedRow())
+            m_selected = selected->id;
         const QString& message = m_workspace.message();
         model->updateNativeResults(rows(), m_workspace.busy(),
-                                   message.isEmpty() ? std::nullopt : std::optional<QString>(message), keep);
+                                   message.isEmpty() ? std::nullopt : std::optional<QString>(message), m_selected);
     }
     emit changed();
 }

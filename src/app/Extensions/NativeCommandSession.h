@@ -88,6 +88,8 @@ private:
     bool m_executing = false;
     bool m_formBusy = false;
     std::optional<QString> m_lastQuery;
+    // The id of the palette row selected when the session last showed rows.
+    std::optional<QString> m_selected;
     Scheduler::Handle m_pending = 0;
 };
 

@@ -52,6 +52,8 @@ PaletteModel::PaletteModel(PaletteEnvironment env, QObject* parent) : QObject(pa
         m_observers.push_back(center->observe(QString::fromLatin1(PrivacyMode::kChanged), [self](const QVariantMap&) {
             if (!self || self->m_isSuspended)
                 return;
+            if (self->privacyOn() && self->m_sessions.passwords)
+                self->m_sessions.passwords->clear(true);
             if (self->privacyOn() && self->m_mode.kind() == PaletteMode::passwords)
                 self->setQuery(QString());
             if (isSubScreen(self->m_mode.kind()))
@@ -266,6 +268,81 @@ void PaletteModel::refreshNativeSession()
     m_nativeSession->load(m_query, false);
 }
 
+void PaletteModel::useSessions(FeatureSessions sessions)
+{
+    m_sessions = sessions;
+    QPointer<PaletteModel> self(this);
+    if (SpeedTestSession* test = m_sessions.speedTest)
+        test->onChange = [self, test] {
+            // The speed test's own view reads the test; the palette only follows its spinner.
+            if (!self || self->m_mode.kind() != PaletteMode::speedTest)
+                return;
+            self->setLoading(test->busy());
+            self->layoutChanged();
+        };
+    if (PasswordSession* passwords = m_sessions.passwords) {
+        passwords->onChange = [self] {
+            if (self && self->m_mode.kind() == PaletteMode::passwords)
+                self->refresh();
+        };
+        passwords->onOpen = [self] {
+            if (self)
+                self->hide();
+        };
+    }
+    if (AssistantSession* chat = m_sessions.chat)
+        chat->onChange = [self] {
+            if (self)
+                self->chatChanged();
+        };
+    if (TranslationSession* translation = m_sessions.translation)
+        translation->onChange = [self] {
+            if (self)
+                self->translationChanged();
+        };
+    if (InspectorSession* inspector = m_sessions.inspector)
+        inspector->onChange = [self] {
+            if (self)
+                self->layoutChanged();
+        };
+}
+
+void PaletteModel::chatChanged()
+{
+    if (m_mode.kind() != PaletteMode::ask || !m_sessions.chat)
+        return;
+    const AssistantSession& chat = *m_sessions.chat;
+    const std::vector<AssistantSession::Message> messages = chat.messages();
+    auto last = [&](AssistantSession::Message::Role role) -> std::optional<QString> {
+        for (auto it = messages.rbegin(); it != messages.rend(); ++it)
+            if (it->role == role)
+                return it->text;
+        return std::nullopt;
+    };
+    setLoading(chat.isLoading());
+    setAnswerText(last(AssistantSession::Message::Role::assistant));
+    const std::optional<QString> error = chat.error();
+    setStatusMessage(error);
+    // A failed prompt comes back into the empty field, to be sent again.
+    if (error && m_query.isEmpty())
+        m_chatDraft = last(AssistantSession::Message::Role::user).value_or(QString());
+    layoutChanged();
+}
+
+void PaletteModel::translationChanged()
+{
+    if (m_mode.kind() != PaletteMode::translate || !m_sessions.translation)
+        return;
+    const TranslationSession& translation = *m_sessions.translation;
+    setLoading(translation.isTranslating());
+    setAnswerText(translation.result());
+    setAnswerCaption(translation.caption());
+    setStatusMessage(translation.error());
+    setResults(answerRows());
+    setSelectedIndex(0);
+    layoutChanged();
+}
+
 void PaletteModel::updateNativeResults(std::vector<ResultItem> rows, bool loading, const std::optional<QString>& status,
                                        const std::optional<QString>& selected)
 {
@@ -305,6 +382,10 @@ void PaletteModel::enter(const PaletteMode& mode, const QString& query, std::opt
     // A sub-screen opens over the session's rows and comes back to them; its own mode keeps it too.
     if (!isSubScreen(mode.kind()) && !isNativeSessionMode(mode))
         stopNativeSession();
+    if (mode.kind() != PaletteMode::speedTest && m_sessions.speedTest)
+        m_sessions.speedTest->cancel();
+    if (mode.kind() != PaletteMode::passwords && m_sessions.passwords)
+        m_sessions.passwords->suspend();
     if (!isSubScreen(mode.kind())) {
         if (!m_returnStack.empty()) {
             m_returnStack.clear();
@@ -407,6 +488,10 @@ void PaletteModel::suspend()
         return;
     setSuspended(true);
     stopNativeSession();
+    if (m_sessions.speedTest)
+        m_sessions.speedTest->cancel();
+    if (m_sessions.passwords)
+        m_sessions.passwords->suspend();
     if (m_mode.kind() == PaletteMode::ask)
         m_chatDraft = m_query;
     cancelScheduledWork();

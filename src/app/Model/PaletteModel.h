@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Model/BuiltinServices.h"
+#include "app/Model/FeatureSessions.h"
 #include "app/Model/PaletteEnvironment.h"
 #include "app/Model/PaletteMode.h"
 #include "app/Model/ResultItem.h"
@@ -113,6 +114,14 @@ public:
     NativeSession* nativeSession() const { return m_nativeSession.get(); }
     // Whether the current mode is the native session's own.
     bool showsNativeSession() const;
+    // Plugs in the live objects of other features and installs their change callbacks: the
+    // speed test's busy flag becomes the spinner of its mode, a password-search change refreshes
+    // its mode and an opened item hides the palette, the conversation's state fills the ask
+    // mode, the translation's the translate mode, and an inspector change lays the palette out.
+    // Entering another mode cancels the speed test and suspends the password search; hiding
+    // does both.
+    void useSessions(FeatureSessions sessions);
+    const FeatureSessions& sessions() const { return m_sessions; }
     // Where the native session delivers its rows: the rows, the spinner as it is, the status line
     // without an action, and the selection on the row with the id `selected`, else kept in
     // place as far as the rows reach.
@@ -233,6 +242,8 @@ private:
     bool isNativeSessionMode(const PaletteMode& mode) const;
     void stopNativeSession();
     void refreshNativeSession();
+    void chatChanged();
+    void translationChanged();
 
     PaletteEnvironment m_env;
     // What a model made without sources asks: every list is still to come.
@@ -266,6 +277,7 @@ private:
     std::vector<int> m_observers;
     std::vector<int> m_prefObservers;
     std::unique_ptr<NativeSession> m_nativeSession;
+    FeatureSessions m_sessions;
 };
 
 } // namespace pelko

@@ -222,6 +222,8 @@ void PaletteModel::refreshOther()
             layoutChanged();
             return;
         }
+        if (m_sessions.passwords)
+            m_sessions.passwords->resume();
         listed();
         break;
     case PaletteMode::emoji:

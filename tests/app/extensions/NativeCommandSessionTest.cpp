@@ -1,10 +1,18 @@
 // An extension's section inside the palette: typing debounced into listings, rows mirrored into
 // the palette model with the selection on the same row, commands after their confirmation, the
-// extra actions of a row's actions panel, privacy mode, and answers that arrive too late.
+// extra actions of a row's actions panel, privacy mode, answers that arrive too late, and the
+// pane that shows what does not fit in the list.
 #include "app/Extensions/NativeCommandSession.h"
 
+#include "app/Extensions/ExtensionEditView.h"
+#include "app/Extensions/NativeCommandEmbeddedView.h"
 #include "app/Model/PrivacyMode.h"
 #include "app/palette/PaletteFixture.h"
+#include "platform/IconCache.h"
+#include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakeIconLookup.h"
+
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -303,6 +311,94 @@ TEST(NativeCommandSession, AFormThatNeverSavesHoldsThePaneUntilThePaletteHides)
     EXPECT_FALSE(w.session().workspace().form());
     w.scheduler.advance(NativeCommandSession::kDebounce);
     EXPECT_EQ(w.source.listings.size(), 3u);
+}
+
+// The pane over a session, as the palette's main area shows it.
+struct PaneWorld : SessionWorld {
+    FakeClipboard clipboard;
+    FakeIconLookup lookup;
+    IconCache icons{lookup};
+    NativeCommandEmbeddedView pane{NativeCommandEmbeddedView::Services{
+        .model = *model, .prefs = prefs, .clock = clock, .clipboard = clipboard, .icons = icons,
+        .session = [this]() -> NativeCommandSession* {
+            return model->nativeSession() ? &session() : nullptr;
+        }}};
+    QPushButton* button(const QString& text) const
+    {
+        for (QPushButton* b : pane.findChildren<QPushButton*>())
+            if (b->text() == text && !b->isHidden() && b->window() == pane.window())
+                return b;
+        return nullptr;
+    }
+};
+
+TEST(NativeCommandEmbeddedView, ThePreviewComesBeforeTheFormAndANewFormStartsAfresh)
+{
+    PaneWorld w;
+    std::optional<ExtensionEditForm> form = ExtensionEditForm{
+        .title = QStringLiteral("Site"), .fields = {{QStringLiteral("Site URL"), {}}}, .choices = {},
+        .save = [](const ExtensionEditForm::Values&, ExtensionDone) {}};
+    ExtensionCommand show{.title = QStringLiteral("Show"), .confirmation = std::nullopt,
+                          .run = [&](ExtensionWorkspace& workspace, const CancellationToken&, ExtensionDone done) {
+                              workspace.setForm(form);
+                              QImage code(8, 8, QImage::Format_RGB32);
+                              code.fill(Qt::black);
+                              workspace.setQrPreview(code);
+                              done(std::nullopt);
+                          }};
+    w.open(QString(), {item("show", {show})});
+    EXPECT_EQ(w.pane.content(), NativeCommandEmbeddedView::Content::nothing);
+    EXPECT_EQ(w.pane.height(), NativeCommandEmbeddedView::kHeight);
+
+    w.model->submit();
+    EXPECT_EQ(w.pane.content(), NativeCommandEmbeddedView::Content::qrPreview);
+    w.session().workspace().setQrPreview(std::nullopt);
+    EXPECT_EQ(w.pane.content(), NativeCommandEmbeddedView::Content::form);
+    auto* first = qobject_cast<ExtensionEditView*>(w.pane.widget());
+    ASSERT_NE(first, nullptr);
+
+    // The pane's form reports its save to the session, which then keeps the pane.
+    first->save();
+    EXPECT_TRUE(w.session().formBusy());
+    EXPECT_TRUE(w.model->back());
+    EXPECT_EQ(w.pane.content(), NativeCommandEmbeddedView::Content::form);
+
+    // A form with another id gets a new view; closing the pane lists again.
+    w.session().setFormBusy(false);
+    w.session().workspace().setForm(ExtensionEditForm{.title = QStringLiteral("Token"), .fields = {}, .choices = {}, .save = {}});
+    auto* second = qobject_cast<ExtensionEditView*>(w.pane.widget());
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->formId(), w.session().editing()->id);
+    second->closeButton()->click();
+    EXPECT_EQ(w.pane.content(), NativeCommandEmbeddedView::Content::nothing);
+    w.scheduler.advance(NativeCommandSession::kDebounce);
+    EXPECT_EQ(w.source.listings.size(), 2u);
+}
+
+TEST(NativeCommandEmbeddedView, TheQuestionsCancelAndContinue)
+{
+    PaneWorld w;
+    CountedCommand remove;
+    w.open(QString(), {item("wget", {remove.make(QStringLiteral("Remove"), QStringLiteral("Remove wget?"))})});
+    w.model->submit();
+    ASSERT_EQ(w.pane.content(), NativeCommandEmbeddedView::Content::confirmation);
+    ASSERT_NE(w.button(QStringLiteral("Cancel")), nullptr);
+    w.button(QStringLiteral("Cancel"))->click();
+    EXPECT_EQ(w.pane.content(), NativeCommandEmbeddedView::Content::nothing);
+    EXPECT_EQ(remove.runs, 0);
+
+    w.scheduler.advance(NativeCommandSession::kDebounce);
+    w.source.answer({item("wget", {remove.make(QStringLiteral("Remove"), QStringLiteral("Remove wget?"))})});
+    w.model->submit();
+    ASSERT_NE(w.button(QStringLiteral("Continue")), nullptr);
+    EXPECT_TRUE(w.button(QStringLiteral("Continue"))->isDefault());
+    w.button(QStringLiteral("Continue"))->click();
+    EXPECT_EQ(remove.runs, 1);
+    EXPECT_EQ(w.pane.content(), NativeCommandEmbeddedView::Content::nothing);
+    // The session gone, the pane is empty.
+    w.model->enter(PaletteMode::root, QString());
+    EXPECT_EQ(w.pane.content(), NativeCommandEmbeddedView::Content::nothing);
 }
 
 } // namespace

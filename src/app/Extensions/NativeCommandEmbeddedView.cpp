@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pelko {
@@ -75,8 +76,16 @@ void NativeCommandEmbeddedView::sync()
         old->hide();
         old->deleteLater();
     }
-    if (session && next.content != Content::nothing)
-        setWidget(build(*session, next));
+    if (!session || next.content == Content::nothing)
+        return;
+    setWidget(build(*session, next));
+    // The question's default button takes the focus once the pane is on screen (the search field
+    // is disabled meanwhile), so that Return answers it and Escape leaves it.
+    if (auto* proceed = widget()->findChild<QPushButton*>(QStringLiteral("continue")))
+        QTimer::singleShot(0, proceed, [proceed] {
+            if (proceed->isVisible())
+                proceed->setFocus(Qt::OtherFocusReason);
+        });
 }
 
 QPushButton* NativeCommandEmbeddedView::backButton(NativeCommandSession& session, QWidget* parent) const
@@ -178,7 +187,6 @@ QWidget* NativeCommandEmbeddedView::build(NativeCommandSession& session, const S
             shortcut->setContext(Qt::WidgetWithChildrenShortcut);
             connect(shortcut, &QShortcut::activated, box, [proceed] { proceed->click(); });
         }
-        proceed->setFocus(Qt::OtherFocusReason);
         return box;
     }
     case Content::nothing:

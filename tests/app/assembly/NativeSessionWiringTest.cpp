@@ -131,5 +131,21 @@ TEST(NativeSessionWiring, EscapeClosesThePaneAndHidingEndsTheSession)
     EXPECT_EQ(app.model().nativeSession(), nullptr);
 }
 
+TEST(NativeSessionWiring, PrivacyModeHidesTheRowsAndTurningItOffListsAgain)
+{
+    AssembledSection app;
+    app.model().enter(PaletteMode::nativeCommandsFor("homebrew", QStringLiteral("Search formulae")), QStringLiteral("jq"));
+    ASSERT_TRUE(app.shows(QStringLiteral("native.result.formula.jq")));
+
+    app.model().setPrivacyMode(true);
+    EXPECT_TRUE(app.model().results().empty());
+    EXPECT_EQ(app.model().statusMessage(), QStringLiteral("Command results are hidden in Privacy Mode."));
+    EXPECT_EQ(app.view().arrangement().main, PaletteArrangement::Main::privacyPlaceholder);
+
+    app.model().setPrivacyMode(false);
+    EXPECT_TRUE(app.shows(QStringLiteral("native.result.formula.jq")));
+    EXPECT_EQ(app.listed, (QStringList{"jq", "jq"}));
+}
+
 } // namespace
 } // namespace pelko

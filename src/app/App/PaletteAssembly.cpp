@@ -788,15 +788,17 @@ ExtensionPalette& PaletteAssembly::plugExtensions()
                                                                  .chosenFolder = [] { return std::optional<QString>(); }},
                                               launch);
         };
+    m_extensionRows = &own<ExtensionRouter>();
     auto& extensions = own<ExtensionPalette>(ExtensionPalette::Context{.prefs = m_context.prefs,
                                                                        .catalogue = catalogue,
-                                                                       .rows = own<ExtensionRouter>(),
+                                                                       .rows = *m_extensionRows,
                                                                        .panel = *m_panel,
                                                                        .model = *m_model,
-                                                                       .desktop = *m_desktop,
+                                                                       .scheduler = *m_scheduler,
                                                                        .jobs = std::move(jobs)});
     m_searchEnv->sources.answers = &extensions;
     m_rootSources->extensions = &extensions;
+    m_extensions = &extensions;
     return extensions;
 }
 

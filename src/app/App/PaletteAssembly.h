@@ -30,6 +30,7 @@ class Volumes;
 class Clock;
 class ExtensionCatalog;
 class ExtensionPalette;
+class ExtensionRouter;
 class IconLookup;
 class ItemHotkeys;
 class NetworkWebFetch;
@@ -118,6 +119,10 @@ public:
     // The palette's one command store: the settings window's store grid and the directory mode's
     // rows switch, install and remove through it.
     CommandStore& commandStore() { return *m_commandStore; }
+    // The built-in extensions in the palette, with the sessions of their sections.
+    ExtensionPalette& extensions() { return *m_extensions; }
+    // The one source of the extensions' rows, where each extension's row builder is registered.
+    ExtensionRouter& extensionRows() { return *m_extensionRows; }
 
     // The panel that shows the model, or null to run without one. The assembly keeps no
     // ownership; the panel detaches (setPanel(nullptr)) before it goes away.
@@ -187,6 +192,8 @@ private:
     TableWarmUp* m_warmUp = nullptr; // absent in command-line mode
     QuickAnswerSource* m_quick = nullptr;
     ExtensionCatalog* m_catalogue = nullptr;
+    ExtensionPalette* m_extensions = nullptr;
+    ExtensionRouter* m_extensionRows = nullptr;
     ClipboardHistory* m_clipboardHistory = nullptr;
     CommandStore* m_commandStore = nullptr;
     std::unique_ptr<SearchEnvironment> m_searchEnv;

@@ -2,7 +2,6 @@
 
 #include "app/Extensions/ExtensionCatalog.h"
 #include "app/Model/PaletteModel.h"
-#include "core/i18n/Localization.h"
 
 namespace pelko {
 
@@ -16,11 +15,7 @@ ExtensionPalette::ExtensionPalette(Context context)
 {
 }
 
-ExtensionPalette::~ExtensionPalette()
-{
-    if (m_session)
-        m_session->cancel();
-}
+ExtensionPalette::~ExtensionPalette() = default;
 
 std::optional<ResultItem> ExtensionPalette::integrationCommand(const QString& query)
 {
@@ -87,96 +82,31 @@ std::optional<InstalledExtension> ExtensionPalette::installedExtension(const QSt
 ModeListing ExtensionPalette::modeRows(const PaletteMode& mode, const QString& query)
 {
     const std::optional<PelkoExtension> extension = PelkoExtensions::fromRawValue(mode.extension());
-    if (!extension || !m_context.catalogue.isInstalled(*extension))
+    if (!extension || !m_context.catalogue.isInstalled(*extension) || mode.section())
         return {};
-    if (!mode.section()) {
-        if (m_session) {
-            m_session->cancel();
-            m_session.reset();
-        }
-        return ModeListing{NativeCommands::commands(*extension, query, m_commands)};
-    }
-    return sectionRows(*extension, *mode.section(), query);
+    return ModeListing{NativeCommands::commands(*extension, query, m_commands)};
 }
 
-ModeListing ExtensionPalette::sectionRows(PelkoExtension extension, const QString& section, const QString& query)
+std::unique_ptr<NativeSession> ExtensionPalette::session(const QString& rawValue, const QString& section,
+                                                         PaletteModel& model)
 {
-    if (!m_session || m_session->extension() != extension || m_session->section() != section) {
-        if (m_session)
-            m_session->cancel();
-        m_session = std::make_unique<ExtensionWorkspace>(extension, query, m_context.rows, m_context.jobs);
-        m_session->setSection(section);
-        m_changedSince = false;
-        m_session->onChange = [this] {
-            if (m_listing)
-                return;
-            // A listing or a command ended after the palette asked: show it without listing again.
-            m_changedSince = true;
-            const PaletteMode& shownMode = m_context.model.mode();
-            if (!m_context.model.isSuspended() && shownMode.kind() == PaletteMode::nativeCommands && shownMode.section())
-                m_context.model.refresh();
-        };
-    } else if (m_changedSince && m_session->query() == query) {
-        m_changedSince = false;
-        return shown();
-    }
-    m_changedSince = false;
-    m_session->setQuery(query);
-    m_listing = true;
-    m_session->refresh();
-    m_listing = false;
-    return shown();
+    const std::optional<PelkoExtension> extension = PelkoExtensions::fromRawValue(rawValue);
+    if (!extension || !m_context.catalogue.isInstalled(*extension))
+        return nullptr;
+    auto made = std::make_unique<NativeCommandSession>(
+        *extension, section, model,
+        NativeCommandSession::Services{.prefs = m_context.prefs,
+                                       .scheduler = m_context.scheduler,
+                                       .rows = m_context.rows,
+                                       .jobs = m_context.jobs});
+    m_made = made.get();
+    return made;
 }
 
-ModeListing ExtensionPalette::shown()
+NativeCommandSession* ExtensionPalette::currentSession() const
 {
-    ModeListing listing;
-    for (const ExtensionItem& item : m_session->rows())
-        listing.rows.push_back(row(item));
-    // While the session lists, the rows are empty and the line stays empty until it answers.
-    if (!m_session->busy() && !m_session->message().isEmpty())
-        listing.status = m_session->message();
-    return listing;
-}
-
-ResultItem ExtensionPalette::row(const ExtensionItem& item)
-{
-    ResultItem row{.id = QStringLiteral("native.result.") + item.id,
-                   .title = item.title,
-                   .subtitle = item.detail.isEmpty() ? std::nullopt : std::optional<QString>(item.detail),
-                   .icon = ItemIcon::symbol(PelkoExtensions::symbol(m_session->extension()))};
-    ExtensionPalette* self = this;
-    for (size_t i = 0; i < item.actions.size(); ++i) {
-        const ExtensionCommand& command = item.actions[i];
-        const QUuid id = command.id;
-        auto perform = [self, id] { self->runCommand(id); };
-        if (i == 0) {
-            row.action = ResultItem::Action::run(perform);
-            row.primaryLabel = command.title;
-        } else {
-            row.extraActions.push_back(ExtraAction{.id = id.toString(QUuid::WithoutBraces), .title = command.title,
-                                                   .symbol = QStringLiteral("chevron.right"), .action = perform});
-        }
-    }
-    return row;
-}
-
-void ExtensionPalette::runCommand(const QUuid& id)
-{
-    if (!m_session)
-        return;
-    for (const ExtensionItem& item : m_session->rows())
-        for (const ExtensionCommand& command : item.actions) {
-            if (command.id != id)
-                continue;
-            if (command.confirmation
-                && !m_context.desktop.confirm(command.title, *command.confirmation,
-                                              Localization::string(QStringLiteral("Continue"))))
-                return;
-            const ExtensionCommand chosen = command;
-            m_session->execute(chosen);
-            return;
-        }
+    NativeCommandSession* made = m_made.data();
+    return made && m_context.model.nativeSession() == made ? made : nullptr;
 }
 
 } // namespace pelko

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/Extensions/ExtensionWorkspace.h"
+#include "app/Extensions/NativeCommandSession.h"
 #include "app/Extensions/NativeCommands.h"
 #include "app/Model/BuiltinServices.h"
 #include "app/Model/PaletteEnvironment.h"
 #include "app/Search/SearchSources.h"
+
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -14,11 +17,11 @@ namespace pelko {
 class ExtensionCatalog;
 class PaletteModel;
 class Preferences;
-class SearchDesktop;
+class Scheduler;
 
 // The built-in extensions in the palette: the open row and the enable suggestion of root search,
-// the extension rows of the built-in table, and the rows of the nativeCommands mode (an
-// extension's commands, or the rows of one of its sections). Main thread.
+// the extension rows of the built-in table, the rows of the nativeCommands mode (an extension's
+// commands) and the sessions that show one of its sections. Main thread.
 class ExtensionPalette final : public AnswerSource, public ExtensionServices {
 public:
     struct Context {
@@ -27,8 +30,8 @@ public:
         ExtensionRowSource& rows;
         PanelHost& panel;
         PaletteModel& model;
-        // Asks a command's confirmation question.
-        SearchDesktop& desktop;
+        // Debounces the typing of a section's session.
+        Scheduler& scheduler;
         // Empty in the command-line mode, which runs no jobs.
         ExtensionWorkspace::JobFactory jobs{};
     };
@@ -54,23 +57,18 @@ public:
     // The palette model's questions.
     QString title(const QString& rawValue) const;
     std::optional<InstalledExtension> installedExtension(const QString& rawValue) const;
+    // The rows of an extension's list of commands (the mode without a section).
     ModeListing modeRows(const PaletteMode& mode, const QString& query);
+    // A new session for a section of an installed extension; null for any other.
+    std::unique_ptr<NativeSession> session(const QString& rawValue, const QString& section, PaletteModel& model);
+    // The session the palette model holds now, when it is one of these; null otherwise.
+    NativeCommandSession* currentSession() const;
 
 private:
-    ModeListing sectionRows(PelkoExtension extension, const QString& section, const QString& query);
-    ModeListing shown();
-    ResultItem row(const ExtensionItem& item);
-    void runCommand(const QUuid& id);
-
     Context m_context;
     NativeCommands::Context m_commands;
-    // The workspace of the section the palette shows; replaced when another section shows.
-    std::unique_ptr<ExtensionWorkspace> m_session;
-    // True while the session lists inside modeRows(): its changes then need no new refresh.
-    bool m_listing = false;
-    // A change of the session arrived after modeRows() returned: the next modeRows() shows it
-    // instead of listing again.
-    bool m_changedSince = false;
+    // The session made last; the model owns it.
+    QPointer<NativeCommandSession> m_made;
 };
 
 } // namespace pelko

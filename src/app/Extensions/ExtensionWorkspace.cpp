@@ -26,6 +26,22 @@ QStringList ExtensionWorkspace::sections() const
     return PelkoExtensions::sections(m_extension);
 }
 
+void ExtensionWorkspace::clearRows()
+{
+    m_rows.clear();
+    changed();
+}
+
+void ExtensionWorkspace::clearJob()
+{
+    if (m_job) {
+        m_job->cancel();
+        QObject::disconnect(m_job.get(), nullptr, this, nullptr);
+    }
+    m_job.reset();
+    changed();
+}
+
 void ExtensionWorkspace::setMessage(QString message)
 {
     m_message = std::move(message);
@@ -129,8 +145,10 @@ void ExtensionWorkspace::execute(const ExtensionCommand& command)
 void ExtensionWorkspace::startJob(const QString& title, const QString& executable, const QStringList& arguments,
                                   const QString& directory, double timeout)
 {
-    if (m_job)
+    if (m_job) {
         m_job->cancel();
+        QObject::disconnect(m_job.get(), nullptr, this, nullptr);
+    }
     if (!m_jobs) {
         qCWarning(pelkoLog, "An extension asked for a shell job where none can be started");
         setMessage(Localization::string(QStringLiteral("Shell jobs run in the open Pelko app only.")));

@@ -111,6 +111,8 @@ public:
     const QString& section() const { return m_section; }
     void setSection(QString section) { m_section = std::move(section); }
     const std::vector<ExtensionItem>& rows() const { return m_rows; }
+    // Empties the rows (a new query is on its way).
+    void clearRows();
     const QString& message() const { return m_message; }
     void setMessage(QString message);
     bool busy() const { return m_busy; }
@@ -118,8 +120,11 @@ public:
     void setForm(std::optional<ExtensionEditForm> form);
     const std::optional<QImage>& qrPreview() const { return m_qrPreview; }
     void setQrPreview(std::optional<QImage> image);
-    // The session's latest job, null before the first.
+    // The session's latest job, null before the first; shared with the view that shows it.
     ShellJob* job() const { return m_job.get(); }
+    const std::shared_ptr<ShellJob>& sharedJob() const { return m_job; }
+    // Forgets the job (stopped first when it still runs).
+    void clearJob();
 
     // Called after every change of the rows, message, busy flag, form, preview or job (not of
     // the query or the section).
@@ -154,7 +159,7 @@ private:
     bool m_busy = false;
     std::optional<ExtensionEditForm> m_form;
     std::optional<QImage> m_qrPreview;
-    std::unique_ptr<ShellJob> m_job;
+    std::shared_ptr<ShellJob> m_job;
     ExtensionRowSource& m_source;
     JobFactory m_jobs;
     quint64 m_generation = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Model/NativeSession.h"
 #include "app/Model/PaletteMode.h"
 #include "app/Model/ResultItem.h"
 #include "app/Search/SearchRecords.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -20,6 +22,7 @@
 namespace pelko {
 
 class BuiltinCommandsCache;
+class PaletteModel;
 // What to do with a contact chosen in the contacts mode: message, call, email, facetime, in
 // this order (declared with the personal-data rows).
 enum class ContactIntent;
@@ -160,9 +163,10 @@ public:
     virtual std::optional<InstalledExtension> installedExtension(const QString& rawValue) = 0;
     // The front app's name as the menu cache holds it; empty before its menus were read.
     virtual QString menuAppName() = 0;
-    // Whether an extension session shows its embedded pane (confirmation, form, preview, job)
-    // for exactly this nativeCommands mode.
-    virtual bool showsNativeForm(const PaletteMode& mode) = 0;
+    // A new live session for a section of an installed extension, publishing into `model`;
+    // null where this build has no extension sessions (the mode then says it is not available).
+    virtual std::unique_ptr<NativeSession> nativeSession(const QString& rawValue, const QString& section,
+                                                         PaletteModel& model) = 0;
     // Whether a password manager is installed, and whether it is connected: the connect card
     // shows for one that is installed and not connected. This build has none, so neither; the
     // passwords mode says it is not available.
@@ -206,7 +210,7 @@ public:
     QString extensionTitle(const QString& rawValue) override { return rawValue; }
     std::optional<InstalledExtension> installedExtension(const QString&) override { return {}; }
     QString menuAppName() override { return {}; }
-    bool showsNativeForm(const PaletteMode&) override { return false; }
+    std::unique_ptr<NativeSession> nativeSession(const QString&, const QString&, PaletteModel&) override { return {}; }
     bool passwordsInstalled() override { return false; }
     bool passwordsConnected() override { return false; }
     std::vector<NoteEntry> notes() override { return {}; }

@@ -52,6 +52,8 @@ PaletteModel::PaletteModel(PaletteEnvironment env, QObject* parent) : QObject(pa
         m_observers.push_back(center->observe(QString::fromLatin1(PrivacyMode::kChanged), [self](const QVariantMap&) {
             if (!self || self->m_isSuspended)
                 return;
+            if (self->privacyOn() && self->m_sessions.passwords)
+                self->m_sessions.passwords->clear(true);
             if (self->privacyOn() && self->m_mode.kind() == PaletteMode::passwords)
                 self->setQuery(QString());
             if (isSubScreen(self->m_mode.kind()))
@@ -72,6 +74,7 @@ PaletteModel::PaletteModel(PaletteEnvironment env, QObject* parent) : QObject(pa
 
 PaletteModel::~PaletteModel()
 {
+    stopNativeSession();
     for (auto& [source, task] : m_tasks)
         task.cancel();
     m_env.scheduler.cancel(m_loadingTask);
@@ -233,6 +236,132 @@ bool PaletteModel::featureAllows(const PaletteMode& mode) const
     return !feature || !Features(m_env.prefs).isDisabled(*feature);
 }
 
+bool PaletteModel::isNativeSessionMode(const PaletteMode& mode) const
+{
+    return m_nativeSession && mode.kind() == PaletteMode::nativeCommands && mode.section()
+           && mode.extension() == m_nativeSession->extension() && *mode.section() == m_nativeSession->section();
+}
+
+bool PaletteModel::showsNativeSession() const { return isNativeSessionMode(m_mode); }
+
+void PaletteModel::stopNativeSession()
+{
+    if (!m_nativeSession)
+        return;
+    // Moved out first: stopping may publish nothing, but must not find itself still installed.
+    const std::unique_ptr<NativeSession> session = std::move(m_nativeSession);
+    session->stop();
+}
+
+void PaletteModel::refreshNativeSession()
+{
+    if (!isNativeSessionMode(m_mode)) {
+        stopNativeSession();
+        m_nativeSession = m_env.sources->nativeSession(m_mode.extension(), *m_mode.section(), *this);
+    }
+    if (!m_nativeSession) {
+        setResults({});
+        setStatusMessage(unavailableStatus());
+        return;
+    }
+    // The rows arrive later, through updateNativeResults.
+    m_nativeSession->load(m_query, false);
+}
+
+void PaletteModel::useSessions(FeatureSessions sessions)
+{
+    m_sessions = sessions;
+    QPointer<PaletteModel> self(this);
+    if (SpeedTestSession* test = m_sessions.speedTest)
+        test->onChange = [self, test] {
+            // The speed test's own view reads the test; the palette only follows its spinner.
+            if (!self || self->m_mode.kind() != PaletteMode::speedTest)
+                return;
+            self->setLoading(test->busy());
+            self->layoutChanged();
+        };
+    if (PasswordSession* passwords = m_sessions.passwords) {
+        passwords->onChange = [self] {
+            if (self && self->m_mode.kind() == PaletteMode::passwords)
+                self->refresh();
+        };
+        passwords->onOpen = [self] {
+            if (self)
+                self->hide();
+        };
+    }
+    if (AssistantSession* chat = m_sessions.chat)
+        chat->onChange = [self] {
+            if (self)
+                self->chatChanged();
+        };
+    if (TranslationSession* translation = m_sessions.translation)
+        translation->onChange = [self] {
+            if (self)
+                self->translationChanged();
+        };
+    if (InspectorSession* inspector = m_sessions.inspector)
+        inspector->onChange = [self] {
+            if (self)
+                self->layoutChanged();
+        };
+}
+
+void PaletteModel::chatChanged()
+{
+    if (m_mode.kind() != PaletteMode::ask || !m_sessions.chat)
+        return;
+    const AssistantSession& chat = *m_sessions.chat;
+    const std::vector<AssistantSession::Message> messages = chat.messages();
+    auto last = [&](AssistantSession::Message::Role role) -> std::optional<QString> {
+        for (auto it = messages.rbegin(); it != messages.rend(); ++it)
+            if (it->role == role)
+                return it->text;
+        return std::nullopt;
+    };
+    setLoading(chat.isLoading());
+    setAnswerText(last(AssistantSession::Message::Role::assistant));
+    const std::optional<QString> error = chat.error();
+    setStatusMessage(error);
+    // A failed prompt comes back into the empty field, to be sent again.
+    if (error && m_query.isEmpty())
+        m_chatDraft = last(AssistantSession::Message::Role::user).value_or(QString());
+    layoutChanged();
+}
+
+void PaletteModel::translationChanged()
+{
+    if (m_mode.kind() != PaletteMode::translate || !m_sessions.translation)
+        return;
+    const TranslationSession& translation = *m_sessions.translation;
+    setLoading(translation.isTranslating());
+    setAnswerText(translation.result());
+    setAnswerCaption(translation.caption());
+    setStatusMessage(translation.error());
+    setResults(answerRows());
+    setSelectedIndex(0);
+    layoutChanged();
+}
+
+void PaletteModel::updateNativeResults(std::vector<ResultItem> rows, bool loading, const std::optional<QString>& status,
+                                       const std::optional<QString>& selected)
+{
+    const int before = m_selectedIndex;
+    setResults(std::move(rows));
+    setLoading(loading);
+    setStatusMessage(status);
+    setStatusAction(std::nullopt);
+    int index = std::min(before, int(m_results.size()) - 1);
+    if (selected) {
+        const auto found = std::find_if(m_results.begin(), m_results.end(),
+                                        [&](const ResultItem& row) { return row.id == *selected; });
+        if (found != m_results.end())
+            index = int(found - m_results.begin());
+    }
+    setSelectedIndex(std::max(index, 0));
+    layoutChanged();
+}
+
 // ---- navigation ---------------------------------------------------------------------------------
 
 void PaletteModel::enter(const PaletteMode& mode, const QString& query, std::optional<ContactIntent> intent)
@@ -250,6 +379,13 @@ void PaletteModel::enter(const PaletteMode& mode, const QString& query, std::opt
         return;
     }
     setSuspended(false);
+    // A sub-screen opens over the session's rows and comes back to them; its own mode keeps it too.
+    if (!isSubScreen(mode.kind()) && !isNativeSessionMode(mode))
+        stopNativeSession();
+    if (mode.kind() != PaletteMode::speedTest && m_sessions.speedTest)
+        m_sessions.speedTest->cancel();
+    if (mode.kind() != PaletteMode::passwords && m_sessions.passwords)
+        m_sessions.passwords->suspend();
     if (!isSubScreen(mode.kind())) {
         if (!m_returnStack.empty()) {
             m_returnStack.clear();
@@ -287,6 +423,15 @@ void PaletteModel::push(const PaletteMode& mode, const QString& query)
 
 bool PaletteModel::back()
 {
+    if (m_nativeSession && isNativeSessionMode(m_mode)) {
+        // A saving form keeps its pane; otherwise Escape leaves the pane before the mode.
+        if (m_nativeSession->formBusy())
+            return true;
+        if (m_nativeSession->embedded()) {
+            m_nativeSession->closeEmbedded();
+            return true;
+        }
+    }
     if (m_mode.kind() == PaletteMode::nativeCommands) {
         // From a section to the extension's list of commands, from that list (or from the only
         // section of an extension that has no list) to the store.
@@ -342,6 +487,11 @@ void PaletteModel::suspend()
     if (m_isSuspended)
         return;
     setSuspended(true);
+    stopNativeSession();
+    if (m_sessions.speedTest)
+        m_sessions.speedTest->cancel();
+    if (m_sessions.passwords)
+        m_sessions.passwords->suspend();
     if (m_mode.kind() == PaletteMode::ask)
         m_chatDraft = m_query;
     cancelScheduledWork();

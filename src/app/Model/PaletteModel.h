@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Model/BuiltinServices.h"
+#include "app/Model/FeatureSessions.h"
 #include "app/Model/PaletteEnvironment.h"
 #include "app/Model/PaletteMode.h"
 #include "app/Model/ResultItem.h"
@@ -108,6 +109,24 @@ public:
     const std::vector<ReturnState>& returnStack() const { return m_returnStack; }
     int historyIndex() const { return m_historyIndex; }
     const QString& chatDraft() const { return m_chatDraft; }
+    // The live session of the extension section shown last; kept while a sub-screen (actions,
+    // alias, open with) is on top of it, dropped when another mode is entered or the palette hides.
+    NativeSession* nativeSession() const { return m_nativeSession.get(); }
+    // Whether the current mode is the native session's own.
+    bool showsNativeSession() const;
+    // Plugs in the live objects of other features and installs their change callbacks: the
+    // speed test's busy flag becomes the spinner of its mode, a password-search change refreshes
+    // its mode and an opened item hides the palette, the conversation's state fills the ask
+    // mode, the translation's the translate mode, and an inspector change lays the palette out.
+    // Entering another mode cancels the speed test and suspends the password search; hiding
+    // does both.
+    void useSessions(FeatureSessions sessions);
+    const FeatureSessions& sessions() const { return m_sessions; }
+    // Where the native session delivers its rows: the rows, the spinner as it is, the status line
+    // without an action, and the selection on the row with the id `selected`, else kept in
+    // place as far as the rows reach.
+    void updateNativeResults(std::vector<ResultItem> rows, bool loading, const std::optional<QString>& status,
+                             const std::optional<QString>& selected);
 
     Callback onSelectionChange;
     Callback onLayoutChange;
@@ -220,6 +239,11 @@ private:
     void run(const ResultItem& row);
     bool featureAllows(const PaletteMode& mode) const;
     bool privacyOn() const;
+    bool isNativeSessionMode(const PaletteMode& mode) const;
+    void stopNativeSession();
+    void refreshNativeSession();
+    void chatChanged();
+    void translationChanged();
 
     PaletteEnvironment m_env;
     // What a model made without sources asks: every list is still to come.
@@ -252,6 +276,8 @@ private:
     std::map<AsyncSource, CancellationSource> m_tasks;
     std::vector<int> m_observers;
     std::vector<int> m_prefObservers;
+    std::unique_ptr<NativeSession> m_nativeSession;
+    FeatureSessions m_sessions;
 };
 
 } // namespace pelko

@@ -194,7 +194,10 @@ void PaletteModel::refreshOther()
             enter(PaletteMode::nativeCommandsFor(m_mode.extension()), QString());
             return;
         }
-        listed();
+        if (m_mode.section())
+            refreshNativeSession();
+        else
+            listed();
         break;
     }
     case PaletteMode::places:
@@ -219,6 +222,8 @@ void PaletteModel::refreshOther()
             layoutChanged();
             return;
         }
+        if (m_sessions.passwords)
+            m_sessions.passwords->resume();
         listed();
         break;
     case PaletteMode::emoji:
@@ -566,7 +571,7 @@ bool PaletteModel::looksLikePath(const QString& text)
 
 bool PaletteModel::showsNativeForm() const
 {
-    return m_mode.kind() == PaletteMode::nativeCommands && m_env.sources->showsNativeForm(m_mode);
+    return showsNativeSession() && m_nativeSession->embedded();
 }
 
 bool PaletteModel::showsPasswordSetup() const

@@ -12,6 +12,8 @@ ArrangementInput ArrangementInput::of(const PaletteModel& model, const Preferenc
     ArrangementInput in;
     in.mode = model.mode();
     in.privacy = PrivacyMode::isOn(prefs);
+    in.nativeSession = model.showsNativeSession();
+    in.showsNativeForm = model.showsNativeForm();
     in.showsDashboard = model.showsDashboard();
     in.hasAnswer = model.answerText().has_value();
     in.topicCard = model.connectionRequest().has_value() || model.systemStatusTopic().has_value();

@@ -420,6 +420,14 @@ void PaletteView::build()
     m_mainPlaceholder->setAlignment(Qt::AlignCenter);
     m_mainPlaceholder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_column->addWidget(m_mainPlaceholder, 1);
+    for (const auto& [main, factory] : m_content.mainScreens) {
+        QWidget* screen = factory ? factory(this) : nullptr;
+        if (!screen)
+            continue;
+        screen->hide();
+        m_column->addWidget(screen);
+        m_mainScreens[main] = screen;
+    }
 
     m_dashboardSeparator = separator();
     m_column->addWidget(m_dashboardSeparator);
@@ -592,7 +600,10 @@ void PaletteView::sync()
     setVisibleIfChanged(m_translateHeader, a.header == PaletteArrangement::Header::translate);
     setVisibleIfChanged(m_chatHeader, a.header == PaletteArrangement::Header::chat);
     setVisibleIfChanged(m_mainSeparator, !results);
-    setVisibleIfChanged(m_mainPlaceholder, !results);
+    const auto screen = m_mainScreens.find(a.main);
+    for (const auto& [main, widget] : m_mainScreens)
+        setVisibleIfChanged(widget, main == a.main);
+    setVisibleIfChanged(m_mainPlaceholder, !results && screen == m_mainScreens.end());
     if (a.main == Main::privacyPlaceholder)
         m_mainPlaceholder->setText(Localization::string(QStringLiteral("Personal content is hidden in Privacy Mode")));
     else
@@ -641,7 +652,8 @@ void PaletteView::sync()
         m_nativeForm = nativeForm;
         m_actions.nativeFormShownChanged(nativeForm);
     }
-    m_field->setEnabled(ViewActions::fieldEnabled(nativeForm, false));
+    const NativeSession* session = m_model.showsNativeSession() ? m_model.nativeSession() : nullptr;
+    m_field->setEnabled(ViewActions::fieldEnabled(nativeForm, session && session->executing()));
     if (a.statusRow)
         syncStatus();
     if (a.footer)

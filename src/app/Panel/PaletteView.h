@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 
 class QLabel;
 class QPushButton;
@@ -100,6 +101,7 @@ private:
     QWidget* m_chatHeader = nullptr;
     QWidget* m_mainSeparator = nullptr;
     QLabel* m_mainPlaceholder = nullptr;
+    std::map<PaletteArrangement::Main, QWidget*> m_mainScreens;
     QWidget* m_dashboardSeparator = nullptr;
     QWidget* m_dashboard = nullptr;
     QWidget* m_answerSeparator = nullptr;

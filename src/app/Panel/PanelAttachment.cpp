@@ -3,6 +3,8 @@
 #include "app/App/AppShell.h"
 #include "app/App/FrontmostTracker.h"
 #include "app/App/PaletteAssembly.h"
+#include "app/Extensions/ExtensionPalette.h"
+#include "app/Extensions/NativeCommandEmbeddedView.h"
 #include "app/Files/FileCardView.h"
 #include "app/Model/PaletteModel.h"
 #include "app/Clipboard/ClipboardHistory.h"
@@ -61,6 +63,47 @@ DashboardStrip::Hooks dashboardHooks(AttachedPanel* self, PaletteAssembly& palet
     hooks.ringingLabel = [self] { return self->dashboardSource->ringingLabel(); };
     hooks.usageTracking = [self] { return self->dashboardSource->usageTracking(); };
     return hooks;
+}
+
+// The session of an extension's section: its pane in the main area, the header's refresh, the
+// view's reloads, and a saving form that keeps the palette up.
+void attachNativeSession(AttachedPanel& self, PaletteAssembly& palette, PanelController::Services& s,
+                         ViewActionsModelTarget::Hooks& actionHooks, ResultListContent::Services& content)
+{
+    PaletteModel* model = &palette.model();
+    auto shown = [model]() -> NativeSession* { return model->showsNativeSession() ? model->nativeSession() : nullptr; };
+    s.busy = [shown] {
+        const NativeSession* session = shown();
+        return session && session->formBusy();
+    };
+    actionHooks.nativeSessionExtension = [shown]() -> std::optional<QString> {
+        const NativeSession* session = shown();
+        return session ? std::optional<QString>(session->extension()) : std::nullopt;
+    };
+    actionHooks.reloadNativeSession = [shown](const QString& query, bool force) {
+        if (NativeSession* session = shown())
+            session->load(query, force);
+    };
+    content.header.extensionRefreshable = [shown] {
+        const NativeSession* session = shown();
+        return session && !session->embedded();
+    };
+    content.header.extensionBusy = [shown] {
+        const NativeSession* session = shown();
+        return session && session->busy();
+    };
+    AppEnvironment& env = *palette.context().environment;
+    content.mainScreens[PaletteArrangement::Main::nativeForm] = [p = &self, &palette, &env](QWidget* parent) -> QWidget* {
+        ExtensionPalette* extensions = &palette.extensions();
+        return new NativeCommandEmbeddedView(
+            NativeCommandEmbeddedView::Services{.model = palette.model(),
+                                                .prefs = env.preferences(),
+                                                .clock = env.clock(),
+                                                .clipboard = palette.context().clipboard,
+                                                .icons = *p->icons,
+                                                .session = [extensions] { return extensions->currentSession(); }},
+            parent);
+    };
 }
 
 // The preview of the selected file: the controller's preview key and the panel's layout and
@@ -148,6 +191,7 @@ std::unique_ptr<AttachedPanel> attachPanel(AppShell& shell, PlatformServices& se
         const std::optional<ConnectionRequest> request = palette.model().connectionRequest();
         return request ? new FileCardView(palette.fileCards(), request->topic, parent) : nullptr;
     };
+    attachNativeSession(*self, palette, s, actionHooks, content);
     self->content = std::make_unique<ResultListContent>(content, std::move(actionHooks), dashboardHooks(self, palette));
     self->controller = std::make_unique<PanelController>(std::move(s), self->content->content());
     if (shell.settingsWindow())

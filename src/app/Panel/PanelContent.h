@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/Panel/PaletteArrangement.h"
+
 #include <functional>
+#include <map>
 
 class QWidget;
 
@@ -20,6 +23,10 @@ struct PanelContent {
     std::function<QWidget*(QWidget* parent)> answerCard;  // while the model has an answer text
     std::function<QWidget*(QWidget* parent)> dashboard;   // while the model shows the dashboard
     std::function<QWidget*(QWidget* parent)> cardLayout;  // a connection or system-status topic
+    // The feature screens that take the main area's place instead of the results, by the
+    // arrangement's main area (the extension pane for Main::nativeForm); an area without one
+    // shows the plain placeholder.
+    std::map<PaletteArrangement::Main, std::function<QWidget*(QWidget* parent)>> mainScreens;
     // The header's feature controls after the search field and after the app grouping; each
     // shows and hides itself.
     std::function<QWidget*(QWidget* parent)> headerLeading;

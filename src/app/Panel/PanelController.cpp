@@ -387,6 +387,7 @@ void PanelController::layout(bool reposition)
     content.density = density;
     content.mode = model.mode();
     content.showsDashboard = model.showsDashboard();
+    content.showsNativeForm = model.showsNativeForm();
     if (model.answerText())
         content.answerHeight = PanelMetrics::answerHeight(*model.answerText(), model.answerCaption().has_value(), base, density);
     content.rows = int(model.results().size());

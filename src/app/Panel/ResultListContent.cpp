@@ -49,6 +49,7 @@ PanelContent ResultListContent::content()
     const Services s = m_services;
     ViewActions* actions = m_actions.get();
     content.actions = actions;
+    content.mainScreens = s.mainScreens;
     content.resultList = [s, actions](QWidget* parent) -> QWidget* {
         return new ResultList(s.model, s.prefs, s.icons, *actions, parent);
     };

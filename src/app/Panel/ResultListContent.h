@@ -36,6 +36,8 @@ public:
         // and placeholder views are built in), the live cards beside the list by topic kind.
         std::map<DetailPane::Kind, DetailPane::ViewFactory> detailViews{};
         std::map<CardLayoutView::Card, CardLayoutView::CardFactory> cards{};
+        // The feature screens of the main area (PanelContent::mainScreens).
+        std::map<PaletteArrangement::Main, std::function<QWidget*(QWidget* parent)>> mainScreens{};
     };
 
     ResultListContent(Services services, ViewActionsModelTarget::Hooks actionHooks, DashboardStrip::Hooks dashboardHooks);

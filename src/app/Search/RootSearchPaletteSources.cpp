@@ -30,6 +30,12 @@ std::optional<InstalledExtension> RootSearchPaletteSources::installedExtension(c
     return extensions ? extensions->installedExtension(rawValue) : std::nullopt;
 }
 
+std::unique_ptr<NativeSession> RootSearchPaletteSources::nativeSession(const QString& rawValue, const QString& section,
+                                                                       PaletteModel& model)
+{
+    return extensions ? extensions->session(rawValue, section, model) : nullptr;
+}
+
 ModeListing RootSearchPaletteSources::modeRows(const PaletteMode& mode, const QString& query)
 {
     if (!m_model)

@@ -116,19 +116,20 @@ public:
         return m_env.answers().integrationCommand(query);
     }
 
-    // The built-in extensions: their titles, which are installed, and the nativeCommands mode's
-    // rows, once they are plugged in (until then none is installed).
+    // The built-in extensions: their titles, which are installed, the nativeCommands mode's
+    // rows and its sections' sessions, once they are plugged in (until then none is installed).
     ExtensionPalette* extensions = nullptr;
     QString extensionTitle(const QString& rawValue) override;
     std::optional<InstalledExtension> installedExtension(const QString& rawValue) override;
+    std::unique_ptr<NativeSession> nativeSession(const QString& rawValue, const QString& section,
+                                                 PaletteModel& model) override;
 
     // What this build has no subsystem for answers as such: no contacts to write to, no web
-    // search row to add or take away, no system status cards, no extension session panes, no
-    // password manager and no notes index.
+    // search row to add or take away, no system status cards, no password manager and no notes
+    // index.
     std::optional<std::pair<ContactIntent, QString>> contactIntent(const QString&) override { return std::nullopt; }
     std::vector<ResultItem> reconcileWebSearch(std::vector<ResultItem> rows, const QString&) override { return rows; }
     std::optional<QString> systemStatusTopic(const QString&) override { return std::nullopt; }
-    bool showsNativeForm(const PaletteMode&) override { return false; }
     bool passwordsInstalled() override { return false; }
     bool passwordsConnected() override { return false; }
     std::vector<NoteEntry> notes() override { return {}; }

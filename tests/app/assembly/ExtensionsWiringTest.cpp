@@ -51,8 +51,12 @@ TEST(ExtensionsWiring, EnablingFromRootSearchOpensTheExtensionAndEscapeWalksBack
     EXPECT_EQ(app.model().mode(), PaletteMode::nativeCommandsFor("homebrew", QStringLiteral("Search formulae")));
     EXPECT_EQ(app.model().query(), QStringLiteral("wget"));
     EXPECT_EQ(app.model().modeChip(), QStringLiteral("Homebrew · Search formulae"));
-    // No row builder of Homebrew's is part of this build: its session says that nothing matched.
-    EXPECT_EQ(app.model().statusMessage(), QStringLiteral("No matches. Change the search or choose another view."));
+    // No row builder of Homebrew's is part of this build: once the typing rests, its session
+    // says that nothing matched.
+    EXPECT_EQ(app.model().statusMessage(), QStringLiteral("Searching…"));
+    EXPECT_TRUE(test::processEventsUntil(
+        [&] { return app.model().statusMessage() == QStringLiteral("No matches. Change the search or choose another view."); },
+        5000));
 
     ASSERT_TRUE(app.model().back());
     EXPECT_EQ(app.model().mode(), PaletteMode::nativeCommandsFor("homebrew"));

@@ -95,6 +95,14 @@ public:
         auto it = extensions.find(rawValue);
         return it == extensions.end() ? std::nullopt : std::optional<InstalledExtension>(it->second);
     }
+    // The sessions of extension sections; empty: none can be made.
+    std::function<std::unique_ptr<NativeSession>(const QString& rawValue, const QString& section, PaletteModel& model)>
+        makeSession;
+    std::unique_ptr<NativeSession> nativeSession(const QString& rawValue, const QString& section,
+                                                 PaletteModel& model) override
+    {
+        return makeSession ? makeSession(rawValue, section, model) : nullptr;
+    }
     bool passwordsInstalled() override { return true; }
     bool passwordsConnected() override { return passwords; }
     std::vector<NoteEntry> notes() override { return noteIndex; }

@@ -30,6 +30,7 @@ class Volumes;
 class Clock;
 class ExtensionCatalog;
 class ExtensionPalette;
+class ExtensionRouter;
 class IconLookup;
 class ItemHotkeys;
 class NetworkWebFetch;
@@ -170,6 +171,8 @@ private:
     void plugScripts(AppsSubsystem& apps, ProjectWorkspace& workspace);
     // The built-in extensions: the catalogue, the open and enable rows, the extension modes.
     ExtensionPalette& plugExtensions();
+    // The extensions that run tools of this computer: the code editors, Homebrew, maps, keep-awake.
+    void plugToolExtensions(AppsSubsystem& apps);
     // The command directory: the store, the directory mode's rows and their refresh.
     void plugDirectory(CommandRegistrySource& commands, Trash& trash);
     void fillEnvironmentHooks(AppEnvironment& environment);
@@ -189,6 +192,7 @@ private:
     ExtensionCatalog* m_catalogue = nullptr;
     ClipboardHistory* m_clipboardHistory = nullptr;
     CommandStore* m_commandStore = nullptr;
+    ExtensionRouter* m_extensionRouter = nullptr;
     std::unique_ptr<SearchEnvironment> m_searchEnv;
     std::unique_ptr<RootSearchPaletteSources> m_rootSources;
     std::unique_ptr<PaletteModel> m_model;

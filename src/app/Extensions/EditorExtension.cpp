@@ -87,7 +87,7 @@ void recentRows(const Editor& editor, const QString& executable, const QString& 
                 while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
                     trimmed.chop(1);
                 listing.rows.push_back(
-                    {.id = project.toString(),
+                    {.id = project.toString(QUrl::FullyEncoded),
                      .title = QFileInfo(trimmed).fileName(),
                      .detail = path,
                      .actions = {toolCommand(QStringLiteral("Open in ") + name, tool, executable,

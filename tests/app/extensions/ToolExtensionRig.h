@@ -7,6 +7,7 @@
 #include "app/Extensions/ToolExtensions.h"
 #include "core/util/FakeClock.h"
 #include "platform/fake/FakeProcessRunner.h"
+#include "platform/linux/LinuxProcessRunner.h"
 #include "support/EventWait.h"
 #include "support/TestEnvironment.h"
 
@@ -32,15 +33,22 @@ struct ToolExtensionRig {
     QTemporaryDir home;
     FakeClock clock;
     FakeProcessRunner runner;
+    // The real runner, for rigs whose tools really run.
+    std::unique_ptr<LinuxProcessRunner> real;
     ExtensionRouter router;
     std::vector<StartedJob> jobs;
     std::unique_ptr<ToolExtensions> tools;
     std::unique_ptr<ExtensionWorkspace> workspace;
 
+    enum class Runner { fake, real };
+
     // Registers the builders; `extras` fills in the services a test gives beyond the runner.
-    explicit ToolExtensionRig(const std::function<void(ToolExtensions::Context&)>& extras = {})
+    explicit ToolExtensionRig(const std::function<void(ToolExtensions::Context&)>& extras = {},
+                              Runner kind = Runner::fake)
     {
-        ToolExtensions::Context context{.runner = runner,
+        if (kind == Runner::real)
+            real = std::make_unique<LinuxProcessRunner>();
+        ToolExtensions::Context context{.runner = real ? static_cast<ProcessRunner&>(*real) : runner,
                                         .clock = clock,
                                         .home = home.path(),
                                         .configHome = home.path() + QStringLiteral("/.config")};

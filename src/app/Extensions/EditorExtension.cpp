@@ -204,23 +204,27 @@ void commandRows(ExtensionWorkspace& workspace, const Editor& editor, const QStr
                                 QStringLiteral("Update ") + editor.name + QStringLiteral(" extensions"), executable,
                                 {QStringLiteral("--update-extensions")}, services.tool.home)}});
 
-    // Without a reader, the switch or the running apps no menu can be read: the help row says what
-    // the commands need.
-    if (!services.menus || !services.accessibility || !services.running) {
+    // Without the switch nothing says whether menus could be read: the help row says what the
+    // commands need.
+    if (!services.accessibility) {
         rows.push_back(menuHelpRow(editor, false, services));
         reply({.rows = std::move(rows), .failure = std::nullopt});
         return;
     }
-    const std::vector<RunningApp> apps = services.running->list();
+    const std::vector<RunningApp> apps = services.running ? services.running->list() : std::vector<RunningApp>();
     const std::optional<QString> folder = Editors::installFolder(executable, services.tool.home);
     runAsync(
         &workspace, token,
         [editor, apps, folder, services](const CancellationToken& cancelled) {
             MenuFind found;
+            // Asking the switch may wait for the session bus.
             if (!services.accessibility->isEnabled()) {
                 found.accessibilityOff = true;
                 return found;
             }
+            // Without a menu reader the switch is all there is to tell.
+            if (!services.menus)
+                return found;
             found.pid = Editors::runningEditor(editor, apps, folder, services.processes);
             if (found.pid && !cancelled.isCancelled())
                 found.entries = services.menus->read(*found.pid);

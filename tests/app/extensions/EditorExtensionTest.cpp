@@ -280,6 +280,23 @@ TEST(EditorExtension, CommandsListTheRunningEditorsMenusOrSayHowToGetThem)
     plain.list(PelkoExtension::vscode, QStringLiteral("Commands"), QStringLiteral("save"));
     EXPECT_EQ(plain.titles(), fixedAndHelp);
     EXPECT_TRUE(plain.row(QStringLiteral("editor.menu-help"))->actions.empty());
+    // With the switch known to be off, the help row carries its remedy even before menus can be read.
+    FakeAccessibilitySwitch off;
+    EditorRig switchOnly([&](ToolExtensions::Context& context) {
+        context.accessibility = &off;
+        context.fixIt = [](const QString&) {
+            ExtensionCommand command;
+            command.title = QStringLiteral("Grant Access");
+            return std::optional<ExtensionCommand>(command);
+        };
+    });
+    switchOnly.list(PelkoExtension::vscode, QStringLiteral("Commands"));
+    EXPECT_EQ(switchOnly.titles(), fixedAndHelp);
+    EXPECT_EQ(switchOnly.actionTitles(QStringLiteral("editor.menu-help")), QStringList{"Grant Access"});
+    off.enabled = true;
+    switchOnly.list(PelkoExtension::vscode, QStringLiteral("Commands"));
+    EXPECT_EQ(switchOnly.titles(), fixedAndHelp);
+    EXPECT_TRUE(switchOnly.actionTitles(QStringLiteral("editor.menu-help")).isEmpty());
 
     MenuRig rig;
     // The switch is off: the help row carries the remedy.

@@ -121,6 +121,8 @@ TEST(HomebrewExtension, RowActionsAskFirstAndStartJobsWithTheVerbTheKindAndTheNa
 
     ASSERT_TRUE(rig.run(QStringLiteral("--formulagit"), QStringLiteral("Uninstall")));
     rig.list(PelkoExtension::homebrew, QStringLiteral("Outdated"));
+    ASSERT_TRUE(rig.run(QStringLiteral("--formulagit"), QStringLiteral("Upgrade")));
+    rig.list(PelkoExtension::homebrew, QStringLiteral("Outdated"));
     ASSERT_TRUE(rig.run(QStringLiteral("--caskiterm2"), QStringLiteral("Info")));
     rig.answer(QStringLiteral("brew"), QStringLiteral("fish\n"));
     rig.list(PelkoExtension::homebrew, QStringLiteral("Search formulae"), QStringLiteral("fish"));
@@ -130,6 +132,7 @@ TEST(HomebrewExtension, RowActionsAskFirstAndStartJobsWithTheVerbTheKindAndTheNa
     using Job = test::ToolExtensionRig::StartedJob;
     EXPECT_EQ(rig.jobs, (std::vector<Job>{
                             {"Homebrew: uninstall git", {rig.found, "uninstall", "--formula", "--", "git"}, home, 1800},
+                            {"Homebrew: upgrade git", {rig.found, "upgrade", "--formula", "--", "git"}, home, 1800},
                             {"Homebrew: iterm2", {rig.found, "info", "--cask", "--", "iterm2"}, home, 300},
                             {"Homebrew: install fish", {rig.found, "install", "--formula", "--", "fish"}, home, 1800},
                         }));
@@ -156,6 +159,19 @@ TEST(HomebrewExtension, FailuresOfTheToolAndItsOutputBecomeTheWorkspaceMessage)
     rig.answer(QStringLiteral("brew"), {}, 1, QStringLiteral("Error: No available formula"));
     rig.list(PelkoExtension::homebrew, QStringLiteral("Search formulae"), QStringLiteral("nope"));
     EXPECT_EQ(rig.workspace->message(), QStringLiteral("Command failed (exit 1): Error: No available formula"));
+}
+
+TEST(HomebrewExtension, ABrewThatFloodsItsOutputEndsInAMessageNotInRows)
+{
+    test::ToolExtensionRig rig({}, test::ToolExtensionRig::Runner::real);
+    for (const QString& candidate : LocalExtensions::Homebrew::candidates(rig.home.path()))
+        if (!candidate.startsWith(rig.home.path()) && QFileInfo(candidate).isExecutable())
+            GTEST_SKIP() << "this host has Homebrew at " << candidate.toStdString();
+    // 10 MB of package lines, past the runner's cap on what a tool may print.
+    rig.tool(QStringLiteral(".linuxbrew/bin/brew"), "yes 'wget 1.24' | head -c 10485760");
+    rig.list(PelkoExtension::homebrew, QStringLiteral("Installed formulae"));
+    EXPECT_TRUE(rig.workspace->rows().empty());
+    EXPECT_EQ(rig.workspace->message(), QStringLiteral("Command output exceeded the 8 MB limit"));
 }
 
 } // namespace

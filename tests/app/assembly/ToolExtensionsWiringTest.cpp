@@ -1,14 +1,10 @@
 // The code editors, Homebrew, maps and keep-awake in the running app's own assembly, with their
 // tools really run: fake `code`, `cursor` and `brew` scripts in a home folder of the test's own,
 // at the places the extensions look for them, and a real state database read by sqlite3.
+#include "AssembledShell.h"
 #include "app/App/AppEnvironment.h"
-#include "app/App/AppShell.h"
-#include "app/App/PaletteAssembly.h"
 #include "app/Extensions/ExtensionCatalog.h"
 #include "app/Model/PaletteModel.h"
-#include "app/Panel/PanelAttachment.h"
-#include "core/prefs/Preferences.h"
-#include "platform/fake/FakePlatformServices.h"
 #include "platform/linux/LinuxProcessRunner.h"
 #include "support/EventWait.h"
 #include "support/TestEnvironment.h"
@@ -16,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -75,29 +70,14 @@ struct ToolWiringHome {
     }
 };
 
-// The app as main builds it, on fake platform services but with the real process runner.
-struct ToolWiringApp : ToolWiringHome {
-    QTemporaryDir dataDirs;
-    Preferences prefs;
-    PlatformServices services = makeFakePlatformServices();
-    LinuxProcessRunner runner;
-    std::unique_ptr<AppShell> shell;
-    std::unique_ptr<AttachedPanel> panel;
-
+// The app as main builds it, on fake platform services but with the real process runner, with
+// the tool extensions installed.
+struct ToolWiringApp : ToolWiringHome, test::AssembledShellOn<LinuxProcessRunner> {
     ToolWiringApp()
     {
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDirs.path()));
-        shell = std::make_unique<AppShell>(prefs, services, runner, false);
-        EXPECT_TRUE(shell->launch());
-        panel = attachPanel(*shell, services);
         for (PelkoExtension extension : {PelkoExtension::vscode, PelkoExtension::cursor, PelkoExtension::homebrew,
                                          PelkoExtension::maps, PelkoExtension::coffee})
             shell->environment().extensionCatalog().setInstalled(extension, true);
-    }
-    ~ToolWiringApp()
-    {
-        shell->palette().setPanel(nullptr);
-        panel.reset();
     }
 
     PaletteModel& model() { return shell->palette().model(); }

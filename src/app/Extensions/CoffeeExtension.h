@@ -2,6 +2,7 @@
 
 #include "app/Extensions/LocalExtensions.h"
 
+#include <array>
 #include <optional>
 
 namespace pelko {

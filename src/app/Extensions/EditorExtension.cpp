@@ -1,5 +1,6 @@
 #include "app/Extensions/EditorExtension.h"
 
+#include "app/Extensions/ToolCommands.h"
 #include "core/extensions/ExtensionLinks.h"
 #include "core/i18n/Localization.h"
 #include "core/util/Async.h"
@@ -25,20 +26,6 @@ namespace {
 constexpr double kJobTimeout = 300.0;
 const QString kMenuSeparator = QStringLiteral(" \u203A ");
 const QString kRecentQuery = QStringLiteral("SELECT value FROM ItemTable WHERE key='history.recentlyOpenedPathsList';");
-
-ExtensionCommand jobCommand(QString title, QString confirmation, QString jobTitle, QString tool, QStringList arguments,
-                            QString home)
-{
-    ExtensionCommand command;
-    command.title = std::move(title);
-    command.confirmation = std::move(confirmation);
-    command.run = [jobTitle = std::move(jobTitle), tool = std::move(tool), arguments = std::move(arguments),
-                   home = std::move(home)](ExtensionWorkspace& workspace, const CancellationToken&, ExtensionDone done) {
-        workspace.startJob(jobTitle, tool, arguments, home, kJobTimeout);
-        done(std::nullopt);
-    };
-    return command;
-}
 
 // Runs the tool within the command and ends the command with its outcome; the output is not
 // used.
@@ -122,7 +109,7 @@ void installedRows(const Editor& editor, const QString& executable, const QStrin
                      .actions = {jobCommand(QStringLiteral("Uninstall"),
                                             QStringLiteral("Uninstall ") + id + QStringLiteral(" from ") + name + u'?',
                                             QStringLiteral("Remove ") + name + QStringLiteral(" extension"), executable,
-                                            {QStringLiteral("--uninstall-extension"), id}, home)}});
+                                            {QStringLiteral("--uninstall-extension"), id}, home, kJobTimeout)}});
             }
             reply(std::move(listing));
         });
@@ -146,7 +133,7 @@ std::vector<ExtensionItem> installRows(const Editor& editor, const QString& exec
                                QStringLiteral("Install ") + text + QStringLiteral(" on ") + editor.name
                                    + QStringLiteral("? Extensions can execute code in the editor."),
                                QStringLiteral("Install ") + editor.name + QStringLiteral(" extension"), executable,
-                               {QStringLiteral("--install-extension"), text}, home)}}};
+                               {QStringLiteral("--install-extension"), text}, home, kJobTimeout)}}};
 }
 
 ExtensionItem menuHelpRow(const Editor& editor, bool accessibilityOff, const Editors::Services& services)
@@ -202,7 +189,7 @@ void commandRows(ExtensionWorkspace& workspace, const Editor& editor, const QStr
                                 QStringLiteral("Update installed ") + editor.name
                                     + QStringLiteral(" extensions? Updated extensions can execute code in the editor."),
                                 QStringLiteral("Update ") + editor.name + QStringLiteral(" extensions"), executable,
-                                {QStringLiteral("--update-extensions")}, services.tool.home)}});
+                                {QStringLiteral("--update-extensions")}, services.tool.home, kJobTimeout)}});
 
     // Without the switch nothing says whether menus could be read: the help row says what the
     // commands need.

@@ -1,5 +1,6 @@
 #include "app/Extensions/HomebrewExtension.h"
 
+#include "app/Extensions/ToolCommands.h"
 #include "core/extensions/ExtensionLinks.h"
 #include "core/util/ConnectionFailure.h"
 
@@ -51,21 +52,6 @@ std::vector<QJsonObject> objectsOf(const QJsonValue& value)
         objects.push_back(entry.toObject());
     }
     return objects;
-}
-
-ExtensionCommand jobCommand(QString title, std::optional<QString> confirmation, QString jobTitle, QString executable,
-                            QStringList arguments, QString home, double timeout)
-{
-    ExtensionCommand command;
-    command.title = std::move(title);
-    command.confirmation = std::move(confirmation);
-    command.run = [jobTitle = std::move(jobTitle), executable = std::move(executable), arguments = std::move(arguments),
-                   home = std::move(home), timeout](ExtensionWorkspace& workspace, const CancellationToken&,
-                                                    ExtensionDone done) {
-        workspace.startJob(jobTitle, executable, arguments, home, timeout);
-        done(std::nullopt);
-    };
-    return command;
 }
 
 } // namespace

@@ -19,7 +19,7 @@ public:
     std::optional<QString> launch(std::optional<int> minutes) override
     {
         calls << (minutes ? QStringLiteral("launch:%1").arg(*minutes) : QStringLiteral("launch:none"));
-        stopSession();
+        set({});
         if (launchFailure)
             return launchFailure;
         set({.isActive = true,
@@ -29,7 +29,7 @@ public:
     void stop() override
     {
         calls << QStringLiteral("stop");
-        stopSession();
+        set({});
     }
 
     // The session's holder ends by itself (its time ran out, or it was killed).
@@ -40,7 +40,6 @@ public:
     QStringList calls;
 
 private:
-    void stopSession() { set({}); }
     void set(CoffeeStatus status)
     {
         if (status == m_status)

@@ -24,7 +24,7 @@ const char* const kFiveEntries = R"({"entries":[
     {"fileUri":"file:///home/me/notes.txt"},
     {"folderUri":"vscode-remote://ssh-remote%2Bbox/srv/app"}]})";
 
-QStringList pathsOf(const std::vector<QUrl>& urls)
+QStringList recentPaths(const std::vector<QUrl>& urls)
 {
     QStringList paths;
     for (const QUrl& url : urls)
@@ -34,7 +34,7 @@ QStringList pathsOf(const std::vector<QUrl>& urls)
 
 TEST(EditorRecentProjects, KeepsFileFoldersAndWorkspacesOnceInTheRecordsOrder)
 {
-    EXPECT_EQ(pathsOf(Editors::recentProjects(QString::fromUtf8(kFiveEntries))),
+    EXPECT_EQ(recentPaths(Editors::recentProjects(QString::fromUtf8(kFiveEntries))),
               (QStringList{"/home/me/src/my-api", "/home/me/work/team.code-workspace"}));
 
     struct Case {

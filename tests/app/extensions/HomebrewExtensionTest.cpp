@@ -11,7 +11,7 @@ namespace {
 namespace Homebrew = LocalExtensions::Homebrew;
 using Homebrew::Package;
 
-const QString kFormula = QStringLiteral("--formula");
+const QString kBrewFormula = QStringLiteral("--formula");
 
 TEST(HomebrewParsing, InstalledAndSearchOutputKeepOnlyValidNamesInTheToolsOrder)
 {
@@ -25,23 +25,23 @@ TEST(HomebrewParsing, InstalledAndSearchOutputKeepOnlyValidNamesInTheToolsOrder)
     const QString longName = QString(200'000, u'a');
     const Case cases[] = {
         {"versions become the detail", QStringLiteral("openssl@3 3.3.1 3.3.2\nwget\n"), {}, false,
-         {{QStringLiteral("openssl@3"), kFormula, QStringLiteral("3.3.1 3.3.2")}, {QStringLiteral("wget"), kFormula, {}}}},
+         {{QStringLiteral("openssl@3"), kBrewFormula, QStringLiteral("3.3.1 3.3.2")}, {QStringLiteral("wget"), kBrewFormula, {}}}},
         {"the query matches the name whatever its case", QStringLiteral("openssl@3 3.3.1 3.3.2\nzsh 5.9\n"),
-         QStringLiteral("SSL"), false, {{QStringLiteral("openssl@3"), kFormula, QStringLiteral("3.3.1 3.3.2")}}},
+         QStringLiteral("SSL"), false, {{QStringLiteral("openssl@3"), kBrewFormula, QStringLiteral("3.3.1 3.3.2")}}},
         {"a query that is no name keeps nothing", QStringLiteral("openssl@3 3.3.1\n"), QStringLiteral("zsh"), false, {}},
         {"option-like, climbing and blank lines are dropped",
          QStringLiteral("-rf 1.0\n../x 2\n\n   \t \n--cask\ngit 2.45\r\n"), {}, false,
-         {{QStringLiteral("git"), kFormula, QStringLiteral("2.45")}}},
+         {{QStringLiteral("git"), kBrewFormula, QStringLiteral("2.45")}}},
         {"a very long line is one more word list", longName + QStringLiteral(" 1.0\n") + QString(100'000, u'\u00FC'), {},
-         false, {{longName, kFormula, QStringLiteral("1.0")}}},
+         false, {{longName, kBrewFormula, QStringLiteral("1.0")}}},
         {"search results say their kind and ignore the query", QStringLiteral("firefox\nfirefox@esr\n-rf\n"),
          QStringLiteral("zzz"), true,
-         {{QStringLiteral("firefox"), kFormula, QStringLiteral("Formula")},
-          {QStringLiteral("firefox@esr"), kFormula, QStringLiteral("Formula")}}},
+         {{QStringLiteral("firefox"), kBrewFormula, QStringLiteral("Formula")},
+          {QStringLiteral("firefox@esr"), kBrewFormula, QStringLiteral("Formula")}}},
     };
     for (const Case& c : cases) {
         const std::vector<Package> found =
-            c.search ? Homebrew::searched(c.output, kFormula) : Homebrew::installed(c.output, kFormula, c.query);
+            c.search ? Homebrew::searched(c.output, kBrewFormula) : Homebrew::installed(c.output, kBrewFormula, c.query);
         EXPECT_EQ(found, c.expected) << c.what;
     }
     EXPECT_EQ(Homebrew::searched(QStringLiteral("iterm2\n"), QStringLiteral("--cask")).front().detail, QStringLiteral("Cask"));
@@ -51,7 +51,7 @@ TEST(HomebrewParsing, OutdatedReadsFormulaeThenCasksAndRefusesWhatIsNotJson)
 {
     const std::vector<Package> both =
         Homebrew::outdated(QStringLiteral(R"({"formulae":[{"name":"git"},{"name":"-rf"},{"name":3}],"casks":[{"name":"iterm2"}]})"));
-    EXPECT_EQ(both, (std::vector<Package>{{QStringLiteral("git"), kFormula, QStringLiteral("Update available")},
+    EXPECT_EQ(both, (std::vector<Package>{{QStringLiteral("git"), kBrewFormula, QStringLiteral("Update available")},
                                           {QStringLiteral("iterm2"), QStringLiteral("--cask"), QStringLiteral("Update available")}}));
 
     struct Case {

@@ -79,10 +79,12 @@ struct EditorRig : test::ToolExtensionRig {
     QString code = tool(QStringLiteral(".local/share/flatpak/exports/bin/com.visualstudio.code"));
     QString database = home.path() + QStringLiteral("/.var/app/com.visualstudio.code/config/Code/User/globalStorage/state.vscdb");
 
+    // Whether the host has either editor where the extensions look before the test's home.
     static bool hostHasCode()
     {
         const QString nowhere = QStringLiteral("/nonexistent");
-        for (const QString& path : LocalExtensions::Editor::vscode(nowhere, nowhere).executables)
+        for (const QString& path : LocalExtensions::Editor::vscode(nowhere, nowhere).executables
+                                       + LocalExtensions::Editor::cursor(nowhere, nowhere).executables)
             if (QFileInfo(path).isExecutable())
                 return true;
         return false;

@@ -21,6 +21,7 @@
 #include "app/Extensions/ExtensionCatalog.h"
 #include "app/Extensions/ExtensionPalette.h"
 #include "app/Extensions/LocalExtensions.h"
+#include "app/Extensions/ToolExtensions.h"
 #include "app/App/AppFeatureServices.h"
 #include "app/App/FrontmostTracker.h"
 #include "app/Apps/AppBrowser.h"
@@ -574,6 +575,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .environment = m_context.environment, .icons = m_context.icons,
         .trash = &trash});
     sources.apps = &apps.source();
+    plugToolExtensions(apps);
     m_desktop->m_openWith = [&apps](const QString& appPath, const QString& filePath) {
         apps.services().openWith(appPath, filePath);
     };
@@ -800,6 +802,36 @@ ExtensionPalette& PaletteAssembly::plugExtensions()
     m_rootSources->extensions = &extensions;
     m_extensions = &extensions;
     return extensions;
+}
+
+void PaletteAssembly::plugToolExtensions(AppsSubsystem& apps)
+{
+    // No keep-awake service and no reader of other apps' menus exist yet: keep-awake says it is
+    // not available, and the editors' commands list only their own rows and how to get the rest.
+    PanelRelay* panel = m_panel.get();
+    own<ToolExtensions>(ToolExtensions::Context{
+        .runner = m_context.runner,
+        .clock = m_context.clock,
+        .home = homeFolder(),
+        .configHome = xdgHome("XDG_CONFIG_HOME", QStringLiteral(".config")),
+        .keepAwake = nullptr,
+        .menus = nullptr,
+        .accessibility = m_context.accessibility,
+        .running = apps.index().runningApps(),
+        .processes = makeProcessList(),
+        .fixIt = [panel](const QString& message) -> std::optional<ExtensionCommand> {
+            std::optional<StatusAction> fix = panel->fix(message);
+            if (!fix)
+                return std::nullopt;
+            ExtensionCommand command;
+            command.title = fix->title;
+            command.run = [perform = std::move(fix->run)](ExtensionWorkspace&, const CancellationToken&, ExtensionDone done) {
+                perform();
+                done(std::nullopt);
+            };
+            return command;
+        }})
+        .registerIn(*m_extensionRows);
 }
 
 void PaletteAssembly::plugDirectory(CommandRegistrySource& commands, Trash& trash)

@@ -175,6 +175,8 @@ private:
     void plugScripts(AppsSubsystem& apps, ProjectWorkspace& workspace);
     // The built-in extensions: the catalogue, the open and enable rows, the extension modes.
     ExtensionPalette& plugExtensions();
+    // The extensions that run tools of this computer: the code editors, Homebrew, maps, keep-awake.
+    void plugToolExtensions(AppsSubsystem& apps);
     // The command directory: the store, the directory mode's rows and their refresh.
     void plugDirectory(CommandRegistrySource& commands, Trash& trash);
     void fillEnvironmentHooks(AppEnvironment& environment);

@@ -19,26 +19,30 @@
 
 namespace pelko::test {
 
-struct AssembledShell {
+// `Runner` is the fake one unless a test runs real tools (LinuxProcessRunner).
+template <typename Runner>
+struct AssembledShellOn {
     QTemporaryDir dataDirs;
     Preferences prefs;
     PlatformServices services = makeFakePlatformServices();
-    FakeProcessRunner runner;
+    Runner runner;
     std::unique_ptr<AppShell> shell;
     std::unique_ptr<AttachedPanel> panel;
 
-    AssembledShell()
+    AssembledShellOn()
     {
         qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDirs.path()));
         shell = std::make_unique<AppShell>(prefs, services, runner, false);
         EXPECT_TRUE(shell->launch());
         panel = attachPanel(*shell, services);
     }
-    virtual ~AssembledShell()
+    virtual ~AssembledShellOn()
     {
         shell->palette().setPanel(nullptr);
         panel.reset();
     }
 };
+
+using AssembledShell = AssembledShellOn<FakeProcessRunner>;
 
 } // namespace pelko::test

@@ -6,13 +6,29 @@
 #include "app/Extensions/ExtensionCatalog.h"
 #include "app/Model/PaletteModel.h"
 #include "support/EventWait.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 namespace pelko {
 namespace {
 
-struct AssembledExtensions : test::AssembledShell {
+// A home folder of the test's own, set before the app is assembled, with a `brew` in Homebrew's
+// per-user prefix so that the Homebrew extension lists through the fake runner.
+struct ExtensionsWiringHome {
+    QTemporaryDir home;
+    QByteArray savedHome = qgetenv("HOME");
+    ExtensionsWiringHome()
+    {
+        const QString brew = home.path() + QStringLiteral("/.linuxbrew/bin/brew");
+        test::writeFile(brew, "#!/bin/sh\nexit 0\n");
+        QFile::setPermissions(brew, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        qputenv("HOME", QFile::encodeName(home.path()));
+    }
+    ~ExtensionsWiringHome() { qputenv("HOME", savedHome); }
+};
+
+struct AssembledExtensions : ExtensionsWiringHome, test::AssembledShell {
     PaletteModel& model() { return shell->palette().model(); }
     const ResultItem* row(const QString& query, const QString& id)
     {
@@ -51,9 +67,11 @@ TEST(ExtensionsWiring, EnablingFromRootSearchOpensTheExtensionAndEscapeWalksBack
     EXPECT_EQ(app.model().mode(), PaletteMode::nativeCommandsFor("homebrew", QStringLiteral("Search formulae")));
     EXPECT_EQ(app.model().query(), QStringLiteral("wget"));
     EXPECT_EQ(app.model().modeChip(), QStringLiteral("Homebrew · Search formulae"));
-    // No row builder of Homebrew's is part of this build: once the typing rests, its session
-    // says that nothing matched.
+    // Once the typing rests, Homebrew searches for the text; the fake runner's silent answer
+    // matches nothing.
     EXPECT_EQ(app.model().statusMessage(), QStringLiteral("Searching…"));
+    ASSERT_TRUE(test::processEventsUntil([&] { return !app.runner.calls().empty(); }));
+    EXPECT_EQ(app.runner.calls().back().arguments, (QStringList{"search", "--formula", "--", "wget"}));
     EXPECT_TRUE(test::processEventsUntil(
         [&] { return app.model().statusMessage() == QStringLiteral("No matches. Change the search or choose another view."); },
         5000));

@@ -57,7 +57,6 @@ struct Services : QuickServices {
     QHash<QString, QDateTime> installDates(const std::vector<AppEntry>&) override { return {}; }
     QString screenshotFolder() override { return {}; }
     void copyImage(const QImage&) override {}
-    void searchMail(const QString&) override {}
     int setBrightness(int) override { return 0; }
     void addTimer(const Timer&) override {}
     std::optional<QString> resizeFrontWindow(const WindowSizeRequest::Size&) override { return QStringLiteral("No window to resize."); }

@@ -21,6 +21,7 @@
 #include "app/Extensions/ExtensionCatalog.h"
 #include "app/Extensions/ExtensionPalette.h"
 #include "app/Extensions/LocalExtensions.h"
+#include "app/Extensions/WebExtensions.h"
 #include "app/App/AppFeatureServices.h"
 #include "app/App/FrontmostTracker.h"
 #include "app/Apps/AppBrowser.h"
@@ -788,9 +789,11 @@ ExtensionPalette& PaletteAssembly::plugExtensions()
                                                                  .chosenFolder = [] { return std::optional<QString>(); }},
                                               launch);
         };
+    ExtensionRouter& router = own<ExtensionRouter>();
+    registerWebExtensions(router, m_context.runner, m_context.prefs);
     auto& extensions = own<ExtensionPalette>(ExtensionPalette::Context{.prefs = m_context.prefs,
                                                                        .catalogue = catalogue,
-                                                                       .rows = own<ExtensionRouter>(),
+                                                                       .rows = router,
                                                                        .panel = *m_panel,
                                                                        .model = *m_model,
                                                                        .desktop = *m_desktop,

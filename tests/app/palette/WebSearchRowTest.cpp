@@ -1,0 +1,78 @@
+// The palette model hands every root list to the web-search row: once after the typed list, and
+// again when file or contact answers arrive; and the built program prints it for a query that
+// nothing matches.
+#include "PaletteFixture.h"
+
+#include "app/Search/WebSearchFallback.h"
+#include "core/prefs/Preferences.h"
+#include "core/util/Paths.h"
+#include "support/FakeDesktop.h"
+#include "support/PelkoBinary.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace pelko {
+namespace {
+
+TEST(WebSearchRow, ALaterAnswerOfFilesOrContactsTakesTheRowAway)
+{
+    for (const AsyncSource source : {AsyncSource::contacts, AsyncSource::files}) {
+        test::PaletteFixture f;
+        testing::FakeDesktop desktop;
+        f.sources.asyncSource = source;
+        f.sources.webSearch = [&](std::vector<ResultItem> rows, const QString& query) {
+            return WebSearchFallback::reconcile(std::move(rows), query, {.prefs = f.prefs, .desktop = desktop, .cards = f.sources});
+        };
+        PaletteModel& model = f.make();
+        model.enter(PaletteMode::root, QString());
+        model.setQuery(QStringLiteral("zzqx"));
+        f.sources.waitStarted(1);
+        // Contacts are still to come, but a list is shown at once: the web row ends it. A file
+        // search still running holds it back.
+        if (source == AsyncSource::contacts) {
+            ASSERT_EQ(model.results().size(), 1u);
+            EXPECT_EQ(model.results().front().id, QStringLiteral("fallback.web-search"));
+        } else {
+            EXPECT_TRUE(model.results().empty());
+        }
+        f.sources.release(QStringLiteral("zzqx"));
+        ASSERT_TRUE(test::waitUntil([&] { return !model.results().empty() && model.results().front().id == "async:zzqx"; }));
+        EXPECT_EQ(test::ids(model.results()), (std::vector<QString>{"async:zzqx"}));
+    }
+}
+
+// The rows `pelko --search` prints for a query, with these preferences.
+QStringList webSearchPrinted(const QString& query, const std::function<void(Preferences&)>& setUp)
+{
+    QFile::remove(Paths::current().preferences);
+    {
+        Preferences prefs(Paths::current().preferences);
+        setUp(prefs);
+        prefs.flush();
+    }
+    return test::printedRows({QStringLiteral("--search"), query});
+}
+
+TEST(WebSearchRow, TheCommandLineSearchPrintsTheWebRowTheSetUpRowOrTheSiteSearch)
+{
+    const auto nothing = [](Preferences&) {};
+    EXPECT_EQ(webSearchPrinted(QStringLiteral("zzqx nothing matches"), nothing),
+              QStringList{"Search the web for “zzqx nothing matches” — Google · Opens in your default browser"});
+    EXPECT_EQ(webSearchPrinted(QStringLiteral("zzqx nothing matches"),
+                               [](Preferences& p) { p.setString(QStringLiteral("webSearchEngine"), QStringLiteral("custom")); }),
+              QStringList{"Set Up Web Search — Your custom search URL needs an HTTPS address containing {query}."});
+    const QStringList site = webSearchPrinted(QStringLiteral("yt cats"), [](Preferences& p) {
+        p.setStringList(QStringLiteral("installedExtensions"), {QStringLiteral("webSearch")});
+    });
+    ASSERT_FALSE(site.isEmpty());
+    EXPECT_TRUE(site.front().startsWith("Web Search: YouTube")) << site.join(u'\n').toStdString();
+    // The mail search of the quick answers is gone: the text is searched like any other.
+    const QStringList mail = webSearchPrinted(QStringLiteral("mail invoice"), nothing);
+    EXPECT_TRUE(std::none_of(mail.begin(), mail.end(), [](const QString& row) { return row.contains("mail for"); }))
+        << mail.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace pelko

@@ -10,6 +10,7 @@
 #include "support/PelkoBinary.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,37 @@ TEST(WebSearchRow, TheCommandLineSearchPrintsTheWebRowTheSetUpRowOrTheSiteSearch
     const QStringList mail = webSearchPrinted(QStringLiteral("mail invoice"), nothing);
     EXPECT_TRUE(std::none_of(mail.begin(), mail.end(), [](const QString& row) { return row.contains("mail for"); }))
         << mail.join(u'\n').toStdString();
+}
+
+// Return on the web row hands its address to the desktop's opener, the xdg-open on the PATH.
+TEST(WebSearchRow, RunningTheRowOpensItsAddressWithXdgOpen)
+{
+    QFile::remove(Paths::current().preferences);
+    QTemporaryDir stub;
+    ASSERT_TRUE(stub.isValid());
+    const QString opened = stub.filePath(QStringLiteral("opened"));
+    const QString opener = stub.filePath(QStringLiteral("xdg-open"));
+    {
+        QFile script(opener);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + QFile::encodeName(opened) + ".part\"\nmv \""
+                     + QFile::encodeName(opened) + ".part\" \"" + QFile::encodeName(opened) + "\"\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment env = test::withoutDesktop();
+    env.insert(QStringLiteral("PATH"), stub.path() + u':' + env.value(QStringLiteral("PATH")));
+
+    const QStringList rows = test::printedRows({QStringLiteral("--search"), QStringLiteral("zzqx a+b & c"),
+                                                QStringLiteral("--run"), QStringLiteral("0")},
+                                               env);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_TRUE(rows.front().startsWith("Search the web for “zzqx a+b & c”")) << rows.front().toStdString();
+    QDeadlineTimer deadline(30000);
+    while (!QFile::exists(opened) && !deadline.hasExpired())
+        QThread::msleep(20);
+    QFile file(opened);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("https://www.google.com/search?q=zzqx%20a%2Bb%20%26%20c\n"));
 }
 
 } // namespace

@@ -62,22 +62,7 @@ namespace SiteSearches {
 
 bool covers(PelkoExtension extension)
 {
-    using E = PelkoExtension;
-    switch (extension) {
-    case E::github:
-    case E::devdocs:
-    case E::packages:
-    case E::workspace:
-    case E::trello:
-    case E::asana:
-    case E::figma:
-    case E::inspiration:
-    case E::icons:
-    case E::webSearch:
-        return true;
-    default:
-        return false;
-    }
+    return !searches(extension).empty();
 }
 
 std::vector<SiteSearch> searches(PelkoExtension extension)

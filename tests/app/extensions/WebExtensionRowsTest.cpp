@@ -13,6 +13,14 @@
 namespace pelko {
 namespace {
 
+QStringList actionTitles(const ExtensionItem& row)
+{
+    QStringList titles;
+    for (const ExtensionCommand& action : row.actions)
+        titles << action.title;
+    return titles;
+}
+
 struct WebExtensionRows : test::EnglishLocaleTest {
     FakeProcessRunner runner;
     ExtensionRouter router;
@@ -33,6 +41,32 @@ struct WebExtensionRows : test::EnglishLocaleTest {
         return workspace->rows();
     }
 
+    // One section's one row: what it shows and what each of its actions opens.
+    struct RowCase {
+        const char* name;
+        PelkoExtension extension;
+        QString section;
+        QString query;
+        QString id;
+        QString title;
+        std::optional<QString> detail; // unchecked when absent
+        QStringList actions;
+        QStringList opened;
+    };
+    void expectRow(const RowCase& c)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<ExtensionItem> rows = list(c.extension, c.section, c.query);
+        ASSERT_EQ(rows.size(), 1u) << workspace->message().toStdString();
+        EXPECT_EQ(rows[0].id, c.id);
+        EXPECT_EQ(rows[0].title, c.title);
+        if (c.detail) {
+            EXPECT_EQ(rows[0].detail, *c.detail);
+        }
+        EXPECT_EQ(actionTitles(rows[0]), c.actions);
+        EXPECT_EQ(opened(rows[0]), c.opened);
+    }
+
     // What Return on a row hands to xdg-open, one run per action.
     QStringList opened(const ExtensionItem& row)
     {
@@ -47,14 +81,6 @@ struct WebExtensionRows : test::EnglishLocaleTest {
     }
 };
 
-QStringList actionTitles(const ExtensionItem& row)
-{
-    QStringList titles;
-    for (const ExtensionCommand& action : row.actions)
-        titles << action.title;
-    return titles;
-}
-
 TEST_F(WebExtensionRows, EveryOneOfTheFourteenExtensionsHasItsBuilder)
 {
     using E = PelkoExtension;
@@ -67,18 +93,7 @@ TEST_F(WebExtensionRows, EveryOneOfTheFourteenExtensionsHasItsBuilder)
 TEST_F(WebExtensionRows, ASiteSearchShowsItsHelpItsSearchOrItsPage)
 {
     using E = PelkoExtension;
-    struct Case {
-        const char* name;
-        E extension;
-        QString section;
-        QString query;
-        QString id;
-        QString title;
-        QString detail;
-        QStringList actions;
-        QStringList opened;
-    };
-    const Case cases[] = {
+    const RowCase cases[] = {
         {"a search with a query", E::github, "Search code", "  foo bar ", "github.Search code.search",
          "Search Search code for “foo bar”",
          "Search code on GitHub; sign in for the full index. Opens in your browser, in your own session.",
@@ -102,52 +117,31 @@ TEST_F(WebExtensionRows, ASiteSearchShowsItsHelpItsSearchOrItsPage)
          "Videos on YouTube. Opens in your browser, in your own session.", {"Search YouTube"},
          {"https://www.youtube.com/results?search_query=cats"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<ExtensionItem> rows = list(c.extension, c.section, c.query);
-        ASSERT_EQ(rows.size(), 1u) << workspace->message().toStdString();
-        EXPECT_EQ(rows[0].id, c.id);
-        EXPECT_EQ(rows[0].title, c.title);
-        EXPECT_EQ(rows[0].detail, c.detail);
-        EXPECT_EQ(actionTitles(rows[0]), c.actions);
-        EXPECT_EQ(opened(rows[0]), c.opened);
-    }
+    for (const RowCase& c : cases)
+        expectRow(c);
 }
 
 TEST_F(WebExtensionRows, AWebPageExtensionShowsItsDirectSearchOrHelpRow)
 {
     using E = PelkoExtension;
-    struct Case {
-        const char* name;
-        E extension;
-        QString section;
-        QString query;
-        QString id;
-        QString title;
-        QStringList actions;
-        QStringList opened;
-    };
-    const Case cases[] = {
+    const RowCase cases[] = {
         {"the direct section wins over the query", E::gif, "Trending GIFs", "cats", "gif.trending", "Trending GIFs on GIPHY",
-         {"Open GIPHY"}, {"https://giphy.com/"}},
-        {"a GIF search", E::gif, "Search GIFs", "happy dance", "gif.search", "Search GIPHY for “happy dance”", {"Search GIPHY"},
+         "Browse and copy GIFs in your browser.", {"Open GIPHY"}, {"https://giphy.com/"}},
+        {"a GIF search", E::gif, "Search GIFs", "happy dance", "gif.search", "Search GIPHY for “happy dance”",
+         "Browse and copy matching GIFs in your browser · no API key needed.", {"Search GIPHY"},
          {"https://giphy.com/search/happy%20dance"}},
         {"a photo search", E::unsplash, "Search Photos", "mountain sunset", "unsplash.search",
-         "Search Unsplash for “mountain sunset”", {"Search Unsplash"}, {"https://unsplash.com/s/photos/mountain%20sunset"}},
+         "Search Unsplash for “mountain sunset”", std::nullopt, {"Search Unsplash"},
+         {"https://unsplash.com/s/photos/mountain%20sunset"}},
         {"a font search, trimmed", E::fonts, "Search Fonts", "  Fira Code ", "fonts.search", "Search Google Fonts for “Fira Code”",
-         {"Search Google Fonts"}, {"https://fonts.google.com/?query=Fira%20Code"}},
-        {"npm's home", E::npm, "Open npm", "", "npm.home", "Open npm", {"Open npm"}, {"https://www.npmjs.com/"}},
-        {"a blank query shows the help", E::npm, "Search Packages", "  ", "npm.help", "Search for an npm package", {}, {}},
+         std::nullopt, {"Search Google Fonts"}, {"https://fonts.google.com/?query=Fira%20Code"}},
+        {"npm's home", E::npm, "Open npm", "", "npm.home", "Open npm", "Browse packages on npmjs.com.", {"Open npm"},
+         {"https://www.npmjs.com/"}},
+        {"a blank query shows the help", E::npm, "Search Packages", "  ", "npm.help", "Search for an npm package",
+         "Type a package name or keyword, such as react or @types/node. Return opens npm in your browser.", {}, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<ExtensionItem> rows = list(c.extension, c.section, c.query);
-        ASSERT_EQ(rows.size(), 1u) << workspace->message().toStdString();
-        EXPECT_EQ(rows[0].id, c.id);
-        EXPECT_EQ(rows[0].title, c.title);
-        EXPECT_EQ(actionTitles(rows[0]), c.actions);
-        EXPECT_EQ(opened(rows[0]), c.opened);
-    }
+    for (const RowCase& c : cases)
+        expectRow(c);
 }
 
 TEST_F(WebExtensionRows, JiraShowsOnlyItsConfigureRowUntilASiteIsSaved)

@@ -1,7 +1,9 @@
 // The quick answers and root search together, per keystroke, as the palette runs them on every
 // key typed in the root field: a mix of calculator, unit, date, colour, time-zone and plain
 // queries over a large fixture (2,000 apps, 5,000 bookmarks, 1,500 notes, 300 script commands).
-// Reports the median and the 99th percentile of one keystroke.
+// Reports the median and the 99th percentile of one keystroke. Each keystroke also ends the way
+// the palette ends it: the web-search row reconciled into the root list, the query routed to an
+// installed extension, and the quicklinks matched; those three are timed alone as well.
 
 #include "BenchMain.h"
 #include "SearchFixture.h"
@@ -10,7 +12,11 @@
 #include "app/Quick/QuickAnswers.h"
 #include "app/Quick/QuickServices.h"
 #include "app/Quick/URLShortener.h"
+#include "app/Model/PaletteEnvironment.h"
 #include "app/Search/RootSearch.h"
+#include "app/Search/WebSearchFallback.h"
+#include "core/extensions/PelkoExtension.h"
+#include "core/quicklinks/Quicklinks.h"
 #include "core/prefs/Preferences.h"
 #include "core/quick/DictdDatabase.h"
 #include "core/search/BuiltinCommandsCache.h"
@@ -57,7 +63,6 @@ struct Services : QuickServices {
     QHash<QString, QDateTime> installDates(const std::vector<AppEntry>&) override { return {}; }
     QString screenshotFolder() override { return {}; }
     void copyImage(const QImage&) override {}
-    void searchMail(const QString&) override {}
     int setBrightness(int) override { return 0; }
     void addTimer(const Timer&) override {}
     std::optional<QString> resizeFrontWindow(const WindowSizeRequest::Size&) override { return QStringLiteral("No window to resize."); }
@@ -82,6 +87,9 @@ struct World {
     DictdLibrary dictionary;
     URLShortener shortener;
     FakeVolume volume;
+    NoPaletteSources cards;
+    WebSearchFallback::Context web{.prefs = prefs, .desktop = search.ui(), .cards = cards};
+    ExtensionSet installed = ExtensionSet::all();
     QuickEnvironment quick{.search = search,
                            .clock = clock,
                            .services = services,
@@ -127,6 +135,16 @@ double percentile(std::vector<double> values, double p)
     return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
 }
 
+// What every root keystroke does after its rows are listed: the web-search row, the extension
+// route and the quicklink match. Returns a count, so that nothing is optimised away.
+std::size_t endOfKeystroke(World& w, std::vector<ResultItem> list, const QString& key)
+{
+    std::size_t count = WebSearchFallback::reconcile(std::move(list), key, w.web).size();
+    count += PelkoExtensions::route(key, w.installed).has_value();
+    count += Quicklinks::match(key, Quicklinks::defaults()).has_value();
+    return count;
+}
+
 void BM_QuickAnswersAndRootSearchKeystroke(benchmark::State& state)
 {
     World& w = world();
@@ -138,8 +156,10 @@ void BM_QuickAnswersAndRootSearchKeystroke(benchmark::State& state)
     for (auto _ : state) {
         const QString& key = keys.at(at++ % keys.size());
         const auto start = std::chrono::steady_clock::now();
-        rows += QuickAnswers::answers(key, w.quick).rows.size();
-        rows += search.results(key).size();
+        std::vector<ResultItem> list = QuickAnswers::answers(key, w.quick).rows;
+        std::vector<ResultItem> found = search.results(key);
+        list.insert(list.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+        rows += endOfKeystroke(w, std::move(list), key);
         milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     benchmark::DoNotOptimize(rows);
@@ -147,6 +167,36 @@ void BM_QuickAnswersAndRootSearchKeystroke(benchmark::State& state)
     state.counters["p99_ms"] = percentile(milliseconds, 0.99);
 }
 BENCHMARK(BM_QuickAnswersAndRootSearchKeystroke)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+// The end of a keystroke alone, over lists listed beforehand: queries that nothing matches (the
+// web row and its searches elsewhere are built), queries with rows, extension and quicklink words.
+void BM_WebSearchRoutingAndQuicklinksKeystroke(benchmark::State& state)
+{
+    World& w = world();
+    QStringList keys;
+    for (const QString& query : {QStringLiteral("zzqx nothing matches"), QStringLiteral("firefox"),
+                                 QStringLiteral("yt cats"), QStringLiteral("g tide tables"), QStringLiteral("brew wget")})
+        for (int n = 1; n <= query.size(); ++n)
+            keys.append(query.left(n));
+    const RootSearch search(w.search);
+    std::vector<std::vector<ResultItem>> lists;
+    for (const QString& key : keys)
+        lists.push_back(search.results(key));
+    std::vector<double> microseconds;
+    std::size_t at = 0;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const std::size_t i = at++ % std::size_t(keys.size());
+        std::vector<ResultItem> list = lists[i];
+        const auto start = std::chrono::steady_clock::now();
+        rows += endOfKeystroke(w, std::move(list), keys.at(qsizetype(i)));
+        microseconds.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    benchmark::DoNotOptimize(rows);
+    state.counters["median_us"] = percentile(microseconds, 0.5);
+    state.counters["p99_us"] = percentile(microseconds, 0.99);
+}
+BENCHMARK(BM_WebSearchRoutingAndQuicklinksKeystroke)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 // The dispatcher alone, per query of the mix.
 void BM_QuickAnswersAlone(benchmark::State& state)

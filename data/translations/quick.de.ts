@@ -148,18 +148,6 @@
         <translation>Diese Farbe als neue Basis verwenden</translation>
     </message>
     <message>
-        <source>Search your mail for “%@”</source>
-        <translation>Deine E-Mails nach „%@“ durchsuchen</translation>
-    </message>
-    <message>
-        <source>Opens your mail app and types the search</source>
-        <translation>Öffnet dein E-Mail-Programm und tippt die Suche ein</translation>
-    </message>
-    <message>
-        <source>Search mail</source>
-        <translation>E-Mails durchsuchen</translation>
-    </message>
-    <message>
         <source>CoinGecko spot price</source>
         <translation>CoinGecko-Kassakurs</translation>
     </message>
@@ -430,10 +418,6 @@
     <message>
         <source>Save QR Code</source>
         <translation>QR-Code speichern</translation>
-    </message>
-    <message>
-        <source>Mail search</source>
-        <translation>Mailsuche</translation>
     </message>
     <message>
         <source>The assistant</source>

@@ -148,18 +148,6 @@
         <translation>Usar este color como nueva base</translation>
     </message>
     <message>
-        <source>Search your mail for “%@”</source>
-        <translation>Buscar «%@» en tu correo</translation>
-    </message>
-    <message>
-        <source>Opens your mail app and types the search</source>
-        <translation>Abre tu aplicación de correo y escribe la búsqueda</translation>
-    </message>
-    <message>
-        <source>Search mail</source>
-        <translation>Buscar en el correo</translation>
-    </message>
-    <message>
         <source>CoinGecko spot price</source>
         <translation>Precio al contado de CoinGecko</translation>
     </message>
@@ -430,10 +418,6 @@
     <message>
         <source>Save QR Code</source>
         <translation>Guardar código QR</translation>
-    </message>
-    <message>
-        <source>Mail search</source>
-        <translation>Búsqueda de correo</translation>
     </message>
     <message>
         <source>The assistant</source>

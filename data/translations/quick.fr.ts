@@ -148,18 +148,6 @@
         <translation>Utiliser cette couleur comme nouvelle base</translation>
     </message>
     <message>
-        <source>Search your mail for “%@”</source>
-        <translation>Rechercher « %@ » dans vos e-mails</translation>
-    </message>
-    <message>
-        <source>Opens your mail app and types the search</source>
-        <translation>Ouvre votre application de messagerie et saisit la recherche</translation>
-    </message>
-    <message>
-        <source>Search mail</source>
-        <translation>Rechercher dans les e-mails</translation>
-    </message>
-    <message>
         <source>CoinGecko spot price</source>
         <translation>Cours au comptant de CoinGecko</translation>
     </message>
@@ -430,10 +418,6 @@
     <message>
         <source>Save QR Code</source>
         <translation>Enregistrer le code QR</translation>
-    </message>
-    <message>
-        <source>Mail search</source>
-        <translation>Recherche d’e-mails</translation>
     </message>
     <message>
         <source>The assistant</source>

@@ -148,18 +148,6 @@
         <translation>Користи ја оваа боја како нова основа</translation>
     </message>
     <message>
-        <source>Search your mail for “%@”</source>
-        <translation>Пребарај ја поштата за „%@“</translation>
-    </message>
-    <message>
-        <source>Opens your mail app and types the search</source>
-        <translation>Ја отвора апликацијата за пошта и го внесува пребарувањето</translation>
-    </message>
-    <message>
-        <source>Search mail</source>
-        <translation>Пребарај пошта</translation>
-    </message>
-    <message>
         <source>CoinGecko spot price</source>
         <translation>Моментална цена од CoinGecko</translation>
     </message>
@@ -430,10 +418,6 @@
     <message>
         <source>Save QR Code</source>
         <translation>Зачувај QR-код</translation>
-    </message>
-    <message>
-        <source>Mail search</source>
-        <translation>Пребарување пошта</translation>
     </message>
     <message>
         <source>The assistant</source>

@@ -22,6 +22,7 @@
 #include "app/Extensions/ExtensionPalette.h"
 #include "app/Extensions/LocalExtensions.h"
 #include "app/Extensions/ToolExtensions.h"
+#include "app/Extensions/WebExtensions.h"
 #include "app/App/AppFeatureServices.h"
 #include "app/App/FrontmostTracker.h"
 #include "app/Apps/AppBrowser.h"
@@ -791,6 +792,7 @@ ExtensionPalette& PaletteAssembly::plugExtensions()
                                               launch);
         };
     m_extensionRows = &own<ExtensionRouter>();
+    registerWebExtensions(*m_extensionRows, m_context.runner, m_context.prefs);
     auto& extensions = own<ExtensionPalette>(ExtensionPalette::Context{.prefs = m_context.prefs,
                                                                        .catalogue = catalogue,
                                                                        .rows = *m_extensionRows,

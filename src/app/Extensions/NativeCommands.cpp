@@ -5,6 +5,7 @@
 #include "core/prefs/Preferences.h"
 #include "core/text/Graphemes.h"
 #include "core/util/ConnectionFailure.h"
+#include "core/websearch/SiteSearch.h"
 
 #include <memory>
 
@@ -56,8 +57,7 @@ bool isDirect(PelkoExtension extension, const QString& section, const Preference
     case E::unsplash: return section == QLatin1String("Explore Photos");
     case E::fonts: return section == QLatin1String("Explore Fonts");
     case E::npm: return section == QLatin1String("Open npm");
-    // The site-search extensions: a site search that takes no query is direct. Their table of
-    // site searches is not part of this build, so none of their sections is.
+    // The site-search extensions: a site search that takes no query is direct.
     case E::github:
     case E::devdocs:
     case E::packages:
@@ -68,7 +68,7 @@ bool isDirect(PelkoExtension extension, const QString& section, const Preference
     case E::inspiration:
     case E::icons:
     case E::webSearch:
-        return false;
+        return SiteSearches::isDirect(extension, section);
     case E::homebrew:
     case E::spotify:
     case E::coffee:

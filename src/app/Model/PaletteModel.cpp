@@ -703,7 +703,7 @@ void PaletteModel::deliver(AsyncSource source, AsyncAnswer answer)
         } else {
             rows = std::move(answer.rows);
         }
-        if (source == AsyncSource::files && m_mode.kind() == PaletteMode::root)
+        if ((source == AsyncSource::files || source == AsyncSource::contacts) && m_mode.kind() == PaletteMode::root)
             rows = m_env.sources->reconcileWebSearch(std::move(rows), m_query);
         setResults(std::move(rows));
     }

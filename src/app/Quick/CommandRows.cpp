@@ -43,25 +43,6 @@ QString amountText(double amount)
     return QString::number(amount, 'g', QLocale::FloatingPointShortest);
 }
 
-ResultItem mailSearch(const QString& term, const QuickEnvironment& env)
-{
-    QuickServices* services = &env.services;
-    const SearchEnvironment* search = &env.search;
-    ResultItem row{
-        .id = QStringLiteral("mail:search"),
-        .title = QuickText::fill(Localization::string(QStringLiteral("Search your mail for “%@”")), {term}),
-        .subtitle = Localization::string(QStringLiteral("Opens your mail app and types the search")),
-        .icon = ItemIcon::symbol(QStringLiteral("envelope")),
-        .accessory = kReturn,
-        .action = ResultItem::Action::run([services, search, term] {
-            search->ui().hidePalette();
-            services->searchMail(term);
-        }),
-    };
-    row.primaryLabel = Localization::string(QStringLiteral("Search mail"));
-    return row;
-}
-
 ResultItem currency(const CurrencyQuery::Request& request, const ScriptCommand& command, const QuickEnvironment& env)
 {
     const QString source = isCoin(request.from) || isCoin(request.to)

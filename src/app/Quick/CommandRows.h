@@ -17,12 +17,11 @@ namespace pelko {
 
 struct QuickEnvironment;
 
-// The answer rows that do something when chosen: search mail, convert a currency through the
+// The answer rows that do something when chosen: convert a currency through the
 // currency script command, set the volume or the brightness, set a wake alarm, start a timer,
 // copy or paste a QR code, open a quicklink, or hand the query to the assistant.
 namespace CommandRows {
 
-ResultItem mailSearch(const QString& term, const QuickEnvironment& env);
 ResultItem currency(const CurrencyQuery::Request& request, const ScriptCommand& command, const QuickEnvironment& env);
 ResultItem volume(int level, const QuickEnvironment& env);
 ResultItem brightness(int level, const QuickEnvironment& env);

@@ -54,12 +54,11 @@ public:
             askGnomeSetting();
     }
 
-    // No timer store and no mail client search exist yet.
+    // No timer store exists yet.
     bool has(Capability capability) override
     {
         switch (capability) {
         case Capability::timers:
-        case Capability::mailSearch:
             return false;
         }
         return false;
@@ -183,8 +182,6 @@ public:
             report(copied.reason);
     }
 
-    // Never offered while has(mailSearch) is false; says so should a row reach it anyway.
-    void searchMail(const QString&) override { unavailable(Localization::translatable("Mail search")); }
     // No brightness service: no display took the value (the row reports that).
     int setBrightness(int) override { return 0; }
     // Never offered while has(timers) is false; says so should a row reach it anyway.

@@ -199,9 +199,6 @@ Answers answers(const QString& query, const QuickEnvironment& env)
         if (auto link = env.shortener->request(q.english))
             rows.push_back(env.shortener->row(*link, env));
 
-    if (q.lower.startsWith(QLatin1String("mail ")) && q.trimmed.size() >= 6 && services.has(QuickServices::Capability::mailSearch))
-        rows.push_back(CommandRows::mailSearch(trimSpacesAndTabs(q.trimmed.mid(5)), env));
-
     if (auto request = currencyRequest(q.english, env.clock))
         if (const ScriptCommand* command = currencyCommand(env))
             rows.push_back(CommandRows::currency(*request, *command, env));

@@ -29,8 +29,7 @@ public:
     // Features behind rows the dispatcher offers on their own words alone; while a feature is
     // absent, its rows are not offered.
     enum class Capability {
-        timers,     // addTimer: the quick timer and the wake alarm
-        mailSearch, // searchMail: "mail <term>"
+        timers, // addTimer: the quick timer and the wake alarm
     };
 
     virtual ~QuickServices() = default;
@@ -77,8 +76,6 @@ public:
     // -- Work a row hands over when it runs --------------------------------------------------------
     // Puts an image on the clipboard (clearing it first).
     virtual void copyImage(const QImage& image) = 0;
-    // Opens the mail client's search for a term.
-    virtual void searchMail(const QString& term) = 0;
     // Sets the display brightness; how many displays took the value.
     virtual int setBrightness(int percent) = 0;
     // Adds a timer (or alarm) to the timer store and saves it.

@@ -10,6 +10,7 @@
 #include "app/Search/CommandGuide.h"
 #include "app/Search/RootSearch.h"
 #include "app/Search/SearchSources.h"
+#include "app/Search/WebSearchFallback.h"
 #include "core/i18n/Localization.h"
 
 namespace pelko {
@@ -124,11 +125,16 @@ public:
     std::unique_ptr<NativeSession> nativeSession(const QString& rawValue, const QString& section,
                                                  PaletteModel& model) override;
 
-    // What this build has no subsystem for answers as such: no contacts to write to, no web
-    // search row to add or take away, no system status cards, no password manager and no notes
-    // index.
+    // The web-search row that ends a root list nothing else answered; the card checks are this
+    // source's own.
+    std::vector<ResultItem> reconcileWebSearch(std::vector<ResultItem> rows, const QString& query) override
+    {
+        return WebSearchFallback::reconcile(std::move(rows), query, {.prefs = m_env.prefs, .desktop = m_env.ui(), .cards = *this});
+    }
+
+    // What this build has no subsystem for answers as such: no contacts to write to, no system
+    // status cards, no password manager and no notes index.
     std::optional<std::pair<ContactIntent, QString>> contactIntent(const QString&) override { return std::nullopt; }
-    std::vector<ResultItem> reconcileWebSearch(std::vector<ResultItem> rows, const QString&) override { return rows; }
     std::optional<QString> systemStatusTopic(const QString&) override { return std::nullopt; }
     bool passwordsInstalled() override { return false; }
     bool passwordsConnected() override { return false; }

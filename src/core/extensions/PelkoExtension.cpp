@@ -1,5 +1,7 @@
 #include "core/extensions/PelkoExtension.h"
 
+#include "core/websearch/SiteSearch.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -272,8 +274,7 @@ QStringList sections(PelkoExtension extension)
     case PelkoExtension::inspiration:
     case PelkoExtension::icons:
     case PelkoExtension::webSearch:
-        // The site searches: one view until their table of searches takes its place.
-        return {QStringLiteral("Search")};
+        return SiteSearches::sections(extension);
     }
     return {};
 }

@@ -34,7 +34,7 @@ constexpr int kQuicklinkTimeoutMs = 30000;
 // The printed rows that open a quicklink.
 QStringList quicklinkRows(const QString& query)
 {
-    static const QRegularExpression title(QStringLiteral("^(Search .+ for “.*”|Open (%1)) — ")
+    static const QRegularExpression title(QStringLiteral("^(Search (?!the web for “).+ for “.*”|Open (%1)) — ")
                                               .arg([] {
                                                   QStringList names{QStringLiteral("Mine")};
                                                   for (const Quicklink& link : Quicklinks::defaults())

@@ -107,7 +107,7 @@ TEST(ExtensionCatalog, TheOpenRowNamesTheSectionAndOpensItWithTheTypedText)
         {"brew  ", "Homebrew: Installed Formulae", "", "Installed formulae", ""},
         {"brew", "", "", "", ""},
         {"yt cats", "Web Search: YouTube", "cats", "YouTube", "cats"},
-        {"web cats", "Web Search: Search", "cats", "Search", "cats"},
+        {"web cats", "Web Search: YouTube", "cats", "YouTube", "cats"},
         {"slack hi", "", "", "", ""}, // not installed
         {"qr code hello", "QR Code Generator: Generate QR Code", "hello", "Generate QR Code", "hello"},
     };

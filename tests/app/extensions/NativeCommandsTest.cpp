@@ -88,6 +88,10 @@ TEST(NativeCommands, DirectSectionsAndTheOnlySection)
         {PelkoExtension::homebrew, "Outdated", false},
         {PelkoExtension::jira, "Open Jira", false}, // no site yet
         {PelkoExtension::webSearch, "YouTube", false},
+        {PelkoExtension::github, "Open GitHub", true},
+        {PelkoExtension::workspace, "New Doc", true},
+        {PelkoExtension::github, "Search code", false},
+        {PelkoExtension::github, "No such section", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);

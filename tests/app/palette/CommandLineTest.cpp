@@ -149,12 +149,14 @@ TEST(CommandLine, PrintsEachOptionsRowsByteForByte)
         std::vector<QByteArray> arguments;
         QByteArray expected;
     };
-    const QByteArray noResults = "   status: No results. Try a different name or keyword.\n";
+    // A search that finds nothing ends with the web-search row alone.
+    const QByteArray nothingFound = "1 rows\n 0. Search the web for \xE2\x80\x9Czqxjv\xE2\x80\x9D \xE2\x80\x94 Google \xC2\xB7 "
+                                 "Opens in your default browser\n";
     const QByteArray noApps = "   status: No apps available yet.\n";
     const Case cases[] = {
         {"a sum", {"--search", "2+2"}, "== search \"2+2\": 1 rows\n 0. = 4 \xE2\x80\x94 Press Return to copy\n"},
         {"a nested product", {"--search", "12*(3+4)"}, "== search \"12*(3+4)\": 1 rows\n 0. = 84 \xE2\x80\x94 Press Return to copy\n"},
-        {"a search that finds nothing", {"--search", "zqxjv"}, "== search \"zqxjv\": 0 rows\n" + noResults},
+        {"a search that finds nothing", {"--search", "zqxjv"}, "== search \"zqxjv\": " + nothingFound},
         {"the empty search lists the starting recents", {"--search", ""},
          "== search \"\": 2 rows\n 0. Clipboard History \xE2\x80\x94 Search everything you copied\n"
          " 1. Snippets \xE2\x80\x94 Paste a saved block of text\n"},
@@ -167,12 +169,12 @@ TEST(CommandLine, PrintsEachOptionsRowsByteForByte)
         {"the menu mode, where no app is in front", {"--mode", "menu"},
          "== mode menu: 0 rows\n   status: No app in front to read menus from.\n"},
         {"an unknown mode, then a search", {"--mode", "nosuch", "--search", "zqxjv"},
-         "unknown mode nosuch\n== search \"zqxjv\": 0 rows\n" + noResults},
+         "unknown mode nosuch\n== search \"zqxjv\": " + nothingFound},
         {"query as the last argument", {"--mode", "apps", "--query"},
          "== mode apps: 0 rows\n" + noApps + "== query \"\": 0 rows\n" + noApps},
         {"run numbers that do not read, and a negative one",
          {"--search", "zqxjv", "--run", "x", "--run", "1.5", "--run", "+", "--run", "-1", "--run", "99999999999999999999"},
-         "== search \"zqxjv\": 0 rows\n" + noResults + "invalid row -1; no action performed\n"},
+         "== search \"zqxjv\": " + nothingFound + "invalid row -1; no action performed\n"},
         {"a copy without a display says why, not that it copied", {"--search", "2+2", "--run", "0"},
          "== search \"2+2\": 1 rows\n 0. = 4 \xE2\x80\x94 Press Return to copy\n"
          "== run 0 (= 4): 1 rows\n 0. = 4 \xE2\x80\x94 Press Return to copy\n   status: This needs an X11 session.\n"},
@@ -322,7 +324,6 @@ TEST(CommandLine, AFreshProfileRemembersWhatWasRun)
 
 TEST(CommandLine, HostileQueriesEndPromptlyWithoutStandardError)
 {
-    const QByteArray noResults = "   status: No results. Try a different name or keyword.\n";
     struct Case {
         const char* what;
         QByteArray query;
@@ -337,7 +338,11 @@ TEST(CommandLine, HostileQueriesEndPromptlyWithoutStandardError)
     };
     for (const Case& c : cases) {
         const Outcome outcome = runPelko({"--search", c.query});
-        EXPECT_EQ(outcome.out.toStdString(), ("== search \"" + c.printed + "\": 0 rows\n" + noResults).toStdString())
+        // Nothing matches any of them: the web-search row offers the query as it reads.
+        EXPECT_EQ(outcome.out.toStdString(),
+                  ("== search \"" + c.printed + "\": 1 rows\n 0. Search the web for \xE2\x80\x9C" + c.printed
+                   + "\xE2\x80\x9D \xE2\x80\x94 Google \xC2\xB7 Opens in your default browser\n")
+                      .toStdString())
             << c.what;
         EXPECT_TRUE(outcome.err.isEmpty()) << c.what << ": " << outcome.err.toStdString();
         EXPECT_EQ(outcome.status, 0) << c.what;

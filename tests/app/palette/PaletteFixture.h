@@ -117,6 +117,13 @@ public:
         return {row(QStringLiteral("guide:") + (filter.isEmpty() ? QStringLiteral("all") : filter))};
     }
 
+    // What the web-search row does to a root list; the rows as they are without it.
+    std::function<std::vector<ResultItem>(std::vector<ResultItem> rows, const QString& query)> webSearch;
+    std::vector<ResultItem> reconcileWebSearch(std::vector<ResultItem> rows, const QString& query) override
+    {
+        return webSearch ? webSearch(std::move(rows), query) : rows;
+    }
+
     bool provides(AsyncSource source) const override { return asyncSource == source; }
     AsyncAnswer search(AsyncSource, const PaletteMode&, const QString& query, const CancellationToken&) override
     {

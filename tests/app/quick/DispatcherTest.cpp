@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"shorten", "shorten example.com/Page", {}, {"shorten:https://example.com/Page"}},
         Case{"mail alone", "mail", {}, {}},
         Case{"mail and spaces", "mail   ", {}, {}},
-        Case{"mail search", "mail   invoice", {}, {"mail:search"}},
+        Case{"mail and a term", "mail   invoice", {}, {}},
         Case{"currency without the cur command", "100 usd to eur", {}, {}},
         Case{"currency with the cur command", "100 usd to eur",
              [](QuickWorld& w) { w.search.commands.list.push_back(currencyCommand()); }, {"currency:inline"}},

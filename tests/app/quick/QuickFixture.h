@@ -34,7 +34,7 @@ struct FakeQuickServices : QuickServices {
     std::vector<QImage> images;
     QStringList reports;
     std::vector<std::pair<QString, QString>> presented;
-    std::set<Capability> capabilities{Capability::timers, Capability::mailSearch};
+    std::set<Capability> capabilities{Capability::timers};
     std::optional<QString> saveFailure;
 
     bool has(Capability capability) override { return capabilities.count(capability) > 0; }
@@ -121,7 +121,6 @@ struct FakeQuickServices : QuickServices {
         images.push_back(image);
         calls.append("copyImage");
     }
-    void searchMail(const QString& term) override { calls.append("mail " + term); }
     int setBrightness(int percent) override
     {
         calls.append("brightness " + QString::number(percent));

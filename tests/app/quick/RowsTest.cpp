@@ -91,7 +91,6 @@ TEST(CommandRows, IconsAndTitles)
         {CommandRows::volume(50, world.env), "Set volume to 50%", "speaker.wave.3"},
         {CommandRows::brightness(39, world.env), "Set brightness to 39%", "sun.min"},
         {CommandRows::brightness(40, world.env), "Set brightness to 40%", "sun.max"},
-        {CommandRows::mailSearch("invoice", world.env), "Search your mail for “invoice”", "envelope"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.row.title, c.title);

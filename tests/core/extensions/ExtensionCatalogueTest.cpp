@@ -146,7 +146,7 @@ TEST(ExtensionCatalogue, NewSessionsStartInTheirSearchSectionOnlyWithAQuery)
 {
     using enum PelkoExtension;
     EXPECT_EQ(PelkoExtensions::sections(homebrew), (QStringList{"Installed formulae", "Search formulae", "Outdated"}));
-    EXPECT_EQ(PelkoExtensions::sections(github), QStringList{"Search"});
+    EXPECT_EQ(PelkoExtensions::sections(trello), (QStringList{"Search", "Open Trello"}));
 
     struct SectionCase {
         PelkoExtension extension;
@@ -169,8 +169,8 @@ TEST(ExtensionCatalogue, NewSessionsStartInTheirSearchSectionOnlyWithAQuery)
         {zed, "x", "Recent Projects"},
         {vscode, "x", "Recent projects"},
         {testData, "x", "Lorem ipsum"},
-        {github, "foo", "Search"},
-        {webSearch, "", "Search"},
+        {github, "foo", "Search repositories"},
+        {webSearch, "", "YouTube"},
         // A query of spaces is not empty: the route trims its text before it gets here.
         {homebrew, " ", "Search formulae"},
     };

@@ -87,7 +87,11 @@ struct ToolWiringApp : ToolWiringHome, test::AssembledShellOn<LinuxProcessRunner
     {
         model().enter(PaletteMode::root, QString());
         model().enter(PaletteMode::nativeCommandsFor(QString::fromLatin1(extension), section), query);
-        EXPECT_TRUE(test::processEventsUntil([&] { return !model().results().empty() || model().statusMessage(); }))
+        // The section lists once the typing rests; until then its status says it is searching.
+        EXPECT_TRUE(test::processEventsUntil([&] {
+            return !model().results().empty() ||
+                   (model().statusMessage() && *model().statusMessage() != QStringLiteral("Searching…"));
+        }))
             << extension << " " << section.toStdString() << " listed nothing";
         QStringList out;
         for (const ResultItem& row : model().results())

@@ -129,11 +129,14 @@ std::optional<QString> chooseSavePathWithDialog(const QString& proposedName)
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // The file as the dialog had it when Save was pressed: a folder read that finishes in the
+    // background while the dialog closes can still put the proposed name back into its field.
+    QString chosen;
+    QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog, [&chosen](const QString& file) { chosen = file; });
+    if (dialog.exec() != QDialog::Accepted || chosen.isEmpty())
         return std::nullopt;
     // The dialog adds the default suffix only once it has read the folder, which it does in the
     // background; a name typed without one gets it here either way.
-    QString chosen = dialog.selectedFiles().first();
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".png");
     return chosen;

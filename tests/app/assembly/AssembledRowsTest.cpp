@@ -442,7 +442,11 @@ TEST(AssembledRows, TheQrCodeIsSavedAsAPngWhereTheUserChooses)
                 return;
             }
             chosen = target.filePath(QString::fromUtf8(c.file));
-            files->selectFile(chosen);
+            // Typed into the name field, as a user does: the dialog's own selectFile takes a
+            // file of another folder only once it has read that folder in the background.
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(chosen);
             dialog.accept();
         };
         app.model().setStatusMessage(std::nullopt);

@@ -39,6 +39,9 @@ struct DesktopCommandNavigation::Run {
     NavigationRequest request;
     ScannedApp app;
     quint64 generation = 0;
+    // Whether the app's window was asked to the front; a window that a launch mapped may stay
+    // behind the palette when the window manager's focus-stealing prevention holds it back.
+    bool activationAsked = false;
 };
 
 DesktopCommandNavigation::DesktopCommandNavigation(Services services) : m_services(std::move(services)) {}
@@ -79,18 +82,8 @@ void DesktopCommandNavigation::open(const NavigationRequest& request)
 
     // An app that runs already is brought to the front; otherwise it is started, which brings it
     // to the front once its window maps.
-    bool activated = false;
-    if (m_services.running && m_services.focus.availability()) {
-        for (const RunningApp& running : m_services.running->list()) {
-            const bool fromEntry = !running.launchedFrom.isEmpty() && running.launchedFrom == app->entry.path;
-            if (fromEntry || isApp(running.desktopId, running.wmClass, *app, request.desktopIds)) {
-                activated = m_services.focus.activate(FrontApp{running.pid, running.desktopId, running.wmClass});
-                if (activated)
-                    break;
-            }
-        }
-    }
-    if (!activated && !m_services.launch(*app))
+    run->activationAsked = activate(*run);
+    if (!run->activationAsked && !m_services.launch(*app))
         return;
     if (!request.shortcut)
         return;
@@ -101,6 +94,19 @@ void DesktopCommandNavigation::cancel()
 {
     ++m_generation;
     m_services.scheduler.cancel(std::exchange(m_pending, 0));
+}
+
+bool DesktopCommandNavigation::activate(const Run& run)
+{
+    if (!m_services.running || !m_services.focus.availability())
+        return false;
+    for (const RunningApp& running : m_services.running->list()) {
+        const bool fromEntry = !running.launchedFrom.isEmpty() && running.launchedFrom == run.app.entry.path;
+        if ((fromEntry || isApp(running.desktopId, running.wmClass, run.app, run.request.desktopIds))
+            && m_services.focus.activate(FrontApp{running.pid, running.desktopId, running.wmClass}))
+            return true;
+    }
+    return false;
 }
 
 bool DesktopCommandNavigation::isCurrent(const Run& run) const
@@ -132,6 +138,8 @@ void DesktopCommandNavigation::poll(const std::shared_ptr<Run>& run, int pollsLe
         });
         return;
     }
+    if (!run->activationAsked)
+        run->activationAsked = activate(*run);
     after(kReadyPollInterval, [this, run, pollsLeft] {
         if (isCurrent(*run))
             poll(run, pollsLeft - 1);

@@ -85,6 +85,8 @@ private:
     void poll(const std::shared_ptr<Run>& run, int pollsLeft);
     void press(const std::shared_ptr<Run>& run);
     void paste(const FrontApp& target);
+    // Asks the window manager to bring a running window of the app to the front; false when none runs.
+    bool activate(const Run& run);
     bool isCurrent(const Run& run) const;
     void fail(const Run& run, const QString& message);
     std::optional<FrontApp> frontAppOf(const Run& run) const;

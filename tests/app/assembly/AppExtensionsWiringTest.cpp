@@ -93,3 +93,23 @@ TEST(AppExtensionsWiring, ZedsFindFilesRowStartsZedPressesCtrlPAndPastesTheQuery
 
 } // namespace
 } // namespace pelko
+
+namespace pelko {
+namespace {
+
+// The launcher could not start an entry whose Exec line does not parse, so the index does not
+// take it for an app: the row asks to install Zed and nothing is started or typed.
+TEST(AppExtensionsWiring, AnEntryWhoseExecCannotBeReadIsNoInstalledApp)
+{
+    AssembledAppExtensions app;
+    app.entry("dev.zed.Zed", "Name=Zed\nExec=\"/usr/bin/zed\nStartupWMClass=dev.zed.Zed\n");
+    EXPECT_EQ(app.titles("zed", QStringLiteral("Find Files"), QStringLiteral("main.rs")), QStringList{"Install Zed Editor"});
+    const std::optional<ResultItem> row = app.rowTitled(QStringLiteral("Install Zed Editor"));
+    ASSERT_TRUE(row);
+    app.model().perform(*row);
+    EXPECT_TRUE(app.runner.detachedCalls().empty());
+    EXPECT_TRUE(fakeOf<FakeSyntheticKeys>(app.services.keys).posted.empty());
+}
+
+} // namespace
+} // namespace pelko

@@ -74,21 +74,48 @@ std::optional<QString> textFor(const Destination& destination, const QString& qu
     return trimmed;
 }
 
-ExtensionCommand navigation(const QString& title, NavigationRequest request, const DesktopAppContext& context)
+// One desktop app an extension drives, and the row it shows while the app is missing.
+struct DesktopApp {
+    const char16_t* name;
+    const QStringList& (*ids)();
+    const char16_t* missingId;
+    const char16_t* missingTitle;
+    const char16_t* missingDetail;
+};
+
+// What the installed app's row shows, and its one command.
+struct AppRow {
+    QString id;
+    QString title;
+    QString detail;
+    QString command;
+    std::optional<DesktopShortcut> shortcut;
+    std::optional<QString> text;
+};
+
+// The extension's one row: the install row without actions while the app is missing, else the
+// row whose command navigates to the app.
+std::vector<ExtensionItem> appRows(const DesktopApp& app, const DesktopAppContext& context, AppRow row)
 {
+    std::vector<ExtensionItem> rows;
+    if (!context.installed(app.ids())) {
+        rows.push_back({.id = QString::fromUtf16(app.missingId),
+                        .title = QString::fromUtf16(app.missingTitle),
+                        .detail = QString::fromUtf16(app.missingDetail),
+                        .actions = {}});
+        return rows;
+    }
     ExtensionCommand command;
-    command.title = title;
-    command.run = [navigate = context.navigate, request = std::move(request)](ExtensionWorkspace&, const CancellationToken&,
-                                                                            ExtensionDone done) {
+    command.title = row.command;
+    command.run = [navigate = context.navigate,
+                   request = NavigationRequest{.name = QString::fromUtf16(app.name), .desktopIds = app.ids(),
+                                               .shortcut = row.shortcut, .clipboardText = row.text}](
+                      ExtensionWorkspace&, const CancellationToken&, ExtensionDone done) {
         navigate(request);
         done(std::nullopt);
     };
-    return command;
-}
-
-std::vector<ExtensionItem> only(ExtensionItem item)
-{
-    std::vector<ExtensionItem> rows;
+    ExtensionItem item{.id = row.id, .title = row.title, .detail = row.detail, .actions = {}};
+    item.actions.push_back(std::move(command));
     rows.push_back(std::move(item));
     return rows;
 }
@@ -135,6 +162,21 @@ const QStringList& zen()
 
 } // namespace DesktopAppIds
 
+namespace {
+
+const DesktopApp kLinearApp{u"Linear", &DesktopAppIds::linear, u"linear.missing", u"Install the Linear desktop app",
+                            u"Commands use Linear on this computer. No API token is needed."};
+const DesktopApp kNotionApp{u"Notion", &DesktopAppIds::notion, u"notion.missing", u"Install the Notion desktop app",
+                            u"Commands use Notion on this computer. No API token is needed."};
+const DesktopApp kSlackApp{u"Slack", &DesktopAppIds::slack, u"slack.missing", u"Install the Slack desktop app",
+                           u"Commands use Slack on this computer. No API token or separate connection is needed."};
+const DesktopApp kZedApp{u"Zed", &DesktopAppIds::zed, u"zed.missing", u"Install Zed Editor",
+                         u"These commands use Zed installed on this computer. No API key is needed."};
+const DesktopApp kZenApp{u"Zen", &DesktopAppIds::zen, u"zen.missing", u"Install Zen Browser",
+                         u"These commands use Zen installed on this computer. No API key is needed."};
+
+} // namespace
+
 namespace LinearExtension {
 
 std::optional<QString> menuText(const QString& section, const QString& query)
@@ -152,34 +194,22 @@ std::optional<QString> menuText(const QString& section, const QString& query)
 
 std::vector<ExtensionItem> rows(const QString& section, const QString& query, const DesktopAppContext& context)
 {
-    if (!context.installed(DesktopAppIds::linear()))
-        return only({.id = QStringLiteral("linear.missing"),
-                     .title = QStringLiteral("Install the Linear desktop app"),
-                     .detail = QStringLiteral("Commands use Linear on this computer. No API token is needed."),
-                     .actions = {}});
     const std::optional<QString> text = menuText(section, query.trimmed());
-    const bool openOnly = section == QLatin1String("Open Linear");
-    QString detail;
-    QString commandTitle;
+    AppRow row{.id = QStringLiteral("linear.local"), .title = section, .detail = {}, .command = {},
+               .shortcut = DesktopShortcut{DesktopShortcut::K, kCommand}, .text = text};
     if (text) {
-        detail = QStringLiteral("Opens Linear’s command menu with ") + quoted(*text)
+        row.detail = QStringLiteral("Opens Linear’s command menu with ") + quoted(*text)
             + QStringLiteral(" pasted in. Press Return in Linear · also on your clipboard.");
-        commandTitle = section == QLatin1String("Search issues") ? QStringLiteral("Search in Linear") : section;
-    } else if (openOnly) {
-        detail = QStringLiteral("Open your existing Linear session.");
-        commandTitle = QStringLiteral("Open Linear");
+        row.command = section == QLatin1String("Search issues") ? QStringLiteral("Search in Linear") : section;
+    } else if (section == QLatin1String("Open Linear")) {
+        row.detail = QStringLiteral("Open your existing Linear session.");
+        row.command = QStringLiteral("Open Linear");
+        row.shortcut.reset();
     } else {
-        detail = QStringLiteral("Open Linear’s command menu. Type i and a space to search issues, or choose a command.");
-        commandTitle = QStringLiteral("Open Command Menu");
+        row.detail = QStringLiteral("Open Linear’s command menu. Type i and a space to search issues, or choose a command.");
+        row.command = QStringLiteral("Open Command Menu");
     }
-    NavigationRequest request{.name = QStringLiteral("Linear"),
-                              .desktopIds = DesktopAppIds::linear(),
-                              .shortcut = openOnly ? std::nullopt
-                                                   : std::optional<DesktopShortcut>(DesktopShortcut{DesktopShortcut::K, kCommand}),
-                              .clipboardText = openOnly ? std::nullopt : text};
-    ExtensionItem item{.id = QStringLiteral("linear.local"), .title = section, .detail = detail, .actions = {}};
-    item.actions.push_back(navigation(commandTitle, std::move(request), context));
-    return only(std::move(item));
+    return appRows(kLinearApp, context, std::move(row));
 }
 
 } // namespace LinearExtension
@@ -188,41 +218,25 @@ namespace NotionExtension {
 
 std::vector<ExtensionItem> rows(const QString& section, const QString& query, const DesktopAppContext& context)
 {
-    if (!context.installed(DesktopAppIds::notion()))
-        return only({.id = QStringLiteral("notion.missing"),
-                     .title = QStringLiteral("Install the Notion desktop app"),
-                     .detail = QStringLiteral("Commands use Notion on this computer. No API token is needed."),
-                     .actions = {}});
     const Destination& destination = destinationOf(kNotion, section);
     const std::optional<QString> text = textFor(destination, query);
-    ExtensionItem item{.id = QStringLiteral("notion.local"), .title = {}, .detail = {}, .actions = {}};
-    QString commandTitle;
+    AppRow row{.id = QStringLiteral("notion.local"), .title = destination.title(), .detail = {},
+               .command = destination.title(), .shortcut = destination.shortcut, .text = text};
     if (text) {
-        item.title = QStringLiteral("Search Notion for ") + quoted(*text);
-        item.detail = QStringLiteral("Opens Notion search with ") + quoted(*text)
+        row.title = QStringLiteral("Search Notion for ") + quoted(*text);
+        row.detail = QStringLiteral("Opens Notion search with ") + quoted(*text)
             + QStringLiteral(" pasted in. Press Return in Notion · also on your clipboard.");
-        commandTitle = QStringLiteral("Search in Notion");
     } else {
-        item.title = destination.title();
-        item.detail = QStringLiteral("Opens ") + destination.title().toLower() + QStringLiteral(" in the Notion desktop app.");
-        commandTitle = destination.title();
+        row.detail = QStringLiteral("Opens ") + destination.title().toLower() + QStringLiteral(" in the Notion desktop app.");
     }
-    item.actions.push_back(navigation(commandTitle,
-                                      {.name = QStringLiteral("Notion"),
-                                       .desktopIds = DesktopAppIds::notion(),
-                                       .shortcut = destination.shortcut,
-                                       .clipboardText = text},
-                                      context));
-    return only(std::move(item));
+    return appRows(kNotionApp, context, std::move(row));
 }
 
 } // namespace NotionExtension
 
 namespace SlackExtension {
 
-namespace {
-
-QString slackDetail(const Destination& destination)
+std::vector<ExtensionItem> rows(const QString& section, const QString& query, const DesktopAppContext& context)
 {
     static const std::array<const char16_t*, 6> details{
         u"Search messages and files in the Slack desktop app.",
@@ -232,37 +246,17 @@ QString slackDetail(const Destination& destination)
         u"Open Slack’s status editor; review and save there.",
         u"Open Slack’s preferences to manage notifications and other settings.",
     };
-    return QString::fromUtf16(details[std::size_t(&destination - kSlack.data())]);
-}
-
-} // namespace
-
-std::vector<ExtensionItem> rows(const QString& section, const QString& query, const DesktopAppContext& context)
-{
-    if (!context.installed(DesktopAppIds::slack()))
-        return only({.id = QStringLiteral("slack.missing"),
-                     .title = QStringLiteral("Install the Slack desktop app"),
-                     .detail = QStringLiteral(
-                         "Commands use Slack on this computer. No API token or separate connection is needed."),
-                     .actions = {}});
     const Destination& destination = destinationOf(kSlack, section);
     const std::optional<QString> text = textFor(destination, query);
-    ExtensionItem item{.id = QStringLiteral("slack.") + destination.title(), .title = {}, .detail = {}, .actions = {}};
+    AppRow row{.id = QStringLiteral("slack.") + destination.title(), .title = destination.title(),
+               .detail = QString::fromUtf16(details[std::size_t(&destination - kSlack.data())]),
+               .command = destination.title(), .shortcut = destination.shortcut, .text = text};
     if (text) {
-        item.title = QStringLiteral("Search Slack for ") + quoted(*text);
-        item.detail = QStringLiteral("Opens Slack search with ") + quoted(*text)
+        row.title = QStringLiteral("Search Slack for ") + quoted(*text);
+        row.detail = QStringLiteral("Opens Slack search with ") + quoted(*text)
             + QStringLiteral(" pasted in. Press Return in Slack · also on your clipboard.");
-    } else {
-        item.title = destination.title();
-        item.detail = slackDetail(destination);
     }
-    item.actions.push_back(navigation(destination.title(),
-                                      {.name = QStringLiteral("Slack"),
-                                       .desktopIds = DesktopAppIds::slack(),
-                                       .shortcut = destination.shortcut,
-                                       .clipboardText = text},
-                                      context));
-    return only(std::move(item));
+    return appRows(kSlackApp, context, std::move(row));
 }
 
 } // namespace SlackExtension
@@ -276,28 +270,18 @@ std::optional<QString> clipboardText(const QString& section, const QString& quer
 
 std::vector<ExtensionItem> rows(const QString& section, const QString& query, const DesktopAppContext& context)
 {
-    if (!context.installed(DesktopAppIds::zed()))
-        return only({.id = QStringLiteral("zed.missing"),
-                     .title = QStringLiteral("Install Zed Editor"),
-                     .detail = QStringLiteral("These commands use Zed installed on this computer. No API key is needed."),
-                     .actions = {}});
     const Destination& destination = destinationOf(kZed, section);
     const std::optional<QString> text = textFor(destination, query);
-    ExtensionItem item{.id = QStringLiteral("zed.local"), .title = destination.title(), .detail = {}, .actions = {}};
+    AppRow row{.id = QStringLiteral("zed.local"), .title = destination.title(), .detail = {},
+               .command = destination.title(), .shortcut = destination.shortcut, .text = text};
     if (text)
-        item.detail = QStringLiteral("Opens ") + destination.title().toLower() + QStringLiteral(" in Zed with ")
+        row.detail = QStringLiteral("Opens ") + destination.title().toLower() + QStringLiteral(" in Zed with ")
             + quoted(*text) + QStringLiteral(" pasted in. Choose a result there · also on your clipboard.");
     else if (!destination.shortcut)
-        item.detail = QStringLiteral("Open Zed on this computer.");
+        row.detail = QStringLiteral("Open Zed on this computer.");
     else
-        item.detail = QStringLiteral("Uses Zed’s default shortcut on this system. Custom keymaps may behave differently.");
-    item.actions.push_back(navigation(destination.title(),
-                                      {.name = QStringLiteral("Zed"),
-                                       .desktopIds = DesktopAppIds::zed(),
-                                       .shortcut = destination.shortcut,
-                                       .clipboardText = text},
-                                      context));
-    return only(std::move(item));
+        row.detail = QStringLiteral("Uses Zed’s default shortcut on this system. Custom keymaps may behave differently.");
+    return appRows(kZedApp, context, std::move(row));
 }
 
 } // namespace ZedEditorExtension
@@ -311,31 +295,20 @@ std::optional<QString> clipboardText(const QString& section, const QString& quer
 
 std::vector<ExtensionItem> rows(const QString& section, const QString& query, const DesktopAppContext& context)
 {
-    if (!context.installed(DesktopAppIds::zen()))
-        return only({.id = QStringLiteral("zen.missing"),
-                     .title = QStringLiteral("Install Zen Browser"),
-                     .detail = QStringLiteral("These commands use Zen installed on this computer. No API key is needed."),
-                     .actions = {}});
     const Destination& destination = destinationOf(kZen, section);
     const std::optional<QString> text = textFor(destination, query);
-    ExtensionItem item{.id = QStringLiteral("zen.local"), .title = {}, .detail = {}, .actions = {}};
+    AppRow row{.id = QStringLiteral("zen.local"), .title = destination.title(), .detail = {},
+               .command = destination.title(), .shortcut = destination.shortcut, .text = text};
     if (text) {
-        item.title = QStringLiteral("Search Zen for ") + quoted(*text);
-        item.detail = QStringLiteral("Opens Zen’s address bar with ") + quoted(*text)
+        row.title = QStringLiteral("Search Zen for ") + quoted(*text);
+        row.detail = QStringLiteral("Opens Zen’s address bar with ") + quoted(*text)
             + QStringLiteral(" pasted in. Press Return in Zen · also on your clipboard.");
     } else {
-        item.title = destination.title();
-        item.detail = destination.shortcut
+        row.detail = destination.shortcut
             ? QStringLiteral("Uses Zen’s default shortcut on this system. Customized shortcuts may behave differently.")
             : QStringLiteral("Open Zen on this computer.");
     }
-    item.actions.push_back(navigation(destination.title(),
-                                      {.name = QStringLiteral("Zen"),
-                                       .desktopIds = DesktopAppIds::zen(),
-                                       .shortcut = destination.shortcut,
-                                       .clipboardText = text},
-                                      context));
-    return only(std::move(item));
+    return appRows(kZenApp, context, std::move(row));
 }
 
 } // namespace ZenBrowserExtension

@@ -15,11 +15,11 @@
 namespace pelko {
 namespace {
 
-const QString kOnlyWeb = QStringLiteral("Only http and https addresses can be opened in a browser.");
-const QString kTypeAddress = QStringLiteral("Type a web address, such as localhost:3000.");
+const QString kBrowsersOnlyWeb = QStringLiteral("Only http and https addresses can be opened in a browser.");
+const QString kBrowsersTypeAddress = QStringLiteral("Type a web address, such as localhost:3000.");
 
 // The address, or the message thrown.
-QString pageOrMessage(const QString& text)
+QString browsersPageOrMessage(const QString& text)
 {
     try {
         return BrowsersExtension::pageURL(text).toString(QUrl::FullyEncoded);
@@ -42,23 +42,23 @@ TEST(BrowsersPageURL, TypedTextBecomesAnHttpOrHttpsAddressOrIsRefused)
         {"HTTP://Example.org/a", "http://example.org/a"},
         {"[::1]:8080", "https://[::1]:8080"},
         {"host:65535", "https://host:65535"},
-        {"localhost:99999", kOnlyWeb},
-        {"localhost:65536", kOnlyWeb},
-        {"localhost:", kOnlyWeb},
-        {"localhost:123456", kOnlyWeb},
-        {"localhost:8o", kOnlyWeb},
-        {"mailto:x", kOnlyWeb},
-        {"mailto:someone", kOnlyWeb},
-        {"javascript:alert(1)", kOnlyWeb},
-        {"file:///etc/passwd", kOnlyWeb},
-        {"ftp://host", kOnlyWeb},
-        {"/path", kOnlyWeb},
-        {"https://", kOnlyWeb},
-        {"", kTypeAddress},
-        {" \n\t", kTypeAddress},
+        {"localhost:99999", kBrowsersOnlyWeb},
+        {"localhost:65536", kBrowsersOnlyWeb},
+        {"localhost:", kBrowsersOnlyWeb},
+        {"localhost:123456", kBrowsersOnlyWeb},
+        {"localhost:8o", kBrowsersOnlyWeb},
+        {"mailto:x", kBrowsersOnlyWeb},
+        {"mailto:someone", kBrowsersOnlyWeb},
+        {"javascript:alert(1)", kBrowsersOnlyWeb},
+        {"file:///etc/passwd", kBrowsersOnlyWeb},
+        {"ftp://host", kBrowsersOnlyWeb},
+        {"/path", kBrowsersOnlyWeb},
+        {"https://", kBrowsersOnlyWeb},
+        {"", kBrowsersTypeAddress},
+        {" \n\t", kBrowsersTypeAddress},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(pageOrMessage(c.typed), c.expected) << c.typed.toStdString();
+        EXPECT_EQ(browsersPageOrMessage(c.typed), c.expected) << c.typed.toStdString();
 }
 
 TEST(BrowsersInstalled, PelkoItselfAndNonEntriesAreLeftOutAndNamesSortStably)
@@ -106,7 +106,7 @@ struct BrowserFixture {
 };
 
 // The desktop ids gio lists for https links, the default first.
-QStringList gioHandlers()
+QStringList browsersFromGio()
 {
     QProcess gio;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -132,7 +132,7 @@ TEST(BrowsersInstalled, TheBrowsersAreTheAppsGioListsForHttpsLinksWithoutPelko)
 {
     PELKO_REQUIRE_TOOL("gio");
     BrowserFixture fixture;
-    const QStringList fromGio = gioHandlers();
+    const QStringList fromGio = browsersFromGio();
     EXPECT_EQ(fromGio.value(0), QStringLiteral("firefox.desktop"));
     QStringList expected;
     for (const QString& id : fromGio)
@@ -199,7 +199,7 @@ TEST(BrowsersRows, AnAddressOffersEveryBrowserAndAllAtOnce)
 TEST(BrowsersRows, AnUnusableAddressGivesTheHelpRowWithTheReason)
 {
     BrowserRowsFixture f;
-    for (const auto& [query, reason] : {std::pair{QString(), kTypeAddress}, std::pair{QStringLiteral("javascript:alert(1)"), kOnlyWeb}}) {
+    for (const auto& [query, reason] : {std::pair{QString(), kBrowsersTypeAddress}, std::pair{QStringLiteral("javascript:alert(1)"), kBrowsersOnlyWeb}}) {
         const std::vector<ExtensionItem> rows = f.rows(QStringLiteral("Open URL in a browser"), query);
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].id, QStringLiteral("browsers.help"));

@@ -12,10 +12,10 @@
 namespace pelko {
 namespace {
 
-using Rows = std::vector<ExtensionItem> (*)(const QString&, const QString&, const DesktopAppContext&);
+using DesktopRowsOf = std::vector<ExtensionItem> (*)(const QString&, const QString&, const DesktopAppContext&);
 
-constexpr quint32 kCmd = DesktopShortcut::kCommand;
-constexpr quint32 kCmdShift = DesktopShortcut::kCommand | DesktopShortcut::kShift;
+constexpr quint32 kRowCmd = DesktopShortcut::kCommand;
+constexpr quint32 kRowCmdShift = DesktopShortcut::kCommand | DesktopShortcut::kShift;
 
 // Installed apps the test names, and the requests the rows' commands made.
 struct DesktopAppRowsFixture {
@@ -44,14 +44,14 @@ struct DesktopAppRowsFixture {
     }
 };
 
-std::optional<DesktopShortcut> key(quint16 code, quint32 flags)
+std::optional<DesktopShortcut> desktopKey(quint16 code, quint32 flags)
 {
     return DesktopShortcut{code, flags};
 }
 
 struct DesktopRowCase {
     const char* label;
-    Rows rows;
+    DesktopRowsOf rows;
     QString installedId;
     QString section;
     QString query;
@@ -68,96 +68,96 @@ TEST(DesktopAppRows, EachSectionShowsOneRowWhoseCommandPressesItsShortcut)
     const std::vector<DesktopRowCase> cases{
         {"linear search", &LinearExtension::rows, "linear", "Search issues", "  login page  ", "linear.local", "Search issues",
          "Opens Linear’s command menu with “i login page” pasted in. Press Return in Linear · also on your clipboard.",
-         "Search in Linear", key(DesktopShortcut::K, kCmd), QStringLiteral("i login page")},
+         "Search in Linear", desktopKey(DesktopShortcut::K, kRowCmd), QStringLiteral("i login page")},
         {"linear search, nothing typed", &LinearExtension::rows, "linear", "Search issues", " \n ", "linear.local",
          "Search issues", "Open Linear’s command menu. Type i and a space to search issues, or choose a command.",
-         "Open Command Menu", key(DesktopShortcut::K, kCmd), std::nullopt},
+         "Open Command Menu", desktopKey(DesktopShortcut::K, kRowCmd), std::nullopt},
         {"linear open", &LinearExtension::rows, "linear", "Open Linear", "x", "linear.local", "Open Linear",
          "Open your existing Linear session.", "Open Linear", std::nullopt, std::nullopt},
         {"linear inbox", &LinearExtension::rows, "linear", "Inbox", "", "linear.local", "Inbox",
          "Opens Linear’s command menu with “inbox” pasted in. Press Return in Linear · also on your clipboard.", "Inbox",
-         key(DesktopShortcut::K, kCmd), QStringLiteral("inbox")},
+         desktopKey(DesktopShortcut::K, kRowCmd), QStringLiteral("inbox")},
         {"linear create", &LinearExtension::rows, "linear", "Create issue", "ignored", "linear.local", "Create issue",
          "Opens Linear’s command menu with “create new issue” pasted in. Press Return in Linear · also on your clipboard.",
-         "Create issue", key(DesktopShortcut::K, kCmd), QStringLiteral("create new issue")},
+         "Create issue", desktopKey(DesktopShortcut::K, kRowCmd), QStringLiteral("create new issue")},
         {"linear commands never paste", &LinearExtension::rows, "linear", "Commands", "anything", "linear.local", "Commands",
          "Open Linear’s command menu. Type i and a space to search issues, or choose a command.", "Open Command Menu",
-         key(DesktopShortcut::K, kCmd), std::nullopt},
+         desktopKey(DesktopShortcut::K, kRowCmd), std::nullopt},
         {"notion search", &NotionExtension::rows, "notion", "Search in Notion", " roadmap ", "notion.local",
          "Search Notion for “roadmap”",
          "Opens Notion search with “roadmap” pasted in. Press Return in Notion · also on your clipboard.", "Search in Notion",
-         key(DesktopShortcut::P, kCmd), QStringLiteral("roadmap")},
+         desktopKey(DesktopShortcut::P, kRowCmd), QStringLiteral("roadmap")},
         {"notion new page ignores the query", &NotionExtension::rows, "notion-app", "New page", "roadmap", "notion.local",
-         "New page", "Opens new page in the Notion desktop app.", "New page", key(DesktopShortcut::N, kCmd), std::nullopt},
+         "New page", "Opens new page in the Notion desktop app.", "New page", desktopKey(DesktopShortcut::N, kRowCmd), std::nullopt},
         {"notion new window", &NotionExtension::rows, "notion", "New window", "", "notion.local", "New window",
-         "Opens new window in the Notion desktop app.", "New window", key(DesktopShortcut::N, kCmdShift), std::nullopt},
+         "Opens new window in the Notion desktop app.", "New window", desktopKey(DesktopShortcut::N, kRowCmdShift), std::nullopt},
         {"notion open", &NotionExtension::rows, "notion", "Open Notion", "", "notion.local", "Open Notion",
          "Opens open notion in the Notion desktop app.", "Open Notion", std::nullopt, std::nullopt},
         {"notion: another section is the search", &NotionExtension::rows, "notion", "Inbox", "", "notion.local",
          "Search in Notion", "Opens search in notion in the Notion desktop app.", "Search in Notion",
-         key(DesktopShortcut::P, kCmd), std::nullopt},
+         desktopKey(DesktopShortcut::P, kRowCmd), std::nullopt},
         {"slack search", &SlackExtension::rows, "com.slack.Slack", "Search in Slack", "deploy", "slack.Search in Slack",
          "Search Slack for “deploy”",
          "Opens Slack search with “deploy” pasted in. Press Return in Slack · also on your clipboard.", "Search in Slack",
-         key(DesktopShortcut::G, kCmd), QStringLiteral("deploy")},
+         desktopKey(DesktopShortcut::G, kRowCmd), QStringLiteral("deploy")},
         {"slack search, nothing typed", &SlackExtension::rows, "slack", "Search in Slack", "", "slack.Search in Slack",
          "Search in Slack", "Search messages and files in the Slack desktop app.", "Search in Slack",
-         key(DesktopShortcut::G, kCmd), std::nullopt},
+         desktopKey(DesktopShortcut::G, kRowCmd), std::nullopt},
         {"slack open", &SlackExtension::rows, "slack", "Open Slack", "x", "slack.Open Slack", "Open Slack",
          "Open your existing Slack session. No API token needed.", "Open Slack", std::nullopt, std::nullopt},
         {"slack unread", &SlackExtension::rows, "slack", "Unread messages", "x", "slack.Unread messages", "Unread messages",
-         "Review unread messages inside Slack.", "Unread messages", key(DesktopShortcut::A, kCmdShift), std::nullopt},
+         "Review unread messages inside Slack.", "Unread messages", desktopKey(DesktopShortcut::A, kRowCmdShift), std::nullopt},
         {"slack switch", &SlackExtension::rows, "slack", "Switch conversation", "", "slack.Switch conversation",
          "Switch conversation", "Choose a channel or direct message in Slack.", "Switch conversation",
-         key(DesktopShortcut::K, kCmd), std::nullopt},
+         desktopKey(DesktopShortcut::K, kRowCmd), std::nullopt},
         {"slack status", &SlackExtension::rows, "slack", "Set status", "", "slack.Set status", "Set status",
-         "Open Slack’s status editor; review and save there.", "Set status", key(DesktopShortcut::Y, kCmdShift),
+         "Open Slack’s status editor; review and save there.", "Set status", desktopKey(DesktopShortcut::Y, kRowCmdShift),
          std::nullopt},
         {"slack preferences", &SlackExtension::rows, "slack", "Preferences", "", "slack.Preferences", "Preferences",
          "Open Slack’s preferences to manage notifications and other settings.", "Preferences",
-         key(DesktopShortcut::Comma, kCmd), std::nullopt},
+         desktopKey(DesktopShortcut::Comma, kRowCmd), std::nullopt},
         {"slack: another section is the search", &SlackExtension::rows, "slack", "Nope", "q", "slack.Search in Slack",
          "Search Slack for “q”", "Opens Slack search with “q” pasted in. Press Return in Slack · also on your clipboard.",
-         "Search in Slack", key(DesktopShortcut::G, kCmd), QStringLiteral("q")},
+         "Search in Slack", desktopKey(DesktopShortcut::G, kRowCmd), QStringLiteral("q")},
         {"zed find files", &ZedEditorExtension::rows, "dev.zed.Zed", "Find Files", "  main.rs ", "zed.local", "Find Files",
          "Opens find files in Zed with “main.rs” pasted in. Choose a result there · also on your clipboard.", "Find Files",
-         key(DesktopShortcut::P, kCmd), QStringLiteral("main.rs")},
+         desktopKey(DesktopShortcut::P, kRowCmd), QStringLiteral("main.rs")},
         {"zed extensions take no text", &ZedEditorExtension::rows, "dev.zed.Zed", "Extensions", "theme", "zed.local",
          "Extensions", "Uses Zed’s default shortcut on this system. Custom keymaps may behave differently.", "Extensions",
-         key(DesktopShortcut::X, kCmdShift), std::nullopt},
+         desktopKey(DesktopShortcut::X, kRowCmdShift), std::nullopt},
         {"zed open", &ZedEditorExtension::rows, "dev.zed.Zed", "Open Zed", "x", "zed.local", "Open Zed",
          "Open Zed on this computer.", "Open Zed", std::nullopt, std::nullopt},
         {"zed recent projects", &ZedEditorExtension::rows, "dev.zed.Zed", "Recent Projects", "pelko", "zed.local",
          "Recent Projects",
          "Opens recent projects in Zed with “pelko” pasted in. Choose a result there · also on your clipboard.",
-         "Recent Projects", key(DesktopShortcut::O, kCmd | DesktopShortcut::kOption), QStringLiteral("pelko")},
+         "Recent Projects", desktopKey(DesktopShortcut::O, kRowCmd | DesktopShortcut::kOption), QStringLiteral("pelko")},
         {"zed: another section is recent projects", &ZedEditorExtension::rows, "dev.zed.Zed", "Other", "", "zed.local",
          "Recent Projects", "Uses Zed’s default shortcut on this system. Custom keymaps may behave differently.",
-         "Recent Projects", key(DesktopShortcut::O, kCmd | DesktopShortcut::kOption), std::nullopt},
+         "Recent Projects", desktopKey(DesktopShortcut::O, kRowCmd | DesktopShortcut::kOption), std::nullopt},
         {"zed command palette", &ZedEditorExtension::rows, "dev.zed.Zed", "Command Palette", "", "zed.local",
          "Command Palette", "Uses Zed’s default shortcut on this system. Custom keymaps may behave differently.",
-         "Command Palette", key(DesktopShortcut::P, kCmdShift), std::nullopt},
+         "Command Palette", desktopKey(DesktopShortcut::P, kRowCmdShift), std::nullopt},
         {"zed open project", &ZedEditorExtension::rows, "dev.zed.Zed", "Open Project", "x", "zed.local", "Open Project",
          "Uses Zed’s default shortcut on this system. Custom keymaps may behave differently.", "Open Project",
-         key(DesktopShortcut::O, kCmd), std::nullopt},
+         desktopKey(DesktopShortcut::O, kRowCmd), std::nullopt},
         {"zed new window", &ZedEditorExtension::rows, "dev.zed.Zed", "New Window", "", "zed.local", "New Window",
          "Uses Zed’s default shortcut on this system. Custom keymaps may behave differently.", "New Window",
-         key(DesktopShortcut::N, kCmdShift), std::nullopt},
+         desktopKey(DesktopShortcut::N, kRowCmdShift), std::nullopt},
         {"zen search", &ZenBrowserExtension::rows, "app.zen_browser.zen", "Search in Zen", "weather", "zen.local",
          "Search Zen for “weather”",
          "Opens Zen’s address bar with “weather” pasted in. Press Return in Zen · also on your clipboard.", "Search in Zen",
-         key(DesktopShortcut::L, kCmd), QStringLiteral("weather")},
+         desktopKey(DesktopShortcut::L, kRowCmd), QStringLiteral("weather")},
         {"zen private window takes no text", &ZenBrowserExtension::rows, "zen", "New Private Window", "x", "zen.local",
          "New Private Window", "Uses Zen’s default shortcut on this system. Customized shortcuts may behave differently.",
-         "New Private Window", key(DesktopShortcut::P, kCmdShift), std::nullopt},
+         "New Private Window", desktopKey(DesktopShortcut::P, kRowCmdShift), std::nullopt},
         {"zen new tab", &ZenBrowserExtension::rows, "zen", "New Tab", "", "zen.local", "New Tab",
          "Uses Zen’s default shortcut on this system. Customized shortcuts may behave differently.", "New Tab",
-         key(DesktopShortcut::T, kCmd), std::nullopt},
+         desktopKey(DesktopShortcut::T, kRowCmd), std::nullopt},
         {"zen open", &ZenBrowserExtension::rows, "zen", "Open Zen", "x", "zen.local", "Open Zen", "Open Zen on this computer.",
          "Open Zen", std::nullopt, std::nullopt},
         {"zen: another section is the search", &ZenBrowserExtension::rows, "zen", "Other", "", "zen.local", "Search in Zen",
          "Uses Zen’s default shortcut on this system. Customized shortcuts may behave differently.", "Search in Zen",
-         key(DesktopShortcut::L, kCmd), std::nullopt},
+         desktopKey(DesktopShortcut::L, kRowCmd), std::nullopt},
     };
     for (const DesktopRowCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -182,7 +182,7 @@ TEST(DesktopAppRows, EachSectionShowsOneRowWhoseCommandPressesItsShortcut)
 TEST(DesktopAppRows, AMissingAppShowsOnlyItsInstallRowInEverySection)
 {
     struct Case {
-        Rows rows;
+        DesktopRowsOf rows;
         PelkoExtension extension;
         QString id;
         QString title;
@@ -246,19 +246,19 @@ TEST(DesktopShortcut, TheAppsKeysMapToKeysymsWithCommandAsCtrlAndOptionAsAlt)
         std::optional<QString> storage;
     };
     const std::vector<Case> cases{
-        {{DesktopShortcut::K, kCmd}, QStringLiteral("Ctrl+k")},
-        {{DesktopShortcut::P, kCmdShift}, QStringLiteral("Shift+Ctrl+p")},
-        {{DesktopShortcut::O, kCmd | DesktopShortcut::kOption}, QStringLiteral("Ctrl+Alt+o")},
-        {{DesktopShortcut::Comma, kCmd}, QStringLiteral("Ctrl+comma")},
-        {{DesktopShortcut::A, kCmdShift}, QStringLiteral("Shift+Ctrl+a")},
-        {{DesktopShortcut::G, kCmd}, QStringLiteral("Ctrl+g")},
-        {{DesktopShortcut::Y, kCmdShift}, QStringLiteral("Shift+Ctrl+y")},
-        {{DesktopShortcut::X, kCmdShift}, QStringLiteral("Shift+Ctrl+x")},
-        {{DesktopShortcut::L, kCmd}, QStringLiteral("Ctrl+l")},
-        {{DesktopShortcut::T, kCmd}, QStringLiteral("Ctrl+t")},
-        {{DesktopShortcut::N, kCmdShift}, QStringLiteral("Shift+Ctrl+n")},
+        {{DesktopShortcut::K, kRowCmd}, QStringLiteral("Ctrl+k")},
+        {{DesktopShortcut::P, kRowCmdShift}, QStringLiteral("Shift+Ctrl+p")},
+        {{DesktopShortcut::O, kRowCmd | DesktopShortcut::kOption}, QStringLiteral("Ctrl+Alt+o")},
+        {{DesktopShortcut::Comma, kRowCmd}, QStringLiteral("Ctrl+comma")},
+        {{DesktopShortcut::A, kRowCmdShift}, QStringLiteral("Shift+Ctrl+a")},
+        {{DesktopShortcut::G, kRowCmd}, QStringLiteral("Ctrl+g")},
+        {{DesktopShortcut::Y, kRowCmdShift}, QStringLiteral("Shift+Ctrl+y")},
+        {{DesktopShortcut::X, kRowCmdShift}, QStringLiteral("Shift+Ctrl+x")},
+        {{DesktopShortcut::L, kRowCmd}, QStringLiteral("Ctrl+l")},
+        {{DesktopShortcut::T, kRowCmd}, QStringLiteral("Ctrl+t")},
+        {{DesktopShortcut::N, kRowCmdShift}, QStringLiteral("Shift+Ctrl+n")},
         {DesktopShortcut::paste(), QStringLiteral("Ctrl+v")},
-        {{99, kCmd}, std::nullopt},
+        {{99, kRowCmd}, std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<KeyCombination> combination = c.shortcut.combination();

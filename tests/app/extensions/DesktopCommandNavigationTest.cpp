@@ -20,8 +20,8 @@ namespace {
 
 using std::chrono::milliseconds;
 
-const FrontApp kZedWindow{.pid = 700, .desktopId = QStringLiteral("dev.zed.Zed"), .wmClass = QStringLiteral("dev.zed.Zed")};
-const FrontApp kOtherWindow{.pid = 800, .desktopId = QStringLiteral("org.gnome.Terminal"), .wmClass = QStringLiteral("Terminal")};
+const FrontApp kNavZedWindow{.pid = 700, .desktopId = QStringLiteral("dev.zed.Zed"), .wmClass = QStringLiteral("dev.zed.Zed")};
+const FrontApp kNavOtherWindow{.pid = 800, .desktopId = QStringLiteral("org.gnome.Terminal"), .wmClass = QStringLiteral("Terminal")};
 
 // An installed Zed; its start makes its window active after `startDelay` of virtual time.
 struct NavigationFixture {
@@ -48,7 +48,7 @@ struct NavigationFixture {
         .launch = [this](const ScannedApp& app) {
             launched << app.entry.desktopId;
             if (launchWorks && startDelay)
-                scheduler.after(*startDelay, [this] { bringToFront(kZedWindow); });
+                scheduler.after(*startDelay, [this] { bringToFront(kNavZedWindow); });
             return launchWorks;
         },
         .running = &running,
@@ -79,7 +79,7 @@ struct NavigationFixture {
     }
 };
 
-const DesktopShortcut kFindFiles{DesktopShortcut::P, DesktopShortcut::kCommand};
+const DesktopShortcut kNavFindFiles{DesktopShortcut::P, DesktopShortcut::kCommand};
 
 TEST(DesktopCommandNavigation, WithoutAShortcutTheAppIsOnlyOpenedAndNothingIsCheckedOrCopied)
 {
@@ -97,7 +97,7 @@ TEST(DesktopCommandNavigation, WithoutAShortcutTheAppIsOnlyOpenedAndNothingIsChe
 TEST(DesktopCommandNavigation, AShortcutAloneIsPostedOnceTheAppHoldsTheFocusAndLeavesTheClipboard)
 {
     NavigationFixture f;
-    f.navigation.open(NavigationFixture::zed(kFindFiles, std::nullopt));
+    f.navigation.open(NavigationFixture::zed(kNavFindFiles, std::nullopt));
     f.scheduler.advance(milliseconds(650));
     EXPECT_TRUE(f.keys.posted.empty()) << "posted before the settle wait";
     f.scheduler.advance(milliseconds(100));
@@ -111,7 +111,7 @@ TEST(DesktopCommandNavigation, AShortcutAloneIsPostedOnceTheAppHoldsTheFocusAndL
 TEST(DesktopCommandNavigation, TextIsCopiedThenTheShortcutAndThePasteFollow)
 {
     NavigationFixture f;
-    f.navigation.open(NavigationFixture::zed(kFindFiles, QStringLiteral("main.rs")));
+    f.navigation.open(NavigationFixture::zed(kNavFindFiles, QStringLiteral("main.rs")));
     f.scheduler.advance(milliseconds(700));
     EXPECT_EQ(f.clipboard.text(), QStringLiteral("main.rs"));
     EXPECT_EQ(f.hides, 1);
@@ -126,10 +126,10 @@ TEST(DesktopCommandNavigation, TextIsCopiedThenTheShortcutAndThePasteFollow)
 TEST(DesktopCommandNavigation, FocusTakenBeforeThePasteSkipsItButTheTextStaysOnTheClipboard)
 {
     NavigationFixture f;
-    f.navigation.open(NavigationFixture::zed(kFindFiles, QStringLiteral("main.rs")));
+    f.navigation.open(NavigationFixture::zed(kNavFindFiles, QStringLiteral("main.rs")));
     f.scheduler.advance(milliseconds(700));
     ASSERT_EQ(f.posted(), QStringList{QStringLiteral("Ctrl+p")});
-    f.bringToFront(kOtherWindow);
+    f.bringToFront(kNavOtherWindow);
     f.scheduler.advance(milliseconds(5000));
     EXPECT_EQ(f.posted(), QStringList{QStringLiteral("Ctrl+p")});
     EXPECT_EQ(f.clipboard.text(), QStringLiteral("main.rs"));
@@ -140,7 +140,7 @@ TEST(DesktopCommandNavigation, AnAppThatNeverComesToTheFrontIsReportedAfterForty
 {
     NavigationFixture f;
     f.startDelay.reset();
-    f.navigation.open(NavigationFixture::zed(kFindFiles, QStringLiteral("main.rs")));
+    f.navigation.open(NavigationFixture::zed(kNavFindFiles, QStringLiteral("main.rs")));
     f.scheduler.advance(milliseconds(4150));
     EXPECT_TRUE(f.reports.isEmpty());
     f.scheduler.advance(milliseconds(100));
@@ -153,9 +153,9 @@ TEST(DesktopCommandNavigation, AWindowThatIsActiveWithoutTheKeyboardFocusGetsNoK
 {
     NavigationFixture f;
     f.startDelay.reset();
-    f.windows.setFrontApp(kZedWindow);
-    f.focus.focused = kOtherWindow;
-    f.navigation.open(NavigationFixture::zed(kFindFiles, std::nullopt));
+    f.windows.setFrontApp(kNavZedWindow);
+    f.focus.focused = kNavOtherWindow;
+    f.navigation.open(NavigationFixture::zed(kNavFindFiles, std::nullopt));
     f.scheduler.advance(milliseconds(5000));
     EXPECT_TRUE(f.keys.posted.empty());
     EXPECT_EQ(f.reports, QStringList{QStringLiteral("Zed did not become active. Open it and try again.")});
@@ -165,7 +165,7 @@ TEST(DesktopCommandNavigation, ASecondNavigationCancelsTheFirstSilently)
 {
     NavigationFixture f;
     f.startDelay = milliseconds(1000);
-    f.navigation.open(NavigationFixture::zed(kFindFiles, QStringLiteral("first")));
+    f.navigation.open(NavigationFixture::zed(kNavFindFiles, QStringLiteral("first")));
     f.scheduler.advance(milliseconds(300));
     f.navigation.open(NavigationFixture::zed(DesktopShortcut{DesktopShortcut::X, DesktopShortcut::kCommand | DesktopShortcut::kShift},
                                              std::nullopt));
@@ -176,7 +176,7 @@ TEST(DesktopCommandNavigation, ASecondNavigationCancelsTheFirstSilently)
 
     // Also between the shortcut and the paste.
     f.keys.posted.clear();
-    f.navigation.open(NavigationFixture::zed(kFindFiles, QStringLiteral("main.rs")));
+    f.navigation.open(NavigationFixture::zed(kNavFindFiles, QStringLiteral("main.rs")));
     f.scheduler.advance(milliseconds(300));
     ASSERT_EQ(f.posted(), QStringList{QStringLiteral("Ctrl+p")});
     f.navigation.open(NavigationFixture::zed(std::nullopt, std::nullopt));
@@ -187,10 +187,10 @@ TEST(DesktopCommandNavigation, ASecondNavigationCancelsTheFirstSilently)
 TEST(DesktopCommandNavigation, ARunningAppIsActivatedInsteadOfStartedAgain)
 {
     NavigationFixture f;
-    f.windows.setFrontApp(kZedWindow);
+    f.windows.setFrontApp(kNavZedWindow);
     f.running.setApps({RunningApp{.pid = 700, .startTime = 1, .desktopId = QStringLiteral("dev.zed.Zed"),
                                   .launchedFrom = {}, .wmClass = QStringLiteral("dev.zed.Zed"), .windows = {1}}});
-    f.navigation.open(NavigationFixture::zed(kFindFiles, std::nullopt));
+    f.navigation.open(NavigationFixture::zed(kNavFindFiles, std::nullopt));
     f.scheduler.advance(milliseconds(300));
     EXPECT_TRUE(f.launched.isEmpty());
     ASSERT_EQ(f.focus.activatedApps.size(), 1u);
@@ -203,14 +203,14 @@ TEST(DesktopCommandNavigation, WhatCanBeSeenBeforeStartingIsThrown)
     NavigationFixture f;
     try {
         f.navigation.open({.name = QStringLiteral("Linear"), .desktopIds = {QStringLiteral("linear")},
-                           .shortcut = kFindFiles, .clipboardText = std::nullopt});
+                           .shortcut = kNavFindFiles, .clipboardText = std::nullopt});
         ADD_FAILURE() << "no failure thrown";
     } catch (const ConnectionFailure& failure) {
         EXPECT_EQ(failure.message(), QStringLiteral("Install the Linear desktop app first."));
     }
     f.keys.available = Availability::no(QStringLiteral("This needs an X11 session."));
     try {
-        f.navigation.open(NavigationFixture::zed(kFindFiles, std::nullopt));
+        f.navigation.open(NavigationFixture::zed(kNavFindFiles, std::nullopt));
         ADD_FAILURE() << "no failure thrown";
     } catch (const ConnectionFailure& failure) {
         EXPECT_EQ(failure.message(), QStringLiteral("This needs an X11 session."));
@@ -222,7 +222,7 @@ TEST(DesktopCommandNavigation, AStartThatFailsIsLeftToTheLaunchersReport)
 {
     NavigationFixture f;
     f.launchWorks = false;
-    f.navigation.open(NavigationFixture::zed(kFindFiles, QStringLiteral("main.rs")));
+    f.navigation.open(NavigationFixture::zed(kNavFindFiles, QStringLiteral("main.rs")));
     f.scheduler.advance(milliseconds(10000));
     EXPECT_TRUE(f.reports.isEmpty());
     EXPECT_TRUE(f.keys.posted.empty());

@@ -241,3 +241,30 @@ TEST(DesktopCommandNavigation, AKeyNumberWithoutAKeyIsReported)
 
 } // namespace
 } // namespace pelko
+
+namespace pelko {
+namespace {
+
+// Focus-stealing prevention may keep a newly mapped window behind the palette: once the started
+// app lists a window, it is asked to the front, once.
+TEST(DesktopCommandNavigation, AStartedAppsWindowThatStaysBehindIsAskedToTheFrontOnce)
+{
+    NavigationFixture f;
+    f.startDelay.reset();
+    f.focus.focusFollowsActivation = false;
+    f.navigation.open(NavigationFixture::zed(kNavFindFiles, std::nullopt));
+    f.scheduler.advance(milliseconds(300));
+    EXPECT_TRUE(f.focus.activatedApps.empty());
+    f.running.launch(RunningApp{.pid = 700, .startTime = 1, .desktopId = {}, .launchedFrom = QStringLiteral("/apps/dev.zed.Zed.desktop"),
+                                .wmClass = QStringLiteral("dev.zed.Zed"), .windows = {1}});
+    f.scheduler.advance(milliseconds(1000));
+    ASSERT_EQ(f.focus.activatedApps.size(), 1u);
+    EXPECT_EQ(f.focus.activatedApps[0].pid, 700);
+    f.scheduler.advance(milliseconds(5000));
+    EXPECT_EQ(f.focus.activatedApps.size(), 1u);
+    EXPECT_TRUE(f.keys.posted.empty());
+    EXPECT_EQ(f.reports, QStringList{QStringLiteral("Zed did not become active. Open it and try again.")});
+}
+
+} // namespace
+} // namespace pelko

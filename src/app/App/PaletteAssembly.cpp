@@ -21,6 +21,7 @@
 #include "app/Extensions/ExtensionCatalog.h"
 #include "app/Extensions/ExtensionPalette.h"
 #include "app/Extensions/LocalExtensions.h"
+#include "app/Extensions/AppExtensionRows.h"
 #include "app/Extensions/ToolExtensions.h"
 #include "app/Extensions/WebExtensions.h"
 #include "app/App/AppFeatureServices.h"
@@ -85,6 +86,9 @@
 #include "platform/linux/NoCloudDrive.h"
 #include "platform/linux/XcbConnection.h"
 #include "platform/linux/XcbStartupNotification.h"
+#include "platform/linux/EwmhActiveWindows.h"
+#include "platform/linux/EwmhWindowFocus.h"
+#include "platform/linux/XTestSyntheticKeys.h"
 
 #include <QPointer>
 #include <QApplication>
@@ -539,6 +543,8 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .startup = services.startup.get(),
                               .windowFocus = services.windowFocus.get(),
                               .accessibility = services.accessibility.get(),
+                              .activeWindows = services.windows.get(),
+                              .keys = services.keys.get(),
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);
@@ -583,6 +589,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     m_desktop->m_openWith = [&apps](const QString& appPath, const QString& filePath) {
         apps.services().openWith(appPath, filePath);
     };
+    plugAppExtensions(apps, x11);
     sources.appShortcuts = &apps.appShortcuts();
     sources.shortcuts = &apps.shortcuts();
     appScanFinished = [&apps] { return apps.firstScanFinished(); };
@@ -837,6 +844,30 @@ void PaletteAssembly::plugToolExtensions(AppsSubsystem& apps)
             return command;
         }})
         .registerIn(*m_extensionRows);
+}
+
+void PaletteAssembly::plugAppExtensions(AppsSubsystem& apps, bool x11)
+{
+    ActiveWindows* windows = m_context.activeWindows;
+    WindowFocus* focus = m_context.windowFocus;
+    SyntheticKeys* keys = m_context.keys;
+    if (!windows || !focus || !keys) {
+        // The command-line mode drives other apps on a connection of its own.
+        std::shared_ptr<XcbConnection> connection = x11 ? XcbConnection::open() : nullptr;
+        const Availability session = connection ? Availability::yes() : Availability::no(needsX11SessionReason());
+        windows = &own<EwmhActiveWindows>(connection, session);
+        focus = &own<EwmhWindowFocus>(connection, session);
+        keys = &own<XTestSyntheticKeys>(connection, session);
+    }
+    own<AppExtensionRows>(AppExtensionRows::Context{.apps = apps.services(),
+                                                    .windows = *windows,
+                                                    .focus = *focus,
+                                                    .keys = *keys,
+                                                    .clipboard = m_context.clipboard,
+                                                    .scheduler = *m_scheduler,
+                                                    .panel = *m_panel,
+                                                    .model = *m_model})
+        .registerWith(*m_extensionRows);
 }
 
 void PaletteAssembly::plugDirectory(CommandRegistrySource& commands, Trash& trash)

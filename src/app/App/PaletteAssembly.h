@@ -13,6 +13,7 @@
 namespace pelko {
 
 class AccessibilitySwitch;
+class ActiveWindows;
 class AppEnvironment;
 class AppFeatureServices;
 class AppsSubsystem;
@@ -42,6 +43,7 @@ class ProcessRunner;
 class QuickAnswerSource;
 class RootSearchPaletteSources;
 class StartupNotification;
+class SyntheticKeys;
 class TimerScheduler;
 class TableWarmUp;
 class Trash;
@@ -86,6 +88,10 @@ public:
         // The desktop's accessibility switch, for the menu mode's message; absent in
         // command-line mode (where no app is in front).
         AccessibilitySwitch* accessibility = nullptr;
+        // The active window and the key poster, for the extensions that drive desktop apps;
+        // absent in command-line mode, which makes its own on a connection of its own.
+        ActiveWindows* activeWindows = nullptr;
+        SyntheticKeys* keys = nullptr;
         bool commandLine = false;
     };
 
@@ -179,6 +185,8 @@ private:
     void plugToolExtensions(AppsSubsystem& apps);
     // The command directory: the store, the directory mode's rows and their refresh.
     void plugDirectory(CommandRegistrySource& commands, Trash& trash);
+    // The rows of the extensions that drive desktop apps and browsers.
+    void plugAppExtensions(AppsSubsystem& apps, bool x11);
     void fillEnvironmentHooks(AppEnvironment& environment);
 
     Context m_context;

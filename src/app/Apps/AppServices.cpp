@@ -48,7 +48,11 @@ bool AppServices::launchAction(const AppEntry& app, const DesktopAction& action)
 
 bool AppServices::openWith(const QString& appPath, const QString& filePath)
 {
-    const QList<QUrl> targets{QUrl::fromLocalFile(filePath)};
+    return openWith(appPath, QList<QUrl>{QUrl::fromLocalFile(filePath)});
+}
+
+bool AppServices::openWith(const QString& appPath, const QList<QUrl>& targets)
+{
     const auto& apps = m_parts.index.apps();
     const auto listed = std::find_if(apps.begin(), apps.end(), [&](const AppEntry& app) { return app.path == appPath; });
     if (listed != apps.end()) {

@@ -3,7 +3,9 @@
 #include "app/Search/SearchRecords.h"
 #include "platform/RunningApps.h"
 
+#include <QList>
 #include <QObject>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -58,6 +60,8 @@ public:
     // Opens a file with the app of a desktop file (the open-with list's choice), also one the
     // scan does not list; a file that starts no app is reported.
     bool openWith(const QString& appPath, const QString& filePath);
+    // The same with any targets (web addresses, or none to start the app alone).
+    bool openWith(const QString& appPath, const QList<QUrl>& targets);
     std::optional<RunningApp> running(const AppEntry& app) const;
     // Asks the app to quit and opens it again once it has ended. An app still running after the
     // polite wait is left alone (its unsaved work stays) and the palette says it did not quit.

@@ -490,3 +490,26 @@ TEST(CommandLine, TheDirectoryModeFindsAnExtensionByItsName)
     EXPECT_EQ(outcome.err.toStdString(), std::string());
     EXPECT_EQ(outcome.status, 0);
 }
+
+// With browsers installed and the browsers extension on, a typed address offers to open it there.
+TEST(CommandLine, TheBrowsersKeywordWithAnAddressOffersTheBrowsersExtension)
+{
+    QTemporaryDir home;
+    QTemporaryDir data;
+    ASSERT_TRUE(home.isValid() && data.isValid());
+    QDir().mkpath(data.path() + "/applications");
+    QFile firefox(data.path() + "/applications/firefox.desktop");
+    ASSERT_TRUE(firefox.open(QIODevice::WriteOnly));
+    firefox.write("[Desktop Entry]\nType=Application\nName=Firefox\nExec=/bin/true %u\nMimeType=x-scheme-handler/https;\n");
+    firefox.close();
+    QDir().mkpath(home.path() + "/config");
+    {
+        pelko::Preferences prefs(home.path() + "/config/pelko-preferences.json");
+        prefs.setStringList(QStringLiteral("installedExtensions"), {QStringLiteral("browsers")});
+        prefs.flush();
+    }
+    const Outcome outcome = runPelko({"--search", "browsers localhost:3000"}, QFile::encodeName(data.path()), profileIn(home));
+    EXPECT_TRUE(outcome.out.contains("\n 0. Browsers: Open URL In A Browser — localhost:3000\n")) << outcome.out.toStdString();
+    EXPECT_EQ(outcome.err.toStdString(), std::string());
+    EXPECT_EQ(outcome.status, 0);
+}

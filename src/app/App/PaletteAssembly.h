@@ -13,6 +13,7 @@
 namespace pelko {
 
 class AccessibilitySwitch;
+class AppAssistant;
 class AppEnvironment;
 class AppFeatureServices;
 class AppsSubsystem;
@@ -118,6 +119,8 @@ public:
     // The palette's one command store: the settings window's store grid and the directory mode's
     // rows switch, install and remove through it.
     CommandStore& commandStore() { return *m_commandStore; }
+    // The assistant: its router and engines, which the palette's readers answer from.
+    AppAssistant& assistant() { return *m_assistant; }
 
     // The panel that shows the model, or null to run without one. The assembly keeps no
     // ownership; the panel detaches (setPanel(nullptr)) before it goes away.
@@ -178,6 +181,8 @@ private:
     std::unique_ptr<TimerScheduler> m_scheduler;
     // Declared before the parts that fetch through it, so it outlives them.
     std::unique_ptr<NetworkWebFetch> m_webFetch;
+    // Declared before the readers that answer from it.
+    std::unique_ptr<AppAssistant> m_assistant;
     std::unique_ptr<BuiltinCommandsCache> m_builtinCache;
     std::unique_ptr<CalculatorMemory> m_memory;
     std::unique_ptr<PanelRelay> m_panel;

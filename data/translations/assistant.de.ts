@@ -23,5 +23,9 @@
         <source>Writing actions</source>
         <translation>Schreibaktionen</translation>
     </message>
+    <message>
+        <source>The assistant's chat</source>
+        <translation>Der Chat des Assistenten</translation>
+    </message>
 </context>
 </TS>

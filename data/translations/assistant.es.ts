@@ -23,5 +23,9 @@
         <source>Writing actions</source>
         <translation>Acciones de escritura</translation>
     </message>
+    <message>
+        <source>The assistant's chat</source>
+        <translation>El chat del asistente</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,9 @@
         <source>Writing actions</source>
         <translation>Actions d’écriture</translation>
     </message>
+    <message>
+        <source>The assistant's chat</source>
+        <translation>La discussion de l’assistant</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,9 @@
         <source>Writing actions</source>
         <translation>Дејства за пишување</translation>
     </message>
+    <message>
+        <source>The assistant's chat</source>
+        <translation>Разговорот со асистентот</translation>
+    </message>
 </context>
 </TS>

@@ -913,8 +913,10 @@ void PaletteModel::runAsk(const QString& prompt, const std::optional<AskPreset>&
         return;
     }
     // The conversation itself arrives with the assistant's chat; until then the prompt is kept
-    // as the draft.
+    // as the draft and the status line says that nothing was sent.
     m_chatDraft = prompt;
+    setStatus(Localization::string(QStringLiteral("%1 is not available on this system."))
+                  .arg(Localization::string(QStringLiteral("The assistant's chat"))));
 }
 
 void PaletteModel::setPrivacyMode(bool on)

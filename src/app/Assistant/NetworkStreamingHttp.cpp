@@ -27,9 +27,13 @@ public:
     {
         m_state->abandoned = true;
         m_state->context.reset();
+        // The call may end inside one of the reply's own signals: the reply is aborted and
+        // deleted once that signal is over, never under Qt's feet.
         if (QNetworkReply* reply = m_state->reply) {
-            if (!reply->isFinished())
-                reply->abort();
+            QMetaObject::invokeMethod(reply, [reply] {
+                if (!reply->isFinished())
+                    reply->abort();
+            }, Qt::QueuedConnection);
             reply->deleteLater();
         }
     }

@@ -237,5 +237,25 @@ TEST(Intelligence, DescribeWordsEachErrorByWhereItCameFrom)
     }
 }
 
+TEST(KeptSession, IsReusedOnlyWhenNotFreshSameInstructionsAndIdle)
+{
+    struct Case {
+        const char* name;
+        KeptSession kept;
+        bool fresh;
+        bool reused;
+    };
+    const Case cases[] = {
+        {"same instructions, idle", {true, QString("A"), false}, false, true},
+        {"fresh conversation asked for", {true, QString("A"), false}, true, false},
+        {"no session kept", {false, QString("A"), false}, false, false},
+        {"no instructions kept", {true, std::nullopt, false}, false, false},
+        {"other instructions", {true, QString("a"), false}, false, false},
+        {"still answering", {true, QString("A"), true}, false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.kept.reusableFor("A", c.fresh), c.reused) << c.name;
+}
+
 } // namespace
 } // namespace pelko

@@ -16,8 +16,9 @@ struct NetworkCallState {
     QPointer<QNetworkReply> reply;
     // The context of every connection: deleting it disconnects them all at once.
     std::unique_ptr<QObject> context = std::make_unique<QObject>();
-    bool headSent = false;
+    // Set when the call is destroyed: nothing reaches the receiver after that.
     bool abandoned = false;
+    bool headSent = false;
 };
 
 class NetworkHttpCall final : public HttpCall {
@@ -25,8 +26,10 @@ public:
     explicit NetworkHttpCall(std::shared_ptr<NetworkCallState> state) : m_state(std::move(state)) {}
     ~NetworkHttpCall() override
     {
+        // The connections go with their context once the current signal is over; until then the
+        // flag keeps them from calling the receiver.
         m_state->abandoned = true;
-        m_state->context.reset();
+        m_state->context.release()->deleteLater();
         // The call may end inside one of the reply's own signals: the reply is aborted and
         // deleted once that signal is over, never under Qt's feet.
         if (QNetworkReply* reply = m_state->reply) {
@@ -105,15 +108,20 @@ std::unique_ptr<HttpCall> NetworkStreamingHttp::send(const HttpRequest& request,
     state->reply = reply;
     QObject* context = state->context.get();
 
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, context, [state, reply] { sendHead(state, reply); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, context, [state, reply] {
+        if (!state->abandoned)
+            sendHead(state, reply);
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, context, [state, reply] {
-        if (!sendHead(state, reply))
+        if (state->abandoned || !sendHead(state, reply))
             return;
         const QByteArray bytes = reply->readAll();
         if (!bytes.isEmpty())
             state->receiver.data(bytes);
     });
     QObject::connect(reply, &QNetworkReply::finished, context, [state, reply] {
+        if (state->abandoned)
+            return;
         reply->deleteLater();
         const std::optional<HttpFailure::Kind> failed = failureKind(reply->error());
         if (!failed && !sendHead(state, reply))

@@ -282,16 +282,23 @@ TEST_F(LocalModelServer, TheRouterStreamsTheGrowingAnswerFromTheServer)
 TEST_F(LocalModelServer, StoppingBetweenLinesCancelsTheRequestAndKeepsTheTextSoFar)
 {
     server.answer(kChatPath, {.status = 200, .declareLength = false,
-                              .pieces = {event("first"), event(" second")}, .pieceDelayMs = 50, .holdOpen = true});
-    AnswerStream stream = engine.stream("p", "i", false);
-    const auto reading = startReading(stream);
-    ASSERT_TRUE(test::processEventsUntil([reading] { return !reading->elements.isEmpty(); }));
-    stream.stop();
+                              .pieces = {event("first") + event(" second"), event(" third")}, .pieceDelayMs = 50,
+                              .holdOpen = true});
+    // The consumer stops from inside an element, as a chat's Stop button lands between two lines.
+    auto stream = std::make_shared<AnswerStream>(engine.stream("p", "i", false));
+    QStringList seen;
+    stream->read(
+        [&seen, stream](const QString& text) {
+            seen << text;
+            stream->stop();
+        },
+        [](const std::optional<AssistantError>&) { ADD_FAILURE() << "a stopped stream does not end"; });
+    ASSERT_TRUE(test::processEventsUntil([&seen] { return !seen.isEmpty(); }));
     EXPECT_EQ(engine.messages().back(), (LocalModelEngine::Message{"assistant", "first"}));
-    // Nothing more arrives once stopped.
-    test::processEventsUntil([] { return false; }, 200);
-    EXPECT_EQ(reading->elements, QStringList{"first"});
-    EXPECT_FALSE(reading->ended);
+    // The request is gone: the server's later pieces reach no one.
+    test::processEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(seen, QStringList{"first"});
+    EXPECT_EQ(engine.messages().size(), 3u);
 }
 
 } // namespace

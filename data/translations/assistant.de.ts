@@ -20,8 +20,8 @@
         <translation>Dieses System hat kein eigenes Modell auf dem Gerät. Wähle in den Einstellungen einen anderen Assistenten.</translation>
     </message>
     <message>
-        <source>Writing actions</source>
-        <translation>Schreibaktionen</translation>
+        <source>Writing actions are not available on this system.</source>
+        <translation>Schreibaktionen sind auf diesem System nicht verfügbar.</translation>
     </message>
     <message>
         <source>The assistant's chat</source>

@@ -20,8 +20,8 @@
         <translation>Este sistema no tiene un modelo propio en el dispositivo. Elige otro asistente en Ajustes.</translation>
     </message>
     <message>
-        <source>Writing actions</source>
-        <translation>Acciones de escritura</translation>
+        <source>Writing actions are not available on this system.</source>
+        <translation>Las acciones de escritura no están disponibles en este sistema.</translation>
     </message>
     <message>
         <source>The assistant's chat</source>

@@ -20,8 +20,8 @@
         <translation>Ce système n’a pas de modèle intégré sur l’appareil. Choisissez un autre assistant dans les Réglages.</translation>
     </message>
     <message>
-        <source>Writing actions</source>
-        <translation>Actions d’écriture</translation>
+        <source>Writing actions are not available on this system.</source>
+        <translation>Les actions d’écriture ne sont pas disponibles sur ce système.</translation>
     </message>
     <message>
         <source>The assistant's chat</source>

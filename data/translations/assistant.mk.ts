@@ -20,8 +20,8 @@
         <translation>Овој систем нема свој модел на уредот. Изберете друг асистент во Поставките.</translation>
     </message>
     <message>
-        <source>Writing actions</source>
-        <translation>Дејства за пишување</translation>
+        <source>Writing actions are not available on this system.</source>
+        <translation>Дејствата за пишување не се достапни на овој систем.</translation>
     </message>
     <message>
         <source>The assistant's chat</source>

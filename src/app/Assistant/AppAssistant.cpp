@@ -27,8 +27,7 @@ AppAssistant::~AppAssistant() = default;
 
 void AppAssistant::openWritingAction(const QString& action, const QString&)
 {
-    const QString message = Localization::string(QStringLiteral("%1 is not available on this system."))
-                                .arg(Localization::string(QStringLiteral("Writing actions")));
+    const QString message = Localization::string(QStringLiteral("Writing actions are not available on this system."));
     if (m_context.report)
         m_context.report(message);
     else

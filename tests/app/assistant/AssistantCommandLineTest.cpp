@@ -28,6 +28,16 @@ struct Profile {
         prefs.flush();
     }
     QStringList rows(const QStringList& arguments) const { return test::printedRows(arguments, env); }
+    // Everything the program printed for the arguments.
+    QString output(const QStringList& arguments) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start(test::pelkoBinary(), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
 
     QTemporaryDir home;
     QProcessEnvironment env = test::withoutDesktop();
@@ -71,6 +81,15 @@ TEST(AssistantCommandLine, AQuestionGetsTheAskRowOnlyWhileAnAssistantIsReady)
         EXPECT_EQ(profile.rows({"--search", question}).filter("Ask AI"), c.questionRows);
         EXPECT_EQ(profile.rows({"--search", "ask"}).filter("Ask AI"), QStringList{c.askRow});
     }
+}
+
+// The writing actions are offered by the built-in table; until they are built, running one says so.
+TEST(AssistantCommandLine, AWritingActionSaysItIsNotAvailable)
+{
+    const Profile profile({{"assistantProvider", "local"}, {"assistantModel", "llama3.2"}});
+    const QString printed = profile.output({"--search", "improve writing", "--run", "0"});
+    EXPECT_TRUE(printed.contains("== run 0 (Improve Writing)")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("   status: Writing actions are not available on this system.\n")) << printed.toStdString();
 }
 
 } // namespace

@@ -181,9 +181,9 @@ private:
     std::unique_ptr<TimerScheduler> m_scheduler;
     // Declared before the parts that fetch through it, so it outlives them.
     std::unique_ptr<NetworkWebFetch> m_webFetch;
-    // Declared before the readers that answer from it.
-    std::unique_ptr<AppAssistant> m_assistant;
     std::unique_ptr<BuiltinCommandsCache> m_builtinCache;
+    // Declared before the readers that answer from it, after the cache its settings clear.
+    std::unique_ptr<AppAssistant> m_assistant;
     std::unique_ptr<CalculatorMemory> m_memory;
     std::unique_ptr<PanelRelay> m_panel;
     std::unique_ptr<Desktop> m_desktop;

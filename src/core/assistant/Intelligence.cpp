@@ -32,7 +32,9 @@ AssistantEngine& Intelligence::engine(Provider provider) const
     case Provider::remote:
         return m_engines.remote;
     case Provider::claudeCode:
+        break;
     case Provider::setup:
+        // Has no engine: every caller answers it before asking for one.
         break;
     }
     return m_engines.claudeCode;

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -68,6 +69,11 @@ public:
         bool declareLength = true;
         // The request is read and never answered.
         bool silent = false;
+        // Written after the body one at a time, `pieceDelayMs` apart, as a streamed answer comes.
+        QList<QByteArray> pieces{};
+        int pieceDelayMs = 5;
+        // After the last byte the connection stays open: a body that never ends.
+        bool holdOpen = false;
     };
 
     // Plain HTTP, or TLS with `certificate` when given.
@@ -104,6 +110,8 @@ public:
     void answer(const QString& path, Response response) { m_routes.insert(path, std::move(response)); }
     // The paths requested so far, in order (as sent, still percent-encoded).
     const QStringList& requests() const { return m_requests; }
+    // The bodies of those requests (the Content-Length bytes after the head), in the same order.
+    const QList<QByteArray>& bodies() const { return m_bodies; }
 
 private:
     void accept()
@@ -116,7 +124,11 @@ private:
                 const qsizetype end = buffer->indexOf("\r\n\r\n");
                 if (end < 0)
                     return;
+                const qsizetype length = contentLength(buffer->left(end));
+                if (buffer->size() < end + 4 + length)
+                    return;
                 const QList<QByteArray> requestLine = buffer->left(buffer->indexOf("\r\n")).split(' ');
+                m_bodies.append(buffer->mid(end + 4, length));
                 buffer->clear();
                 const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine[1]) : QString();
                 m_requests.append(path);
@@ -138,13 +150,37 @@ private:
             head += header + "\r\n";
         socket->write(head + "\r\n");
         socket->write(response.body);
-        socket->disconnectFromHost();
+        writePieces(socket, response, 0);
+    }
+
+    static void writePieces(QTcpSocket* socket, const Response& response, qsizetype next)
+    {
+        if (next < response.pieces.size()) {
+            QTimer::singleShot(response.pieceDelayMs, socket, [socket, response, next] {
+                socket->write(response.pieces[next]);
+                writePieces(socket, response, next + 1);
+            });
+            return;
+        }
+        if (!response.holdOpen)
+            socket->disconnectFromHost();
+    }
+
+    static qsizetype contentLength(const QByteArray& head)
+    {
+        for (const QByteArray& line : head.split('\n')) {
+            const QByteArray trimmed = line.trimmed();
+            if (trimmed.toLower().startsWith("content-length:"))
+                return trimmed.mid(15).trimmed().toLongLong();
+        }
+        return 0;
     }
 
     std::unique_ptr<QTcpServer> m_server;
     bool m_tls = false;
     QMap<QString, Response> m_routes;
     QStringList m_requests;
+    QList<QByteArray> m_bodies;
 };
 
 } // namespace pelko::test

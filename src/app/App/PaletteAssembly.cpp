@@ -5,6 +5,7 @@
 #include "app/App/NetworkWebFetch.h"
 #include "app/App/WorkflowOutcomes.h"
 #include "app/Apps/AppVerbs.h"
+#include "app/Assistant/AppAssistant.h"
 #include "app/Commands/CommandDiagnostics.h"
 #include "app/Commands/CommandDirectory.h"
 #include "app/Commands/CommandInstaller.h"
@@ -496,10 +497,16 @@ PaletteAssembly::PaletteAssembly(Context context)
     m_desktop->m_panel = m_panel.get();
     m_desktop->m_focus = m_context.windowFocus;
     m_rootSources->setModel(m_model.get());
+    PaletteModel* palette = m_model.get();
+    m_assistant = std::make_unique<AppAssistant>(AppAssistant::Context{
+        .prefs = m_context.prefs, .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(),
+        .report = [palette](const QString& message) { palette->report(message); }});
+    m_rootSources->assistant = &m_assistant->router();
 
     ProcessRunner& runner = m_context.runner;
     BuiltinCommands::Services builtinServices;
     builtinServices.palette = m_model.get();
+    builtinServices.assistant = m_assistant.get();
     builtinServices.open = [&runner](const QString& target) { openWithSystem(runner, target); };
     builtinServices.copyAndHide = [desktop = m_desktop.get()](const QString& text) { desktop->copyAndHide(text); };
     builtinServices.runInTerminal = [this](const QStringList& command) { return m_runInTerminal(command); };
@@ -669,6 +676,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                                                : QuickAnswerSource::ChooseSavePath(chooseSavePathWithDialog));
     m_quick = &quick;
     quick.useExtensions(m_catalogue);
+    quick.useAssistant(&m_assistant->router());
     m_rootSources->quick = [&quick](const QString& query) { return quick.answers(query); };
     if (!m_context.commandLine) {
         m_warmUp = &own<TableWarmUp>(quick.dictionary(), [palette] {

@@ -14,6 +14,7 @@ namespace pelko {
 
 class AccessibilitySwitch;
 class ActiveWindows;
+class AppAssistant;
 class AppEnvironment;
 class AppFeatureServices;
 class AppsSubsystem;
@@ -129,6 +130,8 @@ public:
     ExtensionPalette& extensions() { return *m_extensions; }
     // The one source of the extensions' rows, where each extension's row builder is registered.
     ExtensionRouter& extensionRows() { return *m_extensionRows; }
+    // The assistant: its router and engines, which the palette's readers answer from.
+    AppAssistant& assistant() { return *m_assistant; }
 
     // The panel that shows the model, or null to run without one. The assembly keeps no
     // ownership; the panel detaches (setPanel(nullptr)) before it goes away.
@@ -194,6 +197,8 @@ private:
     // Declared before the parts that fetch through it, so it outlives them.
     std::unique_ptr<NetworkWebFetch> m_webFetch;
     std::unique_ptr<BuiltinCommandsCache> m_builtinCache;
+    // Declared before the readers that answer from it, after the cache its settings clear.
+    std::unique_ptr<AppAssistant> m_assistant;
     std::unique_ptr<CalculatorMemory> m_memory;
     std::unique_ptr<PanelRelay> m_panel;
     std::unique_ptr<Desktop> m_desktop;

@@ -548,8 +548,7 @@ void BuiltinCommands::writingActions(std::vector<Builtin>& out)
 void BuiltinCommands::assistantRows(std::vector<Builtin>& out)
 {
     AssistantServices* assistant = m_services.assistant;
-    static const char* const providerSymbols[] = {"gearshape", "apple.intelligence", "brain", "cpu", "cloud", "apple.terminal"};
-    const QString symbol = QString::fromLatin1(providerSymbols[assistant ? int(assistant->provider()) : 0]);
+    const QString symbol = AssistantSettings::symbol(assistant ? assistant->provider() : AssistantSettings::Provider::setup);
     const QString title = Localization::string("Ask AI");
     const std::optional<QString> status = assistant ? assistant->statusMessage()
                                                     : std::optional<QString>(Localization::string("%1 is not available on this system.").arg(title));

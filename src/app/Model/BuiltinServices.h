@@ -3,6 +3,7 @@
 #include "app/Model/ContactIntent.h"
 #include "app/Model/PaletteMode.h"
 #include "core/assistant/AskPreset.h"
+#include "core/assistant/AssistantSettings.h"
 #include "core/dev/SshConfig.h"
 
 #include <QDateTime>
@@ -81,7 +82,7 @@ public:
 // The assistant: readiness, presets and writing actions.
 class AssistantServices {
 public:
-    enum class Provider { setup, apple, bundled, local, remote, claudeCode };
+    using Provider = AssistantSettings::Provider;
 
     virtual ~AssistantServices() = default;
     // None when the chosen assistant can answer, else why it cannot.

@@ -1055,8 +1055,18 @@ void PaletteModel::runAsk(const QString& prompt, const std::optional<AskPreset>&
 {
     (void)preset;
     (void)freshConversation;
-    // The conversation itself arrives with the assistant; until then the prompt is kept as the draft.
+    // No assistant can answer: the text stays where it was typed and the readiness says why.
+    if (const std::optional<QString> status = m_env.sources->assistantStatus()) {
+        m_chatDraft = prompt;
+        setQuery(prompt);
+        setStatus(*status);
+        return;
+    }
+    // The conversation itself arrives with the assistant's chat; until then the prompt is kept
+    // as the draft and the status line says that nothing was sent.
     m_chatDraft = prompt;
+    setStatus(Localization::string(QStringLiteral("%1 is not available on this system."))
+                  .arg(Localization::string(QStringLiteral("The assistant's chat"))));
 }
 
 void PaletteModel::setPrivacyMode(bool on)

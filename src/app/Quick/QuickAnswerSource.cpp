@@ -11,6 +11,7 @@
 #include "app/Quick/URLShortener.h"
 #include "app/Search/SearchSources.h"
 #include "app/Tools/ShellCommandRows.h"
+#include "core/assistant/Intelligence.h"
 #include "core/i18n/Localization.h"
 #include "core/quick/DictdDatabase.h"
 #include "core/tasks/TaskStore.h"
@@ -119,10 +120,17 @@ public:
         return raw;
     }
 
-    // No assistant can be chosen yet: the ask row is not offered.
-    std::optional<QString> assistantStatus() override { return Localization::string(QStringLiteral("No assistant")); }
-    QString assistantPrivacyNote() override { return {}; }
-    QString assistantSymbol() override { return QStringLiteral("gearshape"); }
+    // The assistant's router, once it is plugged in; until then the ask row is not offered.
+    const Intelligence* assistant = nullptr;
+    std::optional<QString> assistantStatus() override
+    {
+        return assistant ? assistant->statusMessage() : Localization::string(QStringLiteral("No assistant"));
+    }
+    QString assistantPrivacyNote() override { return assistant ? assistant->privacyNote() : QString(); }
+    QString assistantSymbol() override
+    {
+        return AssistantSettings::symbol(assistant ? assistant->provider() : AssistantSettings::Provider::setup);
+    }
 
     std::optional<QString> clipboardText() override
     {
@@ -194,8 +202,17 @@ public:
         return QRCode::save(image, m_chooseSavePath);
     }
 
-    // The ask row is not offered without an assistant; says so should it be reached anyway.
-    void ask(const QString&) override { unavailable(Localization::translatable("The assistant")); }
+    // The ask mode with the query, sent as if typed there; without an assistant the row is not
+    // offered, and says so should it be reached anyway.
+    void ask(const QString& query) override
+    {
+        if (!assistant) {
+            unavailable(Localization::translatable("The assistant"));
+            return;
+        }
+        m_model.enter(PaletteMode::askWith(std::nullopt), query);
+        m_model.submit();
+    }
 
     void addReminder(const QString&, std::function<void(std::optional<QString> failure)> done) override
     {
@@ -312,6 +329,11 @@ std::shared_ptr<const DictdLibrary> QuickAnswerSource::dictionary() const
 void QuickAnswerSource::useWindows(Windows windows)
 {
     m_services->windows = std::move(windows);
+}
+
+void QuickAnswerSource::useAssistant(const Intelligence* assistant)
+{
+    m_services->assistant = assistant;
 }
 
 void QuickAnswerSource::useExtensions(const ExtensionCatalog* catalogue)

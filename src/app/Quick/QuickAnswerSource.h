@@ -16,6 +16,7 @@ class Clipboard;
 class Clock;
 class DictdLibrary;
 class ExtensionCatalog;
+class Intelligence;
 class ProcessRunner;
 class PaletteModel;
 class PathBrowser;
@@ -57,6 +58,8 @@ public:
     void usePathBrowser(PathBrowser* paths);
     // The rows of typed shell commands ("> ls"); none: such text is not recognised.
     void useShellCommands(const ShellCommandRows* rows);
+    // The assistant's router: the Ask row under unanswered questions shows while it can answer.
+    void useAssistant(const Intelligence* assistant);
     // The catalogue of installed extensions: the QR-code answer shows while "qr" is installed.
     void useExtensions(const ExtensionCatalog* catalogue);
     // The time-zone and definition answers search their tables only once built (LookupTable.h).

@@ -11,6 +11,7 @@
 #include "app/Search/RootSearch.h"
 #include "app/Search/SearchSources.h"
 #include "app/Search/WebSearchFallback.h"
+#include "core/assistant/Intelligence.h"
 #include "core/i18n/Localization.h"
 
 namespace pelko {
@@ -39,9 +40,13 @@ public:
     // The emoji mode's list: the typed name's hits, or the pinned and most used ones.
     std::vector<ResultItem> emojiRows(const QString& name) override { return EmojiResults::items(name, m_env); }
     std::vector<ResultItem> emojiBrowse() override { return EmojiResults::browse(m_env); }
-    // No assistant can be chosen in this build: the ask mode says so.
+    // The assistant's router, once it is plugged in; until then the ask mode says it is not
+    // available and shows no privacy note.
+    Intelligence* assistant = nullptr;
     std::optional<QString> assistantStatus() override
     {
+        if (assistant)
+            return assistant->statusMessage();
         return Localization::string(QStringLiteral("%1 is not available on this system."))
             .arg(Localization::string(QStringLiteral("Assistant")));
     }
@@ -139,8 +144,7 @@ public:
     bool passwordsInstalled() override { return false; }
     bool passwordsConnected() override { return false; }
     std::vector<NoteEntry> notes() override { return {}; }
-    // No assistant can be chosen, so there is no privacy note to show.
-    QString assistantPrivacyNote() override { return {}; }
+    QString assistantPrivacyNote() override { return assistant ? assistant->privacyNote() : QString(); }
     // No menu is read yet (there is no menu reader), so no app's name is known.
     QString menuAppName() override { return {}; }
 

@@ -1,0 +1,74 @@
+// The running app's router behind the palette's readers: the ask mode's status line, its
+// placeholder and a send, as the assembled app shows them for each assistant setting.
+#include "AssembledShell.h"
+
+#include "app/Assistant/AppAssistant.h"
+#include "app/Model/PaletteModel.h"
+#include "core/assistant/AssistantSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace pelko {
+namespace {
+
+TEST(AssistantWiring, TheAskModeShowsTheChosenAssistantsReadiness)
+{
+    struct Case {
+        const char* name;
+        QVariantMap prefs;
+        std::optional<QString> status;
+        QString placeholder;
+    };
+    const QString setup = "Choose an assistant in Settings. Your draft stays here; it will not be sent automatically.";
+    const std::vector<Case> cases = {
+        {"nothing chosen", {}, setup, "Ask anything — Nothing is sent until you choose a provider and submit…"},
+        {"a local server without a model", {{"assistantProvider", "local"}},
+         "Pick a model in Settings › Assistant & Translation. Pelko lists whatever the server has.",
+         "Ask anything — on this computer, nothing leaves it…"},
+        {"a local server with a model", {{"assistantProvider", "local"}, {"assistantModel", "qwen"}}, std::nullopt,
+         "Ask anything — on this computer, nothing leaves it…"},
+        {"an address that is no URL",
+         {{"assistantProvider", "local"}, {"assistantModel", "qwen"}, {"assistantEndpoint", "http://bad host"}},
+         "The model server address in Settings › Assistant & Translation is not a URL.",
+         "Ask anything — sent to the server you chose…"},
+        {"the cloud", {{"assistantProvider", "remote"}}, "API model is not available on this system.",
+         "Ask anything — sent to your API provider…"},
+    };
+    test::AssembledShell app;
+    PaletteModel& model = app.shell->palette().model();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* key : {"assistantProvider", "assistantModel", "assistantEndpoint"})
+            app.prefs.remove(key);
+        for (auto it = c.prefs.begin(); it != c.prefs.end(); ++it)
+            app.prefs.setValue(it.key(), it.value());
+        model.enter(PaletteMode::root, QString());
+        model.enter(PaletteMode::askWith(std::nullopt), QString());
+        EXPECT_EQ(model.statusMessage(), c.status);
+        EXPECT_EQ(model.placeholder(), c.placeholder);
+        EXPECT_EQ(app.shell->palette().assistant().statusMessage(), c.status);
+    }
+}
+
+TEST(AssistantWiring, ASendIsRefusedWithTheReadinessAndTheTextStays)
+{
+    test::AssembledShell app;
+    PaletteModel& model = app.shell->palette().model();
+    AssistantSettings settings(app.prefs);
+    settings.setProvider(AssistantSettings::Provider::local);
+
+    model.enter(PaletteMode::askWith(std::nullopt), QString());
+    model.setQuery("why is the sky blue");
+    model.submit();
+    EXPECT_EQ(model.query(), "why is the sky blue");
+    EXPECT_EQ(model.statusMessage(),
+              "Pick a model in Settings › Assistant & Translation. Pelko lists whatever the server has.");
+
+    // Ready, but this build has no chat to send it in: it says so rather than seem to send.
+    settings.setModel("qwen");
+    model.submit();
+    EXPECT_EQ(model.statusMessage(), "The assistant's chat is not available on this system.");
+}
+
+} // namespace
+} // namespace pelko

@@ -4,6 +4,7 @@
 #include "AssembledShell.h"
 #include "app/App/AppEnvironment.h"
 #include "app/Extensions/ExtensionCatalog.h"
+#include "app/Extensions/ExtensionEditView.h"
 #include "app/Extensions/LocalExtensions.h"
 #include "app/Extensions/NativeCommandEmbeddedView.h"
 #include "app/Model/PaletteModel.h"
@@ -14,6 +15,8 @@
 #include "support/EventWait.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -145,6 +148,44 @@ TEST(NativeSessionWiring, PrivacyModeHidesTheRowsAndTurningItOffListsAgain)
     app.model().setPrivacyMode(false);
     EXPECT_TRUE(app.shows(QStringLiteral("native.result.formula.jq")));
     EXPECT_EQ(app.listed, (QStringList{"jq", "jq"}));
+}
+
+} // namespace
+} // namespace pelko
+
+namespace pelko {
+namespace {
+
+// Jira's own rows in the assembled app: "Configure Site" opens its form in the pane, and Save
+// stores the site it was given, in the form the searches use.
+TEST(NativeSessionWiring, JirasSiteFormShowsInThePaneAndSavesTheSite)
+{
+    test::AssembledShell app;
+    app.shell->environment().extensionCatalog().setInstalled(PelkoExtension::jira, true);
+    PaletteModel& model = app.shell->palette().model();
+    PaletteView& view = app.panel->controller->view();
+    model.enter(PaletteMode::nativeCommandsFor("jira", QStringLiteral("Configure site")), QString());
+    ASSERT_TRUE(test::processEventsUntil(
+        [&] { return !model.results().empty() && model.results().front().id == QStringLiteral("native.result.jira.site"); },
+        5000));
+
+    app.panel->controller->actions().submit();
+    ASSERT_TRUE(test::processEventsUntil([&] { return view.arrangement().main == PaletteArrangement::Main::nativeForm; }, 5000));
+    auto* pane = view.findChild<NativeCommandEmbeddedView*>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->content(), NativeCommandEmbeddedView::Content::form);
+    auto* form = pane->findChild<ExtensionEditView*>();
+    ASSERT_NE(form, nullptr);
+    auto* site = qobject_cast<QLineEdit*>(form->firstTextField());
+    QPlainTextEdit* siteText = site ? nullptr : qobject_cast<QPlainTextEdit*>(form->firstTextField());
+    ASSERT_TRUE(site || siteText);
+    if (site)
+        site->setText(QStringLiteral("HTTPS://acme.atlassian.net/"));
+    else
+        siteText->setPlainText(QStringLiteral("HTTPS://acme.atlassian.net/"));
+    form->saveButton()->click();
+    ASSERT_TRUE(test::processEventsUntil([&] { return form->saved(); }, 5000)) << form->message().toStdString();
+    EXPECT_EQ(app.prefs.stringValue(QStringLiteral("extension.jira.site")), QStringLiteral("https://acme.atlassian.net"));
 }
 
 } // namespace

@@ -41,10 +41,11 @@ function(pelko_unity_exclusions)
     platform/linux/PortalColorScheme.cpp
     platform/linux/XcbGlobalHotkeys.cpp
     # app(), appOfProcess(), call(), entry(), filled(), find(), isLineBreak(), lastComponent(),
-    # named(), pause(), standardised(), stored(), trimmedQuery(), withAlpha()
+    # named(), pause(), standardised(), stored(), trimmedQuery(), withAlpha(), included(), sourceOf()
     app/App/AppFeatureServices.cpp
     app/Apps/AppShortcutsIndex.cpp
     app/Apps/IndexedAppSource.cpp
+    app/Commands/DirectoryResults.cpp
     app/Files/FileActivity.cpp
     app/Files/FileProviders.cpp
     app/Files/FileTransforms.cpp

@@ -4,7 +4,6 @@
 #include "platform/linux/DBusPreviewService.h"
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/ThemeIconLookup.h"
-#include "platform/linux/LinuxClipboard.h"
 #include "platform/linux/LinuxFileManager.h"
 #include "platform/linux/LinuxSessionBus.h"
 #include "platform/linux/LinuxSessionType.h"
@@ -20,7 +19,6 @@ PlatformServices makeLinuxPlatformServices()
     PlatformServices s;
     s.session = std::make_unique<LinuxSessionType>();
     s.sessionBus = std::make_unique<LinuxSessionBus>();
-    s.clipboard = std::make_unique<LinuxClipboard>();
     s.colorScheme = std::make_unique<PortalColorScheme>(*s.sessionBus);
     s.trash = std::make_unique<FreedesktopTrash>();
     s.icons = std::make_unique<ThemeIconLookup>();

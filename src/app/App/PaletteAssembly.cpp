@@ -30,6 +30,7 @@
 #include "app/App/SnippetFieldsDialog.h"
 #include "app/Apps/AppServices.h"
 #include "app/Clipboard/ClipboardHistory.h"
+#include "app/Clipboard/ClipboardMonitor.h"
 #include "app/Files/FileCards.h"
 #include "app/Files/FileManagerDialogs.h"
 #include "core/prefs/Preferences.h"
@@ -77,6 +78,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/ProcessRunner.h"
 #include "platform/SessionType.h"
+#include "platform/TextRecognition.h"
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/LinuxFileOperations.h"
@@ -534,6 +536,7 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .startup = services.startup.get(),
                               .windowFocus = services.windowFocus.get(),
                               .accessibility = services.accessibility.get(),
+                              .sessionLock = services.sessionLock.get(),
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);
@@ -574,6 +577,8 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .environment = m_context.environment, .icons = m_context.icons,
         .trash = &trash});
     sources.apps = &apps.source();
+    m_apps = &apps;
+    m_x11 = x11;
     m_desktop->m_openWith = [&apps](const QString& appPath, const QString& filePath) {
         apps.services().openWith(appPath, filePath);
     };
@@ -914,12 +919,47 @@ void PaletteAssembly::fillEnvironmentHooks(AppEnvironment& environment)
     };
     environment.sources().setClipboardLimit = [history](int limit) { history->setLimit(limit); };
     environment.sources().settleClipboardDeletions = [history] { history->discardAll(); };
+    environment.sources().createClipboardMonitor = [this](AppEnvironment& env) { m_clipboardMonitor = makeClipboardMonitor(env); };
+    environment.sources().stopClipboardMonitor = [this] {
+        if (m_clipboardMonitor)
+            m_clipboardMonitor->stop();
+    };
+    // After the storage retry: a new monitor on the reopened store.
+    environment.sources().startClipboardMonitor = [this](AppEnvironment& env) {
+        m_clipboardMonitor = makeClipboardMonitor(env);
+        m_clipboardMonitor->start(true);
+    };
     AppEnvironment* env = &environment;
     environment.sources().refreshPalette = [this, env] {
         useStores(env->stores());
         if (!m_model->isSuspended())
             m_model->refresh();
     };
+}
+
+std::unique_ptr<ClipboardMonitor> PaletteAssembly::makeClipboardMonitor(AppEnvironment& environment)
+{
+    AppEnvironment* env = &environment;
+    AppsSubsystem* apps = m_apps;
+    // No text recognition engine is built in yet: images are recorded without their text.
+    if (!m_textRecognition)
+        m_textRecognition = &own<NoTextRecognition>();
+    return std::make_unique<ClipboardMonitor>(
+        ClipboardMonitor::Context{
+            .clipboard = m_context.clipboard,
+            .prefs = m_context.prefs,
+            .clock = m_context.clock,
+            .scheduler = *m_scheduler,
+            .imagesFolder = m_context.paths.images,
+            .frontApp = [env] { return env->frontmost().lastOtherApp(); },
+            .appName = [apps](const FrontApp& app) -> std::optional<QString> {
+                const AppEntry* entry = app.desktopId.isEmpty() ? nullptr : apps->index().app(QStringLiteral("app:") + app.desktopId);
+                return entry ? std::optional<QString>(entry->name) : std::nullopt;
+            },
+            .lock = m_context.sessionLock,
+            .recognition = m_textRecognition,
+            .watchable = m_x11 ? Availability::yes() : Availability::no(needsX11SessionReason())},
+        environment.stores().clipboard);
 }
 
 QStringList PaletteAssembly::unfilledHooks() const

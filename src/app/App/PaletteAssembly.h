@@ -22,6 +22,7 @@ class BuiltinTableSource;
 class CalculatorMemory;
 class Clipboard;
 class ClipboardHistory;
+class ClipboardMonitor;
 class CommandRegistrySource;
 class CommandStore;
 class FileCards;
@@ -40,7 +41,9 @@ class Preferences;
 class ProcessRunner;
 class QuickAnswerSource;
 class RootSearchPaletteSources;
+class SessionLock;
 class StartupNotification;
+class TextRecognition;
 class TimerScheduler;
 class TableWarmUp;
 class Trash;
@@ -85,6 +88,9 @@ public:
         // The desktop's accessibility switch, for the menu mode's message; absent in
         // command-line mode (where no app is in front).
         AccessibilitySwitch* accessibility = nullptr;
+        // Whether the session is locked, which pauses the clipboard history; absent in
+        // command-line mode.
+        SessionLock* sessionLock = nullptr;
         bool commandLine = false;
     };
 
@@ -111,6 +117,9 @@ public:
     // The clipboard history with its undo: the palette's clipboard rows, Ctrl+Z in the clipboard
     // mode and the settling of pending deletions at termination.
     ClipboardHistory& clipboardHistory() { return *m_clipboardHistory; }
+    // The monitor that records copies into that history: made by the environment's bootstrap
+    // (again after the storage retry), absent before and in command-line mode.
+    ClipboardMonitor* clipboardMonitor() const { return m_clipboardMonitor.get(); }
     // The built-in table's feature services; the running app hands its file shelf in here.
     AppFeatureServices& features() { return *m_features; }
     // The app's one network fetch: the command installer and the command directory share it.
@@ -173,6 +182,8 @@ private:
     // The command directory: the store, the directory mode's rows and their refresh.
     void plugDirectory(CommandRegistrySource& commands, Trash& trash);
     void fillEnvironmentHooks(AppEnvironment& environment);
+    // A monitor on the environment's clipboard store, not started.
+    std::unique_ptr<ClipboardMonitor> makeClipboardMonitor(AppEnvironment& environment);
 
     Context m_context;
     std::unique_ptr<TimerScheduler> m_scheduler;
@@ -188,6 +199,9 @@ private:
     QuickAnswerSource* m_quick = nullptr;
     ExtensionCatalog* m_catalogue = nullptr;
     ClipboardHistory* m_clipboardHistory = nullptr;
+    AppsSubsystem* m_apps = nullptr;
+    TextRecognition* m_textRecognition = nullptr;
+    bool m_x11 = false;
     CommandStore* m_commandStore = nullptr;
     std::unique_ptr<SearchEnvironment> m_searchEnv;
     std::unique_ptr<RootSearchPaletteSources> m_rootSources;
@@ -195,6 +209,7 @@ private:
     std::unique_ptr<AppFeatureServices> m_features;
     std::unique_ptr<BuiltinCommands> m_builtins;
     std::unique_ptr<BuiltinTableSource> m_builtinSource;
+    std::unique_ptr<ClipboardMonitor> m_clipboardMonitor;
     // The SSH rows' terminal start; plugSources() fills it once the startup notification is there.
     std::function<std::optional<QString>(const QStringList& command)> m_runInTerminal;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/linux/A11yBusSwitch.h"
 #include "platform/linux/DBusPreviewService.h"
+#include "platform/linux/DBusSessionLock.h"
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/ThemeIconLookup.h"
 #include "platform/linux/LinuxFileManager.h"
@@ -11,6 +12,9 @@
 #include "platform/linux/LinuxVolumes.h"
 #include "platform/linux/NoHapticPerformer.h"
 #include "platform/linux/PortalColorScheme.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
 
 namespace pelko {
 
@@ -27,6 +31,8 @@ PlatformServices makeLinuxPlatformServices()
     s.volumes = std::make_unique<LinuxVolumes>();
     s.haptics = std::make_unique<NoHapticPerformer>();
     s.accessibility = std::make_unique<A11yBusSwitch>(*s.sessionBus);
+    s.sessionLock = std::make_unique<DBusSessionLock>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
+                                                      QCoreApplication::applicationPid());
     addLinuxShellServices(s);
     return s;
 }

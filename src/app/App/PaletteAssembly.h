@@ -41,6 +41,8 @@ class Preferences;
 class ProcessRunner;
 class QuickAnswerSource;
 class RootSearchPaletteSources;
+class Paster;
+class SecureInput;
 class SessionLock;
 class StartupNotification;
 class TextRecognition;
@@ -91,6 +93,9 @@ public:
         // Whether the session is locked, which pauses the clipboard history; absent in
         // command-line mode.
         SessionLock* sessionLock = nullptr;
+        // Whether a password is typed somewhere; absent (command-line mode): nothing is typed
+        // into other apps.
+        SecureInput* secureInput = nullptr;
         bool commandLine = false;
     };
 
@@ -120,6 +125,8 @@ public:
     // The monitor that records copies into that history: made by the environment's bootstrap
     // (again after the storage retry), absent before and in command-line mode.
     ClipboardMonitor* clipboardMonitor() const { return m_clipboardMonitor.get(); }
+    // The one way the palette's rows paste into the previous app.
+    Paster& paster() { return *m_paster; }
     // The built-in table's feature services; the running app hands its file shelf in here.
     AppFeatureServices& features() { return *m_features; }
     // The app's one network fetch: the command installer and the command directory share it.
@@ -182,6 +189,7 @@ private:
     // The command directory: the store, the directory mode's rows and their refresh.
     void plugDirectory(CommandRegistrySource& commands, Trash& trash);
     void fillEnvironmentHooks(AppEnvironment& environment);
+    void makePaster();
     // A monitor on the environment's clipboard store, not started.
     std::unique_ptr<ClipboardMonitor> makeClipboardMonitor(AppEnvironment& environment);
 
@@ -193,6 +201,7 @@ private:
     std::unique_ptr<CalculatorMemory> m_memory;
     std::unique_ptr<PanelRelay> m_panel;
     std::unique_ptr<Desktop> m_desktop;
+    std::unique_ptr<Paster> m_paster;
     std::vector<std::shared_ptr<void>> m_parts;
     FileCards* m_fileCards = nullptr;
     TableWarmUp* m_warmUp = nullptr; // absent in command-line mode

@@ -7,6 +7,7 @@
 #include "platform/linux/XcbConnection.h"
 #include "platform/linux/XcbGlobalHotkeys.h"
 #include "platform/linux/XcbHyperKey.h"
+#include "platform/linux/XcbSecureInput.h"
 #include "platform/linux/XcbStartupNotification.h"
 #include "platform/linux/XTestSyntheticKeys.h"
 
@@ -33,6 +34,7 @@ void addLinuxShellServices(PlatformServices& services)
     services.hyperKey = std::make_unique<XcbHyperKey>(connection, x11);
     // Watches the clipboard's owner on the same connection.
     services.clipboard = std::make_unique<LinuxClipboard>(connection);
+    services.secureInput = std::make_unique<XcbSecureInput>(connection);
     services.singleInstance = std::make_unique<DBusSingleInstance>();
 }
 

@@ -14,12 +14,15 @@
 #include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeSessionLock.h"
 #include "support/EventWait.h"
+#include "support/ImageMagick.h"
+#include "support/Requirements.h"
 #include "support/TestEnvironment.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,7 @@ TEST(ClipboardMonitor, RecordsOrSkipsEachKindOfCopy)
         QString preview = {};
         QString content = {};
         std::optional<QString> sourceApp = std::nullopt;
+        const char* thumbnail = nullptr; // as identify tells it
     };
     const FrontApp editor{.pid = 10, .desktopId = QStringLiteral("org.gnome.TextEditor"), .wmClass = QStringLiteral("Gnome-text-editor")};
     const Case cases[] = {
@@ -132,9 +136,9 @@ TEST(ClipboardMonitor, RecordsOrSkipsEachKindOfCopy)
                                                 {kPlainTextMime, "https://example.org/"}},
          .kind = Kind::text, .preview = "https://example.org/", .content = "https://example.org/"},
         {.name = "PNG", .copy = {{QStringLiteral("image/png"), png}, {kPlainTextMime, "caption"}}, .kind = Kind::image,
-         .preview = QStringLiteral("Image 300×200")},
+         .preview = QStringLiteral("Image 300×200"), .thumbnail = "PNG 128x85"},
         {.name = "BMP converted", .copy = {{QStringLiteral("image/bmp"), imageBytes(64, 32, "BMP")}}, .kind = Kind::image,
-         .preview = QStringLiteral("Image 64×32")},
+         .preview = QStringLiteral("Image 64×32"), .thumbnail = "PNG 64x32"},
         {.name = "an image that does not decode", .copy = {{QStringLiteral("image/png"), "not a png"}, {kPlainTextMime, "fallback"}},
          .kind = Kind::text, .preview = "fallback", .content = "fallback"},
     };
@@ -187,6 +191,11 @@ TEST(ClipboardMonitor, RecordsOrSkipsEachKindOfCopy)
         }
         EXPECT_TRUE(stored.startsWith("\x89PNG"));
         EXPECT_EQ(entry.byteCount, stored.size());
+        QFile thumbnail(f.images.file(ClipboardImages::thumbnailName(entry.content)));
+        ASSERT_TRUE(thumbnail.open(QIODevice::ReadOnly));
+        if (!qEnvironmentVariableIsSet("CI") && QStandardPaths::findExecutable(QStringLiteral("identify")).isEmpty())
+            continue;
+        EXPECT_EQ(test::identify(thumbnail.readAll()), QString::fromUtf8(c.thumbnail)) << "never enlarged";
     }
 }
 

@@ -504,6 +504,7 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .accessibility = services.accessibility.get(),
                               .sessionLock = services.sessionLock.get(),
                               .secureInput = services.secureInput.get(),
+                              .session = services.session.get(),
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);
@@ -958,7 +959,9 @@ std::unique_ptr<ClipboardMonitor> PaletteAssembly::makeClipboardMonitor(AppEnvir
             },
             .lock = m_context.sessionLock,
             .recognition = m_textRecognition,
-            .watchable = m_x11 ? Availability::yes() : Availability::no(needsX11SessionReason())},
+            .watchable = m_context.session ? m_context.session->requireX11()
+                         : m_x11       ? Availability::yes()
+                                       : Availability::no(needsX11SessionReason())},
         environment.stores().clipboard);
 }
 

@@ -44,6 +44,7 @@ class RootSearchPaletteSources;
 class Paster;
 class SecureInput;
 class SessionLock;
+class SessionType;
 class StartupNotification;
 class TextRecognition;
 class TimerScheduler;
@@ -96,6 +97,9 @@ public:
         // Whether a password is typed somewhere; absent (command-line mode): nothing is typed
         // into other apps.
         SecureInput* secureInput = nullptr;
+        // The kind of session, which says whether other apps' copies can be watched; absent:
+        // the environment's variables tell.
+        SessionType* session = nullptr;
         bool commandLine = false;
     };
 

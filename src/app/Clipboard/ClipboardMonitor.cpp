@@ -117,7 +117,8 @@ struct PreparedImage {
     bool decoded = false;
     QString name;    // the entry's content
     QString preview; // "Image 1920×1080"
-    QByteArray png;
+    qint64 byteCount = 0;
+    QString hash;    // of the PNG, as the store makes it
     QString error;   // why the files could not be written (both are gone then)
 };
 
@@ -138,10 +139,11 @@ PreparedImage prepareImage(const QByteArray& data, bool isPng, const QString& fo
     if (image.isNull())
         return out;
     out.decoded = true;
+    QByteArray png;
     if (isPng) {
-        out.png = data;
+        png = data;
     } else {
-        QBuffer buffer(&out.png);
+        QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG")) {
             out.error = QStringLiteral("The image could not be converted to PNG.");
@@ -149,10 +151,12 @@ PreparedImage prepareImage(const QByteArray& data, bool isPng, const QString& fo
         }
     }
     out.preview = QStringLiteral("Image %1×%2").arg(image.width()).arg(image.height());
+    out.byteCount = png.size();
+    out.hash = ClipboardStore::hash(ClipboardEntry::Kind::image, png);
     out.name = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png");
     const QString path = folder + QLatin1Char('/') + out.name;
     const std::optional<QByteArray> thumbnail = pngThumbnail(image, 128);
-    if (!writeAtomically(path, out.png, &out.error) ||
+    if (!writeAtomically(path, png, &out.error) ||
         (thumbnail && !writeAtomically(folder + QLatin1Char('/') + ClipboardImages::thumbnailName(out.name), *thumbnail, &out.error))) {
         ClipboardImages::remove(folder, {out.name});
     }
@@ -421,8 +425,8 @@ void ClipboardMonitor::captureImage(QByteArray data, bool isPng, const Clipboard
             }
             qint64 id = 0;
             try {
-                id = m_store->insert(ClipboardEntry::Kind::image, image.name, image.preview, image.png, sourceApp,
-                                     image.png.size(), m_context.clock.now());
+                id = m_store->insertHashed(ClipboardEntry::Kind::image, image.name, image.preview, image.hash, sourceApp,
+                                           image.byteCount, m_context.clock.now());
             } catch (const Database::Error& error) {
                 ClipboardImages::remove(m_context.imagesFolder, {image.name});
                 qCWarning(pelkoLog, "Could not save clipboard image: %s", error.what());

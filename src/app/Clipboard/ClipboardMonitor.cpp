@@ -255,8 +255,7 @@ Availability ClipboardMonitor::start(bool maintainHistory)
         applyExpiry();
         m_sweepTask = m_context.scheduler.every(kExpiryInterval, [this] { applyExpiry(); });
     }
-    if (!m_context.watchable)
-        qCInfo(pelkoLog, "The clipboard history records no copies: %s", qPrintable(m_context.watchable.reason));
+    // The app says once at start which X11 features are off; this is one of them.
     return m_context.watchable;
 }
 

@@ -62,7 +62,7 @@ public:
     ClipboardMonitor& operator=(const ClipboardMonitor&) = delete;
 
     // Starts polling and follows the lock; a second start does nothing. Answers why copies
-    // cannot be watched here (the expiry runs all the same).
+    // cannot be watched here, without logging it (the expiry runs all the same).
     Availability start(bool maintainHistory);
     void stop();
     bool isMonitoring() const { return m_monitoring; }

@@ -169,9 +169,20 @@ TEST(LinuxClipboardOnX11, TheMonitorRecordsOrSkipsWhatOtherClientsCopy)
         ASSERT_TRUE(s.changedFrom(concealed));
         ASSERT_TRUE(test::processEventsUntil([&] { return s.store->count() == expected + 1; }));
     }
+    // An owner offering 200 targets: its text is found among them.
+    {
+        ClipboardData many{{QStringLiteral("UTF8_STRING"), "one of many"}};
+        for (int i = 0; i < 200; ++i)
+            many.emplace(QStringLiteral("application/x-pelko-test-%1").arg(i), QByteArray("x"));
+        const quint64 last = s.clipboard->changeCount();
+        test::SelectionOwner owner(many, true);
+        ASSERT_TRUE(s.changedFrom(last));
+        ASSERT_TRUE(test::processEventsUntil([&] { return s.store->count() == expected + 2; }));
+    }
     QStringList contents;
     for (const ClipboardEntry& entry : s.store->all())
         contents << entry.content;
+    EXPECT_TRUE(contents.contains(QStringLiteral("one of many")));
     EXPECT_TRUE(contents.contains(QStringLiteral("after the secret")));
     EXPECT_FALSE(contents.contains(QStringLiteral("hunter2")));
 }

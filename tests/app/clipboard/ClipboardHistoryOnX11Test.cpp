@@ -45,16 +45,7 @@ TEST(ClipboardHistoryOnX11, TextCopiedWithXclipIsListedByASecondPelkoAndASecretI
     env.insert(QStringLiteral("XDG_DATA_DIRS"), empty.path());
 
     QProcess pelko;
-    pelko.setProcessEnvironment(env);
-    pelko.setStandardOutputFile(QProcess::nullDevice());
-    pelko.start(test::pelkoBinary(), {});
-    ASSERT_TRUE(pelko.waitForStarted(test::kEventWaitMs));
-    QByteArray log;
-    QDeadlineTimer started(test::kEventWaitMs);
-    while (!log.contains(test::startedLine()) && !started.hasExpired() && pelko.state() == QProcess::Running) {
-        pelko.waitForReadyRead(50);
-        log += pelko.readAllStandardError();
-    }
+    QByteArray log = test::startUntilStarted(pelko, env);
     ASSERT_TRUE(log.contains(test::startedLine())) << log.toStdString();
 
     // A secret first: text with the hint beside it, then a plain copy that must be listed.

@@ -1,6 +1,7 @@
 // The built pelko program on a private X server with a window manager, the way a user pastes from
 // the clipboard history: text copied with xclip is recorded, a GTK text field has the focus,
 // Ctrl+Alt+V opens the history and Return pastes its newest entry into the field.
+#include "support/DesktopDriver.h"
 #include "support/PelkoBinary.h"
 #include "support/Requirements.h"
 #include "support/TestEnvironment.h"
@@ -22,37 +23,11 @@ namespace pelko {
 namespace {
 namespace historypaste {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = test::kDesktopWaitMs;
 
 std::optional<QString> run(const QString& program, const QStringList& arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(kWaitMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-bool eventually(const std::function<bool()>& condition, int milliseconds = kWaitMs)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
-        if (condition())
-            return true;
-        QThread::msleep(100);
-    }
-    return condition();
-}
-
-void end(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
+    return test::toolOutput(program, arguments);
 }
 
 TEST(ClipboardPasteIntoApp, ReturnOnTheNewestHistoryRowPastesItIntoTheTextFieldInFront)
@@ -71,16 +46,8 @@ TEST(ClipboardPasteIntoApp, ReturnOnTheNewestHistoryRowPastesItIntoTheTextFieldI
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
 
     QProcess pelko;
-    pelko.setProcessEnvironment(env);
-    pelko.setStandardOutputFile(QProcess::nullDevice());
-    pelko.start(test::pelkoBinary(), {});
-    ASSERT_TRUE(pelko.waitForStarted(kWaitMs));
-    QByteArray log;
-    ASSERT_TRUE(eventually([&] {
-        pelko.waitForReadyRead(50);
-        log += pelko.readAllStandardError();
-        return log.contains(test::startedLine());
-    })) << log.toStdString();
+    QByteArray log = test::startUntilStarted(pelko, env);
+    ASSERT_TRUE(log.contains(test::startedLine())) << log.toStdString();
 
     // The copy, recorded once a second pelko lists it.
     QFile text(empty.file(QStringLiteral("copied.txt")));
@@ -91,14 +58,14 @@ TEST(ClipboardPasteIntoApp, ReturnOnTheNewestHistoryRowPastesItIntoTheTextFieldI
     xclip.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
                                           QStringLiteral("-i"), text.fileName()});
     ASSERT_TRUE(xclip.waitForStarted(kWaitMs));
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(test::eventually([&] {
         for (const QString& row : test::printedRows({QStringLiteral("--mode"), QStringLiteral("clipboard")}))
             if (row.startsWith(QStringLiteral("from the history")))
                 return true;
         return false;
     })) << "the copy was not recorded";
     // Another owner now, so that only the paste can bring the text back.
-    end(xclip);
+    test::endProgram(xclip);
 
     QProcess field;
     field.setProcessEnvironment(env);
@@ -106,14 +73,14 @@ TEST(ClipboardPasteIntoApp, ReturnOnTheNewestHistoryRowPastesItIntoTheTextFieldI
                                             QStringLiteral("--text=Paste here")});
     ASSERT_TRUE(field.waitForStarted(kWaitMs));
     std::optional<QString> fieldWindow;
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(test::eventually([&] {
         fieldWindow = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                                       QStringLiteral("--name"), QStringLiteral("^History target$")});
         return fieldWindow && !fieldWindow->isEmpty();
     }));
     fieldWindow = fieldWindow->section(QLatin1Char('\n'), 0, 0);
     run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), *fieldWindow});
-    ASSERT_TRUE(eventually([&] { return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}) == fieldWindow; }));
+    ASSERT_TRUE(test::eventually([&] { return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}) == fieldWindow; }));
 
     // Pelko's windows that show without the palette (the file shelf's strip) stay apart.
     const auto pelkoWindows = [] {
@@ -131,7 +98,7 @@ TEST(ClipboardPasteIntoApp, ReturnOnTheNewestHistoryRowPastesItIntoTheTextFieldI
     bool opened = false;
     for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
         run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+v")});
-        opened = eventually(paletteShown, 8000);
+        opened = test::eventually(paletteShown, 8000);
     }
     ASSERT_TRUE(opened) << "Ctrl+Alt+V did not open the history\n" << (log + pelko.readAllStandardError()).toStdString();
     // Return pastes the newest row; once more if the panel did not have the keyboard yet.
@@ -139,10 +106,10 @@ TEST(ClipboardPasteIntoApp, ReturnOnTheNewestHistoryRowPastesItIntoTheTextFieldI
     for (int attempt = 0; attempt < 3 && !hidden; ++attempt) {
         QThread::msleep(500);
         run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-        hidden = eventually([&] { return !paletteShown(); }, 5000);
+        hidden = test::eventually([&] { return !paletteShown(); }, 5000);
     }
     ASSERT_TRUE(hidden) << "the history stayed";
-    ASSERT_TRUE(eventually([&] { return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}) == fieldWindow; }))
+    ASSERT_TRUE(test::eventually([&] { return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}) == fieldWindow; }))
         << "the focus did not go back to the text field";
     QThread::msleep(1000);
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
@@ -150,8 +117,8 @@ TEST(ClipboardPasteIntoApp, ReturnOnTheNewestHistoryRowPastesItIntoTheTextFieldI
     EXPECT_EQ(QString::fromUtf8(field.readAllStandardOutput()).trimmed(), QStringLiteral("from the history"))
         << (log + pelko.readAllStandardError()).toStdString();
 
-    end(field);
-    end(pelko);
+    test::endProgram(field);
+    test::endProgram(pelko);
 }
 
 } // namespace historypaste

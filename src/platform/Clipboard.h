@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace pelko {
 
@@ -15,6 +18,18 @@ using ClipboardData = std::map<QString, QByteArray>;
 inline const QString kPlainTextMime = QStringLiteral("text/plain");
 // The entry password managers add to a copy so that clipboard histories leave it out.
 inline const QString kPasswordManagerHintMime = QStringLiteral("x-kde-passwordManagerHint");
+
+// What the CLIPBOARD owner offers at one moment: every target it names, and the data of the
+// targets that were asked for and could be read in time.
+struct ClipboardOffer {
+    QStringList targets;
+    ClipboardData data;
+    bool operator==(const ClipboardOffer&) const = default;
+};
+
+// Picks, among the targets an owner offers, those whose data to read. Runs on the reading thread,
+// so it must only look at its argument.
+using ClipboardTargetChoice = std::function<QStringList(const QStringList& targets)>;
 
 // The system clipboard (the CLIPBOARD selection, not the primary selection).
 class Clipboard {
@@ -33,6 +48,15 @@ public:
 
     // A copy of a secret: its text plus the password-manager hint "secret".
     Availability setConcealedText(const QString& text);
+
+    // Moves each time the CLIPBOARD gets a new owner (Pelko's own copies included); reading it
+    // costs nothing. Stays 0 where the clipboard cannot be watched.
+    virtual quint64 changeCount() const = 0;
+    // Reads what the current owner offers: its targets, then the data of the targets `choose`
+    // picks. `done` runs later on the calling thread, with none when nothing could be read (no
+    // owner, no X11 session, an owner that does not answer in time). A slow owner never blocks
+    // the caller.
+    virtual void readOffer(ClipboardTargetChoice choose, std::function<void(std::optional<ClipboardOffer>)> done) = 0;
 };
 
 } // namespace pelko

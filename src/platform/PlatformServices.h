@@ -11,6 +11,8 @@
 #include "platform/IconLookup.h"
 #include "platform/PreviewService.h"
 #include "platform/SessionBus.h"
+#include "platform/SecureInput.h"
+#include "platform/SessionLock.h"
 #include "platform/SessionType.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupNotification.h"
@@ -58,6 +60,10 @@ struct PlatformServices {
     std::unique_ptr<HapticPerformer> haptics;
     // The desktop's accessibility switch, which reading other apps' menus needs.
     std::unique_ptr<AccessibilitySwitch> accessibility;
+    // Whether the session is locked: the one source every part that cares subscribes to.
+    std::unique_ptr<SessionLock> sessionLock;
+    // Whether a password is being typed somewhere, so that nothing is typed into other apps.
+    std::unique_ptr<SecureInput> secureInput;
 };
 
 } // namespace pelko

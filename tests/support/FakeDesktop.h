@@ -4,6 +4,7 @@
 // line in `status`, the last confirmation's title in `confirmed`), and answers the questions from
 // its fields. Copies land in `copied` (secrets in `concealed` as well).
 
+#include "app/Clipboard/Paster.h"
 #include "app/Search/SearchSources.h"
 
 #include <QStringList>
@@ -22,6 +23,7 @@ struct FakeDesktop : SearchDesktop {
     std::optional<QString> clipboard;
     Availability copies = Availability::yes();
     bool paste = false;
+    std::optional<QString> destination; // the previous app's name, for the paste label
     bool entryAvailable = true;
     bool confirms = true;
     bool cancelsFields = false;
@@ -54,6 +56,7 @@ struct FakeDesktop : SearchDesktop {
     void reveal(const QString& path) override { calls.append("reveal " + path); }
     void openWith(const QString& app, const QString& file) override { calls.append("openWith " + app + " " + file); }
     bool canPaste() override { return paste; }
+    QString pasteLabel() override { return Paster::label(paste, destination); }
     bool writeClipboard(const ClipboardEntry& entry) override
     {
         if (entryAvailable)

@@ -52,11 +52,10 @@ inline QStringList printedRows(const QStringList& arguments, const QProcessEnvir
 // The line the app logs once its launch is done.
 inline QByteArray startedLine() { return QByteArrayLiteral("Pelko " PELKO_VERSION " started"); }
 
-// Starts the app with `env`, waits until it has started (or ended, or the time is up) and stops it
-// with SIGTERM; what it wrote to its standard error, which holds startedLine() when it started.
-inline QByteArray launchUntilStarted(const QProcessEnvironment& env, int timeoutMs = 30000)
+// Starts the app with `env` in `pelko` and waits until it has started (or ended, or the time is
+// up); what it wrote to its standard error so far, which holds startedLine() when it started.
+inline QByteArray startUntilStarted(QProcess& pelko, const QProcessEnvironment& env, int timeoutMs = 30000)
 {
-    QProcess pelko;
     pelko.setProcessEnvironment(env);
     pelko.setStandardOutputFile(QProcess::nullDevice());
     pelko.start(pelkoBinary(), {});
@@ -68,6 +67,17 @@ inline QByteArray launchUntilStarted(const QProcessEnvironment& env, int timeout
         pelko.waitForReadyRead(50);
         log += pelko.readAllStandardError();
     }
+    return log;
+}
+
+// Starts the app with `env`, waits until it has started (or ended, or the time is up) and stops it
+// with SIGTERM; what it wrote to its standard error, which holds startedLine() when it started.
+inline QByteArray launchUntilStarted(const QProcessEnvironment& env, int timeoutMs = 30000)
+{
+    QProcess pelko;
+    const QByteArray log = startUntilStarted(pelko, env, timeoutMs);
+    if (pelko.state() == QProcess::NotRunning && !log.contains(startedLine()))
+        return log + pelko.readAllStandardError();
     ::kill(pid_t(pelko.processId()), SIGTERM);
     if (!pelko.waitForFinished(timeoutMs)) {
         pelko.kill();

@@ -4,6 +4,7 @@
 #include "app/App/OpenRequest.h"
 #include "app/App/Updater.h"
 #include "app/Clipboard/ClipboardHistory.h"
+#include "app/Clipboard/ClipboardMonitor.h"
 #include "app/Hotkeys/Hotkeys.h"
 #include "app/Menus/TrayLabel.h"
 #include "app/Model/Features.h"
@@ -54,6 +55,14 @@ AppShell::AppShell(Preferences& preferences, PlatformServices& services, Process
     };
     m_steps.installHotkeys = [this] { installHotkeys(); };
     m_steps.settleClipboardDeletions = [this] { m_palette->clipboardHistory().discardAll(); };
+    m_steps.startClipboardMonitor = [this] {
+        if (ClipboardMonitor* monitor = m_palette->clipboardMonitor())
+            monitor->start(true);
+    };
+    m_steps.stopClipboardMonitor = [this] {
+        if (ClipboardMonitor* monitor = m_palette->clipboardMonitor())
+            monitor->stop();
+    };
     m_steps.installItemHotkeys = [this] { m_itemHotkeys->installAll(); };
     // The storage retry calls this before it refreshes the palette: the search rows move to the
     // reopened stores first, so that the hotkey list is read from them.

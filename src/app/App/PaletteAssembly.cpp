@@ -34,6 +34,9 @@
 #include "app/App/SnippetFieldsDialog.h"
 #include "app/Apps/AppServices.h"
 #include "app/Clipboard/ClipboardHistory.h"
+#include "app/Clipboard/ClipboardMonitor.h"
+#include "app/Clipboard/ClipboardTransformServices.h"
+#include "app/Clipboard/Paster.h"
 #include "app/Files/FileCards.h"
 #include "app/Files/FileManagerDialogs.h"
 #include "core/prefs/Preferences.h"
@@ -81,6 +84,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/ProcessRunner.h"
 #include "platform/SessionType.h"
+#include "platform/TextRecognition.h"
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/LinuxFileOperations.h"
@@ -173,12 +177,21 @@ public:
             m_target->hide();
     }
     bool canPaste() const override { return m_target && m_target->canPaste(); }
+    // Every paste of the palette's rows goes through the paster, which types it (typePaste) only
+    // where it may.
     void pasteIntoPreviousApp() override
+    {
+        if (m_paster)
+            m_paster->finish();
+        else
+            typePaste();
+    }
+    void typePaste()
     {
         if (m_target)
             m_target->pasteIntoPreviousApp();
         else if (m_model)
-            m_model->setStatus(PanelController::copiedMessage());
+            m_model->setStatus(Paster::copiedMessage());
     }
     void toggleQuickLook(const QString& path) override
     {
@@ -205,6 +218,7 @@ public:
 
     PanelHost* m_target = nullptr;
     PaletteModel* m_model = nullptr;
+    Paster* m_paster = nullptr;
 
 private:
     AppEnvironment* m_environment;
@@ -216,8 +230,8 @@ private:
 // where every question is declined).
 class PaletteAssembly::Desktop final : public SearchDesktop {
 public:
-    Desktop(Clipboard& clipboard, ProcessRunner& runner, QString imagesFolder, std::function<QWidget*()> anchor)
-        : m_clipboard(clipboard), m_runner(runner), m_imagesFolder(std::move(imagesFolder)), m_anchor(std::move(anchor))
+    Desktop(Clipboard& clipboard, ProcessRunner& runner, std::function<QWidget*()> anchor)
+        : m_clipboard(clipboard), m_runner(runner), m_anchor(std::move(anchor))
     {
         if (m_anchor)
             m_prompts = std::make_unique<FileManagerDialogs>(m_runner, m_anchor);
@@ -260,12 +274,9 @@ public:
         else
             setStatus(Localization::string(QStringLiteral("No app index to open “%1” with.")).arg(QFileInfo(filePath).fileName()));
     }
-    bool canPaste() override { return m_panel && m_panel->canPaste(); }
-    bool writeClipboard(const ClipboardEntry& entry) override
-    {
-        const std::optional<ClipboardData> data = dataOf(entry);
-        return data && m_clipboard.setData(*data);
-    }
+    bool canPaste() override { return m_paster && m_paster->canPaste(); }
+    QString pasteLabel() override { return m_paster ? m_paster->primaryLabel() : Paster::label(false, std::nullopt); }
+    bool writeClipboard(const ClipboardEntry& entry) override { return m_paster && m_paster->write(entry); }
     void finishPaste() override
     {
         if (m_panel)
@@ -293,8 +304,7 @@ public:
                           .arg(name));
             return std::nullopt;
         }
-        const QString primary = canPaste() ? Localization::string(QStringLiteral("Paste")) : Localization::string(QStringLiteral("Copy"));
-        return askSnippetFields(m_anchor(), name, fields, primary, m_focus);
+        return askSnippetFields(m_anchor(), name, fields, pasteLabel(), m_focus);
     }
     void toggleQuickLook(const QString& path) override
     {
@@ -302,12 +312,7 @@ public:
             m_panel->toggleQuickLook(path);
     }
     // The file itself, for a file manager or a file field to paste.
-    void copyFile(const QString& path) override
-    {
-        const QByteArray url = QUrl::fromLocalFile(path).toEncoded();
-        reported(m_clipboard.setData({{QStringLiteral("text/uri-list"), url + "\r\n"},
-                                      {QStringLiteral("x-special/gnome-copied-files"), "copy\n" + url}}));
-    }
+    void copyFile(const QString& path) override { reported(m_clipboard.setData(Paster::filesData({path}))); }
     // The open-with list asks on every keystroke; the apps for a file are read from the desktop
     // files once per visit of the mode (a mode change forgets them).
     std::vector<Application> applicationsFor(const QString& path) override
@@ -373,6 +378,7 @@ public:
     PaletteModel* m_model = nullptr;
     FileManager* m_fileManager = nullptr;
     PanelHost* m_panel = nullptr;
+    Paster* m_paster = nullptr;
     // Brings the snippet field form to the front; absent without a window manager to ask.
     WindowFocus* m_focus = nullptr;
     std::function<void(const QString& appPath, const QString& filePath)> m_openWith;
@@ -395,48 +401,8 @@ private:
         }
         return copied;
     }
-    // A history entry as clipboard data: the text, the image file's PNG, or the files' URLs;
-    // none when the image or any of the files is gone.
-    std::optional<ClipboardData> dataOf(const ClipboardEntry& entry) const
-    {
-        switch (entry.kind) {
-        case ClipboardEntry::Kind::text:
-            return ClipboardData{{kPlainTextMime, entry.content.toUtf8()}};
-        case ClipboardEntry::Kind::image: {
-            if (entry.content.isEmpty() || entry.content.contains(QLatin1Char('/')))
-                return std::nullopt;
-            QFile file(m_imagesFolder + QLatin1Char('/') + entry.content);
-            if (!file.open(QIODevice::ReadOnly))
-                return std::nullopt;
-            const QByteArray bytes = file.readAll();
-            if (QImage::fromData(bytes).isNull())
-                return std::nullopt;
-            return ClipboardData{{QStringLiteral("image/png"), bytes}};
-        }
-        case ClipboardEntry::Kind::files: {
-            const QJsonArray paths = QJsonDocument::fromJson(entry.content.toUtf8()).array();
-            if (paths.isEmpty())
-                return std::nullopt;
-            QByteArray uris;
-            QByteArray copied = "copy";
-            for (const QJsonValue& value : paths) {
-                const QString path = value.toString();
-                if (path.isEmpty() || !QFileInfo::exists(path))
-                    return std::nullopt;
-                const QByteArray url = QUrl::fromLocalFile(path).toEncoded();
-                uris += url + "\r\n";
-                copied += "\n" + url;
-            }
-            return ClipboardData{{QStringLiteral("text/uri-list"), uris},
-                                 {QStringLiteral("x-special/gnome-copied-files"), copied}};
-        }
-        }
-        return std::nullopt;
-    }
-
     Clipboard& m_clipboard;
     ProcessRunner& m_runner;
-    QString m_imagesFolder;
     std::function<QWidget*()> m_anchor;
     std::unique_ptr<FileManagerIntegration::Prompts> m_prompts;
     std::optional<std::pair<QString, std::vector<Application>>> m_openWithList;
@@ -450,7 +416,7 @@ PaletteAssembly::PaletteAssembly(Context context)
       m_builtinCache(std::make_unique<BuiltinCommandsCache>()),
       m_memory(std::make_unique<CalculatorMemory>(m_context.prefs)),
       m_panel(std::make_unique<PanelRelay>(m_context.environment)),
-      m_desktop(std::make_unique<Desktop>(m_context.clipboard, m_context.runner, m_context.paths.images,
+      m_desktop(std::make_unique<Desktop>(m_context.clipboard, m_context.runner,
                                           m_context.commandLine ? std::function<QWidget*()>()
                                                                 : [] { return QApplication::activeWindow(); }))
 {
@@ -496,6 +462,7 @@ PaletteAssembly::PaletteAssembly(Context context)
     m_desktop->m_fileManager = m_context.fileManager;
     m_desktop->m_panel = m_panel.get();
     m_desktop->m_focus = m_context.windowFocus;
+    makePaster();
     m_rootSources->setModel(m_model.get());
     PaletteModel* palette = m_model.get();
     m_assistant = std::make_unique<AppAssistant>(AppAssistant::Context{
@@ -522,6 +489,7 @@ PaletteAssembly::PaletteAssembly(Context context)
         slowInputs.refreshNow(m_context.clock.monotonic());
     builtinServices.slowInputs = &slowInputs;
     builtinServices.extensions = &plugExtensions();
+    builtinServices.clipboard = &own<ClipboardTransformServices>(m_context.clipboard, *m_desktop);
     // Its parts are filled in as plugSources() builds them.
     m_features = std::make_unique<AppFeatureServices>();
     builtinServices.features = m_features.get();
@@ -552,6 +520,9 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .accessibility = services.accessibility.get(),
                               .activeWindows = services.windows.get(),
                               .keys = services.keys.get(),
+                              .sessionLock = services.sessionLock.get(),
+                              .secureInput = services.secureInput.get(),
+                              .session = services.session.get(),
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);
@@ -593,6 +564,8 @@ void PaletteAssembly::plugSources(SearchSources& sources)
         .trash = &trash});
     sources.apps = &apps.source();
     plugToolExtensions(apps);
+    m_apps = &apps;
+    m_x11 = x11;
     m_desktop->m_openWith = [&apps](const QString& appPath, const QString& filePath) {
         apps.services().openWith(appPath, filePath);
     };
@@ -992,12 +965,82 @@ void PaletteAssembly::fillEnvironmentHooks(AppEnvironment& environment)
     };
     environment.sources().setClipboardLimit = [history](int limit) { history->setLimit(limit); };
     environment.sources().settleClipboardDeletions = [history] { history->discardAll(); };
+    environment.sources().createClipboardMonitor = [this](AppEnvironment& env) { m_clipboardMonitor = makeClipboardMonitor(env); };
+    environment.sources().stopClipboardMonitor = [this] {
+        if (m_clipboardMonitor)
+            m_clipboardMonitor->stop();
+    };
+    // After the storage retry: a new monitor on the reopened store.
+    environment.sources().startClipboardMonitor = [this](AppEnvironment& env) {
+        m_clipboardMonitor = makeClipboardMonitor(env);
+        m_clipboardMonitor->start(true);
+    };
     AppEnvironment* env = &environment;
     environment.sources().refreshPalette = [this, env] {
         useStores(env->stores());
         if (!m_model->isSuspended())
             m_model->refresh();
     };
+}
+
+void PaletteAssembly::makePaster()
+{
+    PanelRelay* panel = m_panel.get();
+    AppEnvironment* environment = m_context.environment;
+    Desktop* desktop = m_desktop.get();
+    m_paster = std::make_unique<Paster>(Paster::Context{
+        .clipboard = m_context.clipboard,
+        .imagesFolder = m_context.paths.images,
+        .canPaste = [panel] { return panel->canPaste(); },
+        // The app the palette gives the focus back to, by the name the app index knows it by.
+        .destinationName = [this, environment]() -> std::optional<QString> {
+            if (!environment || !m_apps)
+                return std::nullopt;
+            const std::optional<FrontApp> app = environment->frontmost().lastOtherApp();
+            if (!app || app->desktopId.isEmpty())
+                return std::nullopt;
+            const AppEntry* entry = m_apps->index().app(QStringLiteral("app:") + app->desktopId);
+            return entry ? std::optional<QString>(entry->name) : std::nullopt;
+        },
+        .typePaste = [panel] { panel->typePaste(); },
+        .hidePalette = [panel] { panel->hide(); },
+        .toast = [environment, desktop](const QString& message) {
+            if (environment)
+                environment->showToast(message);
+            else
+                desktop->setStatus(message);
+        },
+        .secureInput = m_context.secureInput,
+        .habits = environment ? &environment->firstHabits() : nullptr});
+    panel->m_paster = m_paster.get();
+    desktop->m_paster = m_paster.get();
+}
+
+std::unique_ptr<ClipboardMonitor> PaletteAssembly::makeClipboardMonitor(AppEnvironment& environment)
+{
+    AppEnvironment* env = &environment;
+    AppsSubsystem* apps = m_apps;
+    // No text recognition engine is built in yet: images are recorded without their text.
+    if (!m_textRecognition)
+        m_textRecognition = &own<NoTextRecognition>();
+    return std::make_unique<ClipboardMonitor>(
+        ClipboardMonitor::Context{
+            .clipboard = m_context.clipboard,
+            .prefs = m_context.prefs,
+            .clock = m_context.clock,
+            .scheduler = *m_scheduler,
+            .imagesFolder = m_context.paths.images,
+            .frontApp = [env] { return env->frontmost().lastOtherApp(); },
+            .appName = [apps](const FrontApp& app) -> std::optional<QString> {
+                const AppEntry* entry = app.desktopId.isEmpty() ? nullptr : apps->index().app(QStringLiteral("app:") + app.desktopId);
+                return entry ? std::optional<QString>(entry->name) : std::nullopt;
+            },
+            .lock = m_context.sessionLock,
+            .recognition = m_textRecognition,
+            .watchable = m_context.session ? m_context.session->requireX11()
+                         : m_x11       ? Availability::yes()
+                                       : Availability::no(needsX11SessionReason())},
+        environment.stores().clipboard);
 }
 
 QStringList PaletteAssembly::unfilledHooks() const

@@ -24,6 +24,7 @@ class BuiltinTableSource;
 class CalculatorMemory;
 class Clipboard;
 class ClipboardHistory;
+class ClipboardMonitor;
 class CommandRegistrySource;
 class CommandStore;
 class FileCards;
@@ -43,8 +44,13 @@ class Preferences;
 class ProcessRunner;
 class QuickAnswerSource;
 class RootSearchPaletteSources;
+class Paster;
+class SecureInput;
+class SessionLock;
+class SessionType;
 class StartupNotification;
 class SyntheticKeys;
+class TextRecognition;
 class TimerScheduler;
 class TableWarmUp;
 class Trash;
@@ -93,6 +99,15 @@ public:
         // absent in command-line mode, which makes its own on a connection of its own.
         ActiveWindows* activeWindows = nullptr;
         SyntheticKeys* keys = nullptr;
+        // Whether the session is locked, which pauses the clipboard history; absent in
+        // command-line mode.
+        SessionLock* sessionLock = nullptr;
+        // Whether a password is typed somewhere; absent (command-line mode): nothing is typed
+        // into other apps.
+        SecureInput* secureInput = nullptr;
+        // The kind of session, which says whether other apps' copies can be watched; absent:
+        // the environment's variables tell.
+        SessionType* session = nullptr;
         bool commandLine = false;
     };
 
@@ -119,6 +134,11 @@ public:
     // The clipboard history with its undo: the palette's clipboard rows, Ctrl+Z in the clipboard
     // mode and the settling of pending deletions at termination.
     ClipboardHistory& clipboardHistory() { return *m_clipboardHistory; }
+    // The monitor that records copies into that history: made by the environment's bootstrap
+    // (again after the storage retry), absent before and in command-line mode.
+    ClipboardMonitor* clipboardMonitor() const { return m_clipboardMonitor.get(); }
+    // The one way the palette's rows paste into the previous app.
+    Paster& paster() { return *m_paster; }
     // The built-in table's feature services; the running app hands its file shelf in here.
     AppFeatureServices& features() { return *m_features; }
     // The app's one network fetch: the command installer and the command directory share it.
@@ -191,6 +211,9 @@ private:
     // The rows of the extensions that drive desktop apps and browsers.
     void plugAppExtensions(AppsSubsystem& apps, bool x11);
     void fillEnvironmentHooks(AppEnvironment& environment);
+    void makePaster();
+    // A monitor on the environment's clipboard store, not started.
+    std::unique_ptr<ClipboardMonitor> makeClipboardMonitor(AppEnvironment& environment);
 
     Context m_context;
     std::unique_ptr<TimerScheduler> m_scheduler;
@@ -202,6 +225,7 @@ private:
     std::unique_ptr<CalculatorMemory> m_memory;
     std::unique_ptr<PanelRelay> m_panel;
     std::unique_ptr<Desktop> m_desktop;
+    std::unique_ptr<Paster> m_paster;
     std::vector<std::shared_ptr<void>> m_parts;
     FileCards* m_fileCards = nullptr;
     TableWarmUp* m_warmUp = nullptr; // absent in command-line mode
@@ -210,6 +234,9 @@ private:
     ExtensionPalette* m_extensions = nullptr;
     ExtensionRouter* m_extensionRows = nullptr;
     ClipboardHistory* m_clipboardHistory = nullptr;
+    AppsSubsystem* m_apps = nullptr;
+    TextRecognition* m_textRecognition = nullptr;
+    bool m_x11 = false;
     CommandStore* m_commandStore = nullptr;
     std::unique_ptr<SearchEnvironment> m_searchEnv;
     std::unique_ptr<RootSearchPaletteSources> m_rootSources;
@@ -217,6 +244,7 @@ private:
     std::unique_ptr<AppFeatureServices> m_features;
     std::unique_ptr<BuiltinCommands> m_builtins;
     std::unique_ptr<BuiltinTableSource> m_builtinSource;
+    std::unique_ptr<ClipboardMonitor> m_clipboardMonitor;
     // The SSH rows' terminal start; plugSources() fills it once the startup notification is there.
     std::function<std::optional<QString>(const QStringList& command)> m_runInTerminal;
 };

@@ -280,7 +280,7 @@ QWidget* ClipboardDetailView::textContents()
     } else {
         body->setPlainText(m_text);
         m_editor = body;
-        QPushButton* paste = smallButton(ClipboardResults::pasteLabel(m_env), box);
+        QPushButton* paste = smallButton(m_env.ui().pasteLabel(), box);
         paste->setDefault(true);
         connect(paste, &QPushButton::clicked, this, [this] { pasteEdited(); });
         QPushButton* copy = smallButton(Localization::string(QStringLiteral("Copy Edited")), box);

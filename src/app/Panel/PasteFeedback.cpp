@@ -1,5 +1,6 @@
 #include "app/Panel/PasteFeedback.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -38,6 +39,12 @@ public:
         m_label->setAccessibleName(message);
     }
     QString message() const { return m_label->text(); }
+    // Screen readers hear the message: Qt has no announcement, so the label raises an alert.
+    void announce()
+    {
+        QAccessibleEvent alert(m_label, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -78,6 +85,7 @@ void PasteFeedback::show(const QString& message)
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     m_toast->move(area.center().x() - 180, area.top() + 40);
     m_toast->show();
+    static_cast<Toast*>(m_toast.get())->announce();
     m_dismissal.start();
 }
 

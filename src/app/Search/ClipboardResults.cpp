@@ -80,11 +80,6 @@ void writeBack(const SearchEnvironment& env, const ClipboardEntry& listed, bool 
 
 } // namespace
 
-QString pasteLabel(const SearchEnvironment& env)
-{
-    return env.ui().canPaste() ? Localization::string(QStringLiteral("Paste")) : Localization::string(QStringLiteral("Copy"));
-}
-
 std::vector<ResultItem> results(const QString& query, const SearchEnvironment& env)
 {
     const ClipboardFilter filter = ClipboardFilter::parse(query);
@@ -149,13 +144,14 @@ ResultItem item(const ClipboardEntry& entry, const SearchEnvironment& env)
         break;
     }
     row.title = title;
-    row.accessory = entry.pinned ? QStringLiteral("Pinned") : pasteLabel(env);
+    const QString label = env.ui().pasteLabel();
+    row.accessory = entry.pinned ? QStringLiteral("Pinned") : label;
 
     const SearchEnvironment* environment = &env;
     row.action = ResultItem::Action::run([environment, entry] { writeBack(*environment, entry, true); });
     row.alternateAction = [environment, entry] { writeBack(*environment, entry, false); };
     row.onDelete = [environment, id = entry.id] { environment->ui().deleteClipboard(id); };
-    row.primaryLabel = pasteLabel(env);
+    row.primaryLabel = label;
     row.alternateLabel = Localization::string(QStringLiteral("Copy without pasting"));
     row.extraActions.push_back(pinAction(entry, env));
     return row;

@@ -25,8 +25,5 @@ ExtraAction pinAction(const ClipboardEntry& entry, const SearchEnvironment& env)
 // answers none when nothing could be undone and false when the restore failed.
 ResultItem undoItem(const SearchEnvironment& env, std::function<std::optional<bool>()> undo);
 
-// "Paste" when a paste into the previous app can work now, else "Copy" (both translated).
-QString pasteLabel(const SearchEnvironment& env);
-
 } // namespace ClipboardResults
 } // namespace pelko

@@ -1,5 +1,7 @@
 #include "app/Search/SearchSources.h"
 
+#include "core/i18n/Localization.h"
+
 #include "core/search/ItemKey.h"
 #include "core/util/Log.h"
 
@@ -80,6 +82,7 @@ public:
     void reveal(const QString&) override { refuse("reveal"); }
     void openWith(const QString&, const QString&) override { refuse("open with"); }
     bool canPaste() override { return false; }
+    QString pasteLabel() override { return Localization::string(QStringLiteral("Copy")); }
     bool writeClipboard(const ClipboardEntry&) override { return false; }
     void finishPaste() override { refuse("paste"); }
     void deleteClipboard(qint64) override { refuse("delete a clipboard entry"); }

@@ -249,6 +249,9 @@ public:
     virtual void openWith(const QString& appPath, const QString& filePath) = 0;
     // Whether a paste into the previously active app can work now.
     virtual bool canPaste() = 0;
+    // The title of the paste action of rows and of the detail pane: "Paste into <app>", "Paste"
+    // or "Copy" (translated).
+    virtual QString pasteLabel() = 0;
     // Puts a history entry back on the clipboard; false when its file or image is gone.
     virtual bool writeClipboard(const ClipboardEntry& entry) = 0;
     // The second half of a paste, the data already on the clipboard: hides the palette and pastes

@@ -50,7 +50,7 @@ std::vector<ResultItem> results(const QString& query, const SearchEnvironment& e
 ResultItem item(const Snippet& snippet, const SearchEnvironment& env)
 {
     const QString key = QStringLiteral("snippet:") + snippet.name;
-    const QString label = ClipboardResults::pasteLabel(env);
+    const QString label = env.ui().pasteLabel();
     const SearchEnvironment* environment = &env;
     ResultItem row{
         .id = key,

@@ -158,7 +158,13 @@ QString ClipboardStore::hash(ClipboardEntry::Kind kind, const QByteArray& data)
 qint64 ClipboardStore::insert(ClipboardEntry::Kind kind, const QString& content, const QString& preview, const QByteArray& hashData,
                               const std::optional<QString>& sourceApp, qint64 byteCount, const QDateTime& at)
 {
-    const QString digest = hash(kind, hashData);
+    return insertHashed(kind, content, preview, hash(kind, hashData), sourceApp, byteCount, at);
+}
+
+qint64 ClipboardStore::insertHashed(ClipboardEntry::Kind kind, const QString& content, const QString& preview,
+                                    const QString& digest, const std::optional<QString>& sourceApp, qint64 byteCount,
+                                    const QDateTime& at)
+{
     struct Existing {
         qint64 id;
         QString content;

@@ -48,6 +48,9 @@ public:
     // error means nothing was stored. Returns the row's id (even when the trim took it away).
     qint64 insert(ClipboardEntry::Kind kind, const QString& content, const QString& preview, const QByteArray& hashData,
                   const std::optional<QString>& sourceApp, qint64 byteCount, const QDateTime& at);
+    // insert() with the hash already made (hash(kind, data)), for data hashed off the main thread.
+    qint64 insertHashed(ClipboardEntry::Kind kind, const QString& content, const QString& preview, const QString& digest,
+                        const std::optional<QString>& sourceApp, qint64 byteCount, const QDateTime& at);
     // SHA-256 of the kind's name followed by `data`, as 64 lower-case hex digits.
     static QString hash(ClipboardEntry::Kind kind, const QByteArray& data);
 

@@ -78,8 +78,11 @@ void writeNumber(QByteArray& out, const QJsonValue& value)
 
 void writeValue(QByteArray& out, const QJsonValue& value, int depth, const Options& options)
 {
-    const QByteArray indent(2 * (depth + 1), ' ');
-    const QByteArray closing(2 * depth, ' ');
+    const QByteArray indent(options.compact ? 0 : 2 * (depth + 1), ' ');
+    const QByteArray closing(options.compact ? 0 : 2 * depth, ' ');
+    const QByteArray open = options.compact ? "" : "\n";
+    const QByteArray separator = options.compact ? "," : ",\n";
+    const QByteArray last = options.compact ? "" : "\n";
     switch (value.type()) {
     case QJsonValue::Null:
     case QJsonValue::Undefined:
@@ -100,11 +103,12 @@ void writeValue(QByteArray& out, const QJsonValue& value, int depth, const Optio
             out += "[]";
             break;
         }
-        out += "[\n";
+        out += '[';
+        out += open;
         for (qsizetype i = 0; i < array.size(); ++i) {
             out += indent;
             writeValue(out, array.at(i), depth + 1, options);
-            out += i + 1 < array.size() ? ",\n" : "\n";
+            out += i + 1 < array.size() ? separator : last;
         }
         out += closing;
         out += ']';
@@ -118,13 +122,14 @@ void writeValue(QByteArray& out, const QJsonValue& value, int depth, const Optio
         }
         QStringList keys = object.keys();
         std::sort(keys.begin(), keys.end());
-        out += "{\n";
+        out += '{';
+        out += open;
         for (qsizetype i = 0; i < keys.size(); ++i) {
             out += indent;
             writeText(out, keys.at(i), options);
-            out += " : ";
+            out += options.compact ? ":" : " : ";
             writeValue(out, object.value(keys.at(i)), depth + 1, options);
-            out += i + 1 < keys.size() ? ",\n" : "\n";
+            out += i + 1 < keys.size() ? separator : last;
         }
         out += closing;
         out += '}';

@@ -14,6 +14,8 @@ namespace JsonWriter {
 struct Options {
     // Writes "/" as "\/" (for output read by programs that expect it).
     bool escapeSlashes = false;
+    // No line breaks, indent or spaces at all: `["a","b"]`, `{"k":1}`.
+    bool compact = false;
 };
 
 QByteArray write(const QJsonValue& value, Options options = {});

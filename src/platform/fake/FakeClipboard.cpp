@@ -18,8 +18,32 @@ Availability FakeClipboard::setText(const QString& text)
 Availability FakeClipboard::setData(const ClipboardData& data)
 {
     if (m_availability)
-        m_copies.push_back(data);
+        copyFromElsewhere(data);
     return m_availability;
+}
+
+void FakeClipboard::copyFromElsewhere(const ClipboardData& data)
+{
+    m_copies.push_back(data);
+    ++m_changeCount;
+}
+
+void FakeClipboard::readOffer(ClipboardTargetChoice choose, std::function<void(std::optional<ClipboardOffer>)> done)
+{
+    ++m_reads;
+    if (m_copies.empty()) {
+        done(std::nullopt);
+        return;
+    }
+    ClipboardOffer offer;
+    for (const auto& [type, bytes] : m_copies.back())
+        offer.targets << type;
+    for (const QString& target : choose(offer.targets)) {
+        const auto it = m_copies.back().find(target);
+        if (it != m_copies.back().end())
+            offer.data.emplace(target, it->second);
+    }
+    done(std::move(offer));
 }
 
 } // namespace pelko

@@ -17,6 +17,8 @@
 #include "platform/fake/FakePreviewService.h"
 #include "platform/fake/FakeTrash.h"
 #include "platform/fake/FakeVolumes.h"
+#include "platform/fake/FakeSecureInput.h"
+#include "platform/fake/FakeSessionLock.h"
 #include "platform/fake/FakeWindowFocus.h"
 
 namespace pelko {
@@ -42,6 +44,8 @@ PlatformServices makeFakePlatformServices()
     s.volumes = std::make_unique<FakeVolumes>();
     s.haptics = std::make_unique<FakeHapticPerformer>();
     s.accessibility = std::make_unique<FakeAccessibilitySwitch>();
+    s.sessionLock = std::make_unique<FakeSessionLock>();
+    s.secureInput = std::make_unique<FakeSecureInput>();
     return s;
 }
 

@@ -1,12 +1,53 @@
 #include "platform/linux/LinuxClipboard.h"
 
+#include "core/util/Async.h"
+#include "platform/linux/XcbConnection.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <xcb/xfixes.h>
+
+#include <cstdlib>
 #include <memory>
 
 namespace pelko {
+
+LinuxClipboard::LinuxClipboard(std::shared_ptr<XcbConnection> connection, X11SelectionReader reader)
+    : m_connection(std::move(connection)), m_reader(reader)
+{
+    if (!m_connection || m_connection->isBroken())
+        return;
+    xcb_connection_t* c = m_connection->get();
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_xfixes_id);
+    if (!extension || !extension->present)
+        return;
+    // The server speaks XFixes to a client only after it said which version it knows.
+    std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
+    const xcb_atom_t clipboard = m_connection->atom("CLIPBOARD");
+    if (clipboard == XCB_ATOM_NONE)
+        return;
+    xcb_xfixes_select_selection_input(c, m_connection->root(), clipboard,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    xcb_flush(c);
+    const uint8_t notifyType = extension->first_event + XCB_XFIXES_SELECTION_NOTIFY;
+    m_listener = m_connection->addListener([this, notifyType, clipboard](const xcb_generic_event_t& event) {
+        if ((event.response_type & 0x7f) != notifyType)
+            return;
+        if (reinterpret_cast<const xcb_xfixes_selection_notify_event_t&>(event).selection == clipboard)
+            ++m_changeCount;
+    });
+}
+
+LinuxClipboard::~LinuxClipboard()
+{
+    m_reads.cancel();
+    if (m_listener)
+        m_connection->removeListener(m_listener);
+}
 
 Availability LinuxClipboard::availability() const
 {
@@ -44,6 +85,18 @@ Availability LinuxClipboard::setData(const ClipboardData& data)
     // QClipboard takes ownership of the MIME data.
     QGuiApplication::clipboard()->setMimeData(mime.release(), QClipboard::Clipboard);
     return available;
+}
+
+void LinuxClipboard::readOffer(ClipboardTargetChoice choose, std::function<void(std::optional<ClipboardOffer>)> done)
+{
+    if (!m_connection || m_connection->isBroken()) {
+        QMetaObject::invokeMethod(&m_answers, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
+        return;
+    }
+    const X11SelectionReader reader = m_reader;
+    runAsync(&m_answers, m_reads.token(),
+             [reader, choose = std::move(choose)](const CancellationToken& token) { return reader.read(choose, token); },
+             std::move(done));
 }
 
 } // namespace pelko

@@ -2,9 +2,9 @@
 
 #include "platform/linux/A11yBusSwitch.h"
 #include "platform/linux/DBusPreviewService.h"
+#include "platform/linux/DBusSessionLock.h"
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/ThemeIconLookup.h"
-#include "platform/linux/LinuxClipboard.h"
 #include "platform/linux/LinuxFileManager.h"
 #include "platform/linux/LinuxSessionBus.h"
 #include "platform/linux/LinuxSessionType.h"
@@ -13,6 +13,9 @@
 #include "platform/linux/NoHapticPerformer.h"
 #include "platform/linux/PortalColorScheme.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+
 namespace pelko {
 
 PlatformServices makeLinuxPlatformServices()
@@ -20,7 +23,6 @@ PlatformServices makeLinuxPlatformServices()
     PlatformServices s;
     s.session = std::make_unique<LinuxSessionType>();
     s.sessionBus = std::make_unique<LinuxSessionBus>();
-    s.clipboard = std::make_unique<LinuxClipboard>();
     s.colorScheme = std::make_unique<PortalColorScheme>(*s.sessionBus);
     s.trash = std::make_unique<FreedesktopTrash>();
     s.icons = std::make_unique<ThemeIconLookup>();
@@ -29,6 +31,8 @@ PlatformServices makeLinuxPlatformServices()
     s.volumes = std::make_unique<LinuxVolumes>();
     s.haptics = std::make_unique<NoHapticPerformer>();
     s.accessibility = std::make_unique<A11yBusSwitch>(*s.sessionBus);
+    s.sessionLock = std::make_unique<DBusSessionLock>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
+                                                      QCoreApplication::applicationPid());
     addLinuxShellServices(s);
     return s;
 }

@@ -3,9 +3,11 @@
 #include "platform/linux/DBusSingleInstance.h"
 #include "platform/linux/EwmhActiveWindows.h"
 #include "platform/linux/EwmhWindowFocus.h"
+#include "platform/linux/LinuxClipboard.h"
 #include "platform/linux/XcbConnection.h"
 #include "platform/linux/XcbGlobalHotkeys.h"
 #include "platform/linux/XcbHyperKey.h"
+#include "platform/linux/XcbSecureInput.h"
 #include "platform/linux/XcbStartupNotification.h"
 #include "platform/linux/XTestSyntheticKeys.h"
 
@@ -30,6 +32,9 @@ void addLinuxShellServices(PlatformServices& services)
     services.keys = std::make_unique<XTestSyntheticKeys>(connection, x11);
     services.windows = std::make_unique<EwmhActiveWindows>(connection, x11);
     services.hyperKey = std::make_unique<XcbHyperKey>(connection, x11);
+    // Watches the clipboard's owner on the same connection.
+    services.clipboard = std::make_unique<LinuxClipboard>(connection);
+    services.secureInput = std::make_unique<XcbSecureInput>(connection);
     services.singleInstance = std::make_unique<DBusSingleInstance>();
 }
 

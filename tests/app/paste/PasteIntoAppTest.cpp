@@ -1,7 +1,7 @@
 // The built pelko program pasting into the app that was in front, on a private X server with a
 // window manager, the way a user does it: a GTK text field has the focus, Ctrl+Space opens the
 // palette, the emoji's name is typed and Return pastes it.
-#include "core/prefs/Preferences.h"
+#include "support/DesktopDriver.h"
 #include "support/Requirements.h"
 #include "support/SourceTree.h"
 #include "support/TestEnvironment.h"
@@ -27,25 +27,14 @@ namespace {
 const QString kPelko = pelko::test::binaryPath(QStringLiteral("src/pelko"));
 constexpr int kTimeoutMs = 30000;
 
-// Runs xdotool and gives its standard output, trimmed; none when it failed.
 std::optional<QString> xdotool(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(kTimeoutMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return test::toolOutput(QStringLiteral("xdotool"), arguments);
 }
 
 bool waitFor(const std::function<bool()>& condition, int milliseconds = kTimeoutMs)
 {
-    QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
-        if (condition())
-            return true;
-        QThread::msleep(100);
-    }
-    return condition();
+    return test::eventually(condition, milliseconds);
 }
 
 // The visible windows of a WM_CLASS, as xdotool lists them.
@@ -66,17 +55,6 @@ int windowHeight(const QString& window)
     return 0;
 }
 
-void stop(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
-
 TEST(PasteIntoApp, ReturnOnAnEmojiRowPastesItIntoTheTextFieldInFrontAndHidesThePalette)
 {
     ASSERT_TRUE(QFileInfo(kPelko).isExecutable()) << kPelko.toStdString();
@@ -93,16 +71,7 @@ TEST(PasteIntoApp, ReturnOnAnEmojiRowPastesItIntoTheTextFieldInFrontAndHidesTheP
     env.insert(QStringLiteral("GTK_A11Y"), QStringLiteral("none"));
     env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
 
-    // A first launch without a tray shows the palette with a hint on how to open it; that palette
-    // would be up (or hiding again) while the test looks for the one Ctrl+Space brings.
-    const QString config = env.value(QStringLiteral("XDG_CONFIG_HOME"));
-    ASSERT_FALSE(config.isEmpty());
-    QDir().mkpath(config);
-    {
-        Preferences preferences(config + QStringLiteral("/pelko-preferences.json"));
-        preferences.setBool(QStringLiteral("reachHintShown"), true);
-        preferences.flush();
-    }
+    ASSERT_TRUE(test::markFirstLaunchHintSeen(env));
 
     QProcess pelko;
     pelko.setProcessEnvironment(env);
@@ -188,8 +157,8 @@ TEST(PasteIntoApp, ReturnOnAnEmojiRowPastesItIntoTheTextFieldInFrontAndHidesTheP
     const QString typed = QString::fromUtf8(field.readAllStandardOutput()).trimmed();
     EXPECT_EQ(typed, QStringLiteral("🍕"));
 
-    stop(field);
-    stop(pelko);
+    test::endProgram(field);
+    test::endProgram(pelko);
 }
 
 } // namespace

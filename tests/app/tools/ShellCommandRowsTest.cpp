@@ -36,6 +36,7 @@ public:
     void reveal(const QString&) override {}
     void openWith(const QString&, const QString&) override {}
     bool canPaste() override { return false; }
+    QString pasteLabel() override { return QStringLiteral("Copy"); }
     bool writeClipboard(const ClipboardEntry&) override { return false; }
     void finishPaste() override {}
     void deleteClipboard(qint64) override {}

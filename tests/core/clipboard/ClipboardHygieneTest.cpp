@@ -153,6 +153,10 @@ TEST(JsonWriter, WritesSortedKeysWithTwoSpacesAndShortestNumbers)
                                                    "  ]\n"
                                                    "}"));
     EXPECT_EQ(JsonWriter::write(QStringLiteral("a/b"), {.escapeSlashes = true}), QByteArray("\"a\\/b\""));
+    // The compact form, as a file list is stored: no white space at all.
+    EXPECT_EQ(JsonWriter::write(outer, {.escapeSlashes = true, .compact = true}),
+              QByteArray("{\"control\":\"\\u0001\\u001f\xc3\xa9\",\"m\":{\"a\":0.1,\"b\":100,\"big\":9007199254740993,"
+                         "\"inf\":null,\"nan\":null},\"z\":[\"a\\/b\",true,null,[],{}]}"));
 }
 
 } // namespace pelko

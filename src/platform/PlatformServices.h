@@ -9,6 +9,7 @@
 #include "platform/HapticPerformer.h"
 #include "platform/HyperKeyMapping.h"
 #include "platform/IconLookup.h"
+#include "platform/MediaPlayers.h"
 #include "platform/PreviewService.h"
 #include "platform/SessionBus.h"
 #include "platform/SessionType.h"
@@ -58,6 +59,8 @@ struct PlatformServices {
     std::unique_ptr<HapticPerformer> haptics;
     // The desktop's accessibility switch, which reading other apps' menus needs.
     std::unique_ptr<AccessibilitySwitch> accessibility;
+    // Music players on the session bus (MPRIS).
+    std::unique_ptr<MediaPlayers> mediaPlayers;
 };
 
 } // namespace pelko

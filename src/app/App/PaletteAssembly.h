@@ -33,6 +33,7 @@ class ExtensionPalette;
 class ExtensionRouter;
 class IconLookup;
 class ItemHotkeys;
+class MediaPlayers;
 class NetworkWebFetch;
 class NotificationCenter;
 class PaletteModel;
@@ -86,6 +87,8 @@ public:
         // The desktop's accessibility switch, for the menu mode's message; absent in
         // command-line mode (where no app is in front).
         AccessibilitySwitch* accessibility = nullptr;
+        // The music players on the session bus; absent: the command-line mode's own.
+        MediaPlayers* mediaPlayers = nullptr;
         bool commandLine = false;
     };
 
@@ -177,6 +180,8 @@ private:
     ExtensionPalette& plugExtensions();
     // The command directory: the store, the directory mode's rows and their refresh.
     void plugDirectory(CommandRegistrySource& commands, Trash& trash);
+    // The media and generator extensions' row builders: Spotify, the QR code and test data.
+    void plugMediaExtensions(AppsSubsystem& apps, QuickAnswerSource& quick);
     void fillEnvironmentHooks(AppEnvironment& environment);
 
     Context m_context;

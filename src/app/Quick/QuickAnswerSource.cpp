@@ -312,6 +312,16 @@ std::shared_ptr<const DictdLibrary> QuickAnswerSource::dictionary() const
     return m_dictionary->isEmpty() ? nullptr : m_dictionary;
 }
 
+void QuickAnswerSource::copyImage(const QImage& image)
+{
+    m_services->copyImage(image);
+}
+
+std::optional<QString> QuickAnswerSource::saveImage(const QImage& image)
+{
+    return m_services->saveImage(image);
+}
+
 void QuickAnswerSource::useWindows(Windows windows)
 {
     m_services->windows = std::move(windows);

@@ -4,6 +4,7 @@
 #include "app/Quick/QuickAnswers.h"
 #include "platform/ActiveWindows.h"
 
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -53,6 +54,12 @@ public:
     QuickAnswerSource& operator=(const QuickAnswerSource&) = delete;
 
     PaletteSources::QuickAnswers answers(const QString& query) const;
+    // The one image copy and the one PNG save of the app, which the QR code's answer, the QR
+    // extension's row and its preview share: the image on the clipboard as PNG (a refusal shows
+    // in the palette), and the save dialog proposing "QR Code.png" with an atomic write (the
+    // failure's text; none when saved or cancelled).
+    void copyImage(const QImage& image);
+    std::optional<QString> saveImage(const QImage& image);
     // The typed-path browser the path answers come from; none: typed paths list nothing.
     void usePathBrowser(PathBrowser* paths);
     // The rows of typed shell commands ("> ls"); none: such text is not recognised.

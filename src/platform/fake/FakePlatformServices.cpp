@@ -9,6 +9,7 @@
 #include "platform/fake/FakeHapticPerformer.h"
 #include "platform/fake/FakeHyperKeyMapping.h"
 #include "platform/fake/FakeSessionBus.h"
+#include "platform/fake/FakeMediaPlayers.h"
 #include "platform/fake/FakeSessionType.h"
 #include "platform/fake/FakeSingleInstance.h"
 #include "platform/fake/FakeStartupNotification.h"
@@ -42,6 +43,7 @@ PlatformServices makeFakePlatformServices()
     s.volumes = std::make_unique<FakeVolumes>();
     s.haptics = std::make_unique<FakeHapticPerformer>();
     s.accessibility = std::make_unique<FakeAccessibilitySwitch>();
+    s.mediaPlayers = std::make_unique<FakeMediaPlayers>();
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/linux/LinuxClipboard.h"
 #include "platform/linux/LinuxFileManager.h"
 #include "platform/linux/LinuxSessionBus.h"
+#include "platform/linux/MprisMediaPlayers.h"
 #include "platform/linux/LinuxSessionType.h"
 #include "platform/linux/LinuxShellServices.h"
 #include "platform/linux/LinuxVolumes.h"
@@ -29,6 +30,7 @@ PlatformServices makeLinuxPlatformServices()
     s.volumes = std::make_unique<LinuxVolumes>();
     s.haptics = std::make_unique<NoHapticPerformer>();
     s.accessibility = std::make_unique<A11yBusSwitch>(*s.sessionBus);
+    s.mediaPlayers = std::make_unique<MprisMediaPlayers>(*s.sessionBus);
     addLinuxShellServices(s);
     return s;
 }

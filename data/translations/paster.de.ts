@@ -7,5 +7,9 @@
         <source>Paste into %1</source>
         <translation>In %1 einfügen</translation>
     </message>
+    <message>
+        <source>Could not encode the image.</source>
+        <translation>Das Bild konnte nicht kodiert werden.</translation>
+    </message>
 </context>
 </TS>

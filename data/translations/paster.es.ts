@@ -7,5 +7,9 @@
         <source>Paste into %1</source>
         <translation>Pegar en %1</translation>
     </message>
+    <message>
+        <source>Could not encode the image.</source>
+        <translation>No se pudo codificar la imagen.</translation>
+    </message>
 </context>
 </TS>

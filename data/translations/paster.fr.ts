@@ -7,5 +7,9 @@
         <source>Paste into %1</source>
         <translation>Coller dans %1</translation>
     </message>
+    <message>
+        <source>Could not encode the image.</source>
+        <translation>Impossible d’encoder l’image.</translation>
+    </message>
 </context>
 </TS>

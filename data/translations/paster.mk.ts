@@ -7,5 +7,9 @@
         <source>Paste into %1</source>
         <translation>Залепи во %1</translation>
     </message>
+    <message>
+        <source>Could not encode the image.</source>
+        <translation>Сликата не можеше да се кодира.</translation>
+    </message>
 </context>
 </TS>

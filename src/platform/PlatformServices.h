@@ -9,6 +9,7 @@
 #include "platform/HapticPerformer.h"
 #include "platform/HyperKeyMapping.h"
 #include "platform/IconLookup.h"
+#include "platform/MediaPlayers.h"
 #include "platform/PreviewService.h"
 #include "platform/SessionBus.h"
 #include "platform/SecureInput.h"
@@ -64,6 +65,8 @@ struct PlatformServices {
     std::unique_ptr<SessionLock> sessionLock;
     // Whether a password is being typed somewhere, so that nothing is typed into other apps.
     std::unique_ptr<SecureInput> secureInput;
+    // Music players on the session bus (MPRIS).
+    std::unique_ptr<MediaPlayers> mediaPlayers;
 };
 
 } // namespace pelko

@@ -10,6 +10,7 @@
 #include "app/Commands/CommandDirectory.h"
 #include "app/Commands/ExampleCommands.h"
 #include "app/Extensions/ExtensionCatalog.h"
+#include "app/Extensions/ExtensionMenuStatus.h"
 #include "core/commands/CommandRegistry.h"
 #include "app/App/WorkflowOutcomes.h"
 #include "app/Tools/ShellJobs.h"
@@ -38,13 +39,17 @@ AppEnvironment::AppEnvironment(Paths paths, Preferences& preferences, Clock& clo
       m_workflowTimings(std::make_unique<UnrecordedWorkflowTimings>()),
       m_developerActivity(std::make_unique<DeveloperActivity>()),
       m_utilityWindows(std::make_unique<UtilityWindows>([this] { hidePalette(); })),
-      m_extensionCatalog(std::make_unique<ExtensionCatalog>(preferences))
+      m_extensionCatalog(std::make_unique<ExtensionCatalog>(preferences)),
+      m_statusScheduler(std::make_unique<TimerScheduler>()),
+      m_extensionMenuStatus(std::make_unique<ExtensionMenuStatus>(preferences, *m_extensionCatalog, *m_statusScheduler))
 {
     // Construction opens no database and writes no file; the directory only reads its examples
     // and its cache. (The extension catalogue writes its preference only to drop a retired
     // extension.)
     m_commandDirectory = std::make_unique<CommandDirectory>(
         ExampleCommands::sourceDirectory(), CommandDirectory::defaultCacheFile(m_paths), m_preferences, m_clock);
+    // Switching an extension on or off in the catalogue applies to its tray status at once.
+    m_extensionCatalog->observe([status = m_extensionMenuStatus.get()] { status->configure(); });
 }
 
 AppEnvironment::~AppEnvironment()

@@ -21,6 +21,8 @@ class CommandDirectory;
 class CommandRegistry;
 class DeveloperActivity;
 class ExtensionCatalog;
+class ExtensionMenuStatus;
+class TimerScheduler;
 class FirstHabitReporter;
 class FrontmostTracker;
 class NotificationCenter;
@@ -133,6 +135,8 @@ public:
     CommandDirectory& commandDirectory() { return *m_commandDirectory; }
     // Which built-in extensions the user installed: one catalogue for the app's life.
     ExtensionCatalog& extensionCatalog() { return *m_extensionCatalog; }
+    // The extensions' live status in the tray: one for the app's life, configured at launch.
+    ExtensionMenuStatus& extensionMenuStatus() { return *m_extensionMenuStatus; }
     PaletteHooks& palette() { return m_palette; }
     // Shows the palette through its hook (root mode with an empty query by default).
     void showPalette(const PaletteMode& mode, const QString& query = {});
@@ -182,6 +186,8 @@ private:
     std::unique_ptr<CommandRegistry> m_commandRegistry;
     std::unique_ptr<CommandDirectory> m_commandDirectory;
     std::unique_ptr<ExtensionCatalog> m_extensionCatalog;
+    std::unique_ptr<TimerScheduler> m_statusScheduler;
+    std::unique_ptr<ExtensionMenuStatus> m_extensionMenuStatus;
     QVariant m_lastScanOptions;
     std::optional<std::chrono::steady_clock::time_point> m_lastAppScan;
     std::optional<std::chrono::steady_clock::time_point> m_lastShortcutsLoad;

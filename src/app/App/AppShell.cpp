@@ -5,6 +5,7 @@
 #include "app/App/Updater.h"
 #include "app/Clipboard/ClipboardHistory.h"
 #include "app/Clipboard/ClipboardMonitor.h"
+#include "app/Extensions/ExtensionMenuStatus.h"
 #include "app/Hotkeys/Hotkeys.h"
 #include "app/Menus/TrayLabel.h"
 #include "app/Model/Features.h"
@@ -131,8 +132,18 @@ bool AppShell::launch()
         });
         followTraySetting();
         m_trayObserver = m_preferences.observe(QString::fromLatin1(kMenuBarIcon), [this](const QString&) { followTraySetting(); });
+        // The tray shows only an icon on Linux: the extension's status goes into its tooltip.
+        ExtensionMenuStatus* status = &m_environment->extensionMenuStatus();
+        connect(status, &ExtensionMenuStatus::changed, this, [this, status] {
+            TrayLabel::Sources sources;
+            sources.musicLabel = status->label();
+            m_tray.setToolTip(TrayLabel::choose(sources).tooltip());
+        });
     }
-    return m_launch->run();
+    const bool launched = m_launch->run();
+    if (launched)
+        m_environment->extensionMenuStatus().configure();
+    return launched;
 }
 
 void AppShell::plugSettingsPages(SettingsPageRegistry& pages)
@@ -281,6 +292,14 @@ TrayMenu::Sources AppShell::traySources()
     s.quit = [] { QCoreApplication::quit(); };
     if (m_settingsWindow)
         s.openSettings = [this] { openSettings(); };
+    s.addExtensionSection = [env](QMenu& menu) {
+        const QString spotify = PelkoExtensions::rawValue(PelkoExtension::spotify);
+        env->extensionMenuStatus().addSection(
+            menu, {.openCommands = [env, spotify] { env->showPalette(PaletteMode::nativeCommandsFor(spotify)); },
+                   .openNowPlaying = [env, spotify] {
+                       env->showPalette(PaletteMode::nativeCommandsFor(spotify, QStringLiteral("Now playing")));
+                   }});
+    };
     // What's new and the issue report do not exist yet: their entries stay out of the menu until
     // they do.
     return s;

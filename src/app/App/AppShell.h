@@ -74,6 +74,8 @@ public:
 
     // The tray menu's hooks as the running app fills them.
     TrayMenu::Sources traySources();
+    // What the tray item says when pointed at: the live status, or "Pelko".
+    QString trayToolTip() const { return m_tray.toolTip(); }
 
 private:
     void installHotkeys();

@@ -21,6 +21,11 @@
 #include "app/Commands/CommandWindows.h"
 #include "app/Extensions/ExtensionCatalog.h"
 #include "app/Extensions/ExtensionPalette.h"
+#include "app/Extensions/ExtensionMenuStatus.h"
+#include "app/Extensions/LocalExtensions.h"
+#include "app/Extensions/QRCodeExtension.h"
+#include "app/Extensions/SpotifyExtension.h"
+#include "app/Extensions/TestDataExtension.h"
 #include "app/Extensions/LocalExtensions.h"
 #include "app/Extensions/AppExtensionRows.h"
 #include "app/Extensions/ToolExtensions.h"
@@ -88,6 +93,8 @@
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/LinuxFileOperations.h"
+#include "platform/linux/LinuxSessionBus.h"
+#include "platform/linux/MprisMediaPlayers.h"
 #include "platform/linux/NoCloudDrive.h"
 #include "platform/linux/XcbConnection.h"
 #include "platform/linux/XcbStartupNotification.h"
@@ -523,6 +530,7 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .sessionLock = services.sessionLock.get(),
                               .secureInput = services.secureInput.get(),
                               .session = services.session.get(),
+                              .mediaPlayers = services.mediaPlayers.get(),
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);
@@ -638,7 +646,9 @@ void PaletteAssembly::plugSources(SearchSources& sources)
     m_searchEnv->tasks = &own<TaskStore>(m_context.paths.appSupport + QStringLiteral("/tasks.json"), m_context.clock);
     PaletteModel* palette = m_model.get();
     auto& quick = own<QuickAnswerSource>(*m_searchEnv, m_context.clock, m_context.paths.config, homeFolder(),
-                                         &m_context.clipboard, *m_model,
+                                         &m_context.clipboard,
+                                         [paster = m_paster.get()](const QImage& image) { return paster->write(image); },
+                                         *m_model,
                                          QuickAnswerSource::Background{.runner = &m_context.runner,
                                                                        .refresh = [palette] {
                                                                            if (!palette->isSuspended())
@@ -664,6 +674,7 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                                                m_context.commandLine));
     paths.follow(*m_model);
     quick.usePathBrowser(&paths);
+    plugMediaExtensions(apps, quick);
     ShellJobs* shellJobs = nullptr;
     if (AppEnvironment* environment = m_context.environment) {
         const QPointer<ProjectWorkspace> project(&workspace.workspace());
@@ -849,6 +860,55 @@ void PaletteAssembly::plugAppExtensions(AppsSubsystem& apps, bool x11)
                                                     .panel = *m_panel,
                                                     .model = *m_model})
         .registerWith(*m_extensionRows);
+void PaletteAssembly::plugMediaExtensions(AppsSubsystem& apps, QuickAnswerSource& quick)
+{
+    MediaPlayers& players = m_context.mediaPlayers ? *m_context.mediaPlayers
+                                                   : own<MprisMediaPlayers>(own<LinuxSessionBus>());
+    AppIndex* index = &apps.index();
+    AppServices* appServices = &apps.services();
+    ExtensionMenuStatus* status = m_context.environment ? &m_context.environment->extensionMenuStatus() : nullptr;
+    auto& spotify = own<SpotifyExtension>(SpotifyExtension::Services{
+        .players = players,
+        .runner = m_context.runner,
+        .app = [index]() -> std::optional<AppEntry> {
+            for (const AppEntry& app : index->apps())
+                if (SpotifyExtension::desktopIds().contains(app.desktopId))
+                    return app;
+            return std::nullopt;
+        },
+        .launch = [appServices](const AppEntry& app) { return appServices->launch(app); },
+        .controlled = [status] {
+            if (status)
+                status->refresh();
+        }});
+    m_extensions->useQuickCommands([&spotify](PelkoExtension extension) {
+        return extension == PelkoExtension::spotify ? spotify.quickCommands() : std::vector<NativeCommands::QuickCommand>{};
+    });
+    if (status) {
+        status->useReader([&spotify](ExtensionMenuStatus::TrackRead done) { spotify.status(std::move(done)); });
+        m_extensions->useTrayStatus([status] { status->configure(); });
+    }
+    m_extensionRows->registerBuilder(PelkoExtension::spotify,
+                                     [&spotify](ExtensionWorkspace& workspace, const CancellationToken& token,
+                                                ExtensionRowsReply reply) { spotify.rows(workspace, token, std::move(reply)); });
+
+    PanelHost* panel = m_panel.get();
+    const QRCodeExtension::Services qr{.copyImage = [&quick](const QImage& image) { quick.copyImage(image); },
+                                       .saveImage = [&quick](const QImage& image) { return quick.saveImage(image); },
+                                       .hidePalette = [panel] { panel->hide(); }};
+    m_extensionRows->registerBuilder(PelkoExtension::qr, [qr](ExtensionWorkspace& workspace, const CancellationToken&,
+                                                              ExtensionRowsReply reply) {
+        reply({.rows = QRCodeExtension::rows(workspace, qr), .failure = std::nullopt});
+    });
+
+    SearchDesktop* desktop = m_desktop.get();
+    const TestDataExtension::Services testData{.clock = m_context.clock,
+                                               .copyAndHide = [desktop](const QString& text) { desktop->copyAndHide(text); },
+                                               .pasteText = [desktop](const QString& text) { desktop->pasteText(text); }};
+    m_extensionRows->registerBuilder(PelkoExtension::testData, [testData](ExtensionWorkspace& workspace, const CancellationToken&,
+                                                                          ExtensionRowsReply reply) {
+        reply({.rows = TestDataExtension::rows(workspace, testData), .failure = std::nullopt});
+    });
 }
 
 void PaletteAssembly::plugDirectory(CommandRegistrySource& commands, Trash& trash)

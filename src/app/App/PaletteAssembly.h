@@ -36,6 +36,7 @@ class ExtensionPalette;
 class ExtensionRouter;
 class IconLookup;
 class ItemHotkeys;
+class MediaPlayers;
 class NetworkWebFetch;
 class NotificationCenter;
 class PaletteModel;
@@ -108,6 +109,8 @@ public:
         // The kind of session, which says whether other apps' copies can be watched; absent:
         // the environment's variables tell.
         SessionType* session = nullptr;
+        // The music players on the session bus; absent: the command-line mode's own.
+        MediaPlayers* mediaPlayers = nullptr;
         bool commandLine = false;
     };
 
@@ -210,6 +213,8 @@ private:
     void plugDirectory(CommandRegistrySource& commands, Trash& trash);
     // The rows of the extensions that drive desktop apps and browsers.
     void plugAppExtensions(AppsSubsystem& apps, bool x11);
+    // The media and generator extensions' row builders: Spotify, the QR code and test data.
+    void plugMediaExtensions(AppsSubsystem& apps, QuickAnswerSource& quick);
     void fillEnvironmentHooks(AppEnvironment& environment);
     void makePaster();
     // A monitor on the environment's clipboard store, not started.

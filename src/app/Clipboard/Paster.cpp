@@ -97,7 +97,7 @@ bool Paster::write(const ClipboardEntry& entry)
     return bool(m_context.clipboard.setData(data));
 }
 
-bool Paster::write(const QImage& image)
+Availability Paster::write(const QImage& image)
 {
     ClipboardData data;
     if (const std::optional<QByteArray> full = tiff(image))
@@ -105,16 +105,16 @@ bool Paster::write(const QImage& image)
     if (const std::optional<QByteArray> png = pngThumbnail(image, kPastedImageMaxSide))
         data.emplace(kPngMime, *png);
     if (data.empty())
-        return false;
-    return bool(m_context.clipboard.setData(data));
+        return Availability::no(Localization::string(QStringLiteral("Could not encode the image.")));
+    return m_context.clipboard.setData(data);
 }
 
-bool Paster::copy(const QImage& image)
+Availability Paster::copy(const QImage& image)
 {
-    if (!write(image))
-        return false;
-    m_context.hidePalette();
-    return true;
+    Availability written = write(image);
+    if (written)
+        m_context.hidePalette();
+    return written;
 }
 
 void Paster::finish()

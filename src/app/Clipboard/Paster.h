@@ -50,10 +50,10 @@ public:
     // was, when the image or any of the files is gone or the clipboard refuses.
     bool write(const ClipboardEntry& entry);
     // An image: its full-size TIFF and a PNG of at most 2,048 pixels a side, each where it can be
-    // made. False when neither could be, or the clipboard refuses.
-    bool write(const QImage& image);
+    // made. No, with the reason, when neither could be or the clipboard refuses.
+    Availability write(const QImage& image);
     // write(image), then hides the palette.
-    bool copy(const QImage& image);
+    Availability copy(const QImage& image);
 
     // The second half of every paste, the data already on the clipboard.
     void finish();

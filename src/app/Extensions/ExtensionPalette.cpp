@@ -103,6 +103,16 @@ std::unique_ptr<NativeSession> ExtensionPalette::session(const QString& rawValue
     return made;
 }
 
+void ExtensionPalette::useQuickCommands(std::function<std::vector<NativeCommands::QuickCommand>(PelkoExtension extension)> commands)
+{
+    m_commands.quickCommands = std::move(commands);
+}
+
+void ExtensionPalette::useTrayStatus(std::function<void()> configure)
+{
+    m_commands.configureTrayStatus = std::move(configure);
+}
+
 NativeCommandSession* ExtensionPalette::currentSession() const
 {
     NativeCommandSession* made = m_made.data();

@@ -64,6 +64,11 @@ public:
     // The session the palette model holds now, when it is one of these; null otherwise.
     NativeCommandSession* currentSession() const;
 
+    // The extensions' quick commands (Spotify's controls) for their lists and the built-in table.
+    void useQuickCommands(std::function<std::vector<NativeCommands::QuickCommand>(PelkoExtension extension)> commands);
+    // Applies the tray-status switch after the Spotify list's switch row changed it.
+    void useTrayStatus(std::function<void()> configure);
+
 private:
     Context m_context;
     NativeCommands::Context m_commands;

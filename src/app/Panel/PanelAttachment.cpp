@@ -5,6 +5,8 @@
 #include "app/App/PaletteAssembly.h"
 #include "app/Extensions/ExtensionPalette.h"
 #include "app/Extensions/NativeCommandEmbeddedView.h"
+#include "app/Extensions/QRCodePreview.h"
+#include "app/Quick/QuickAnswerSource.h"
 #include "app/Files/FileCardView.h"
 #include "app/Model/PaletteModel.h"
 #include "app/Clipboard/ClipboardHistory.h"
@@ -101,7 +103,18 @@ void attachNativeSession(AttachedPanel& self, PaletteAssembly& palette, PanelCon
                                                 .clock = env.clock(),
                                                 .clipboard = palette.context().clipboard,
                                                 .icons = *p->icons,
-                                                .session = [extensions] { return extensions->currentSession(); }},
+                                                .session = [extensions] { return extensions->currentSession(); },
+                                                .qrPreview = [p, &palette](const QImage& image, std::function<void()> onClose,
+                                                                           QWidget* parent) -> QWidget* {
+                                                    QuickAnswerSource* quick = &palette.quickAnswers();
+                                                    return new QRCodePreview(
+                                                        image, std::move(onClose),
+                                                        QRCodePreview::Services{
+                                                            .copyImage = [quick](const QImage& code) { quick->copyImage(code); },
+                                                            .saveImage = [quick](const QImage& code) { return quick->saveImage(code); },
+                                                            .hidePalette = [p] { p->controller->hide(); }},
+                                                        parent);
+                                                }},
             parent);
     };
 }

@@ -26,7 +26,6 @@
 #include "platform/WindowFocus.h"
 #include "platform/linux/LinuxVolume.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -40,9 +39,10 @@ namespace pelko {
 // the dispatcher offers none of their rows.
 class QuickAnswerSource::Services final : public QuickServices {
 public:
-    Services(const SearchEnvironment& search, const Clock& clock, Clipboard* clipboard, PaletteModel& model,
-             Background background, ChooseSavePath chooseSavePath)
-        : m_search(search), m_clipboard(clipboard), m_model(model), m_chooseSavePath(std::move(chooseSavePath)),
+    Services(const SearchEnvironment& search, const Clock& clock, Clipboard* clipboard, WriteImage writeImage,
+             PaletteModel& model, Background background, ChooseSavePath chooseSavePath)
+        : m_search(search), m_clipboard(clipboard), m_writeImage(std::move(writeImage)), m_model(model),
+          m_chooseSavePath(std::move(chooseSavePath)),
           m_background(std::move(background)),
           m_packages(std::make_shared<PackageInstallDates>(
               qEnvironmentVariable("PELKO_DPKG_INFO", PackageInstallDates::defaultDpkgInfo()))),
@@ -180,13 +180,7 @@ public:
 
     void copyImage(const QImage& image) override
     {
-        if (!m_clipboard)
-            return;
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        if (const Availability copied = m_clipboard->setData({{QStringLiteral("image/png"), png}}); !copied)
+        if (const Availability copied = m_writeImage(image); !copied)
             report(copied.reason);
     }
 
@@ -284,6 +278,7 @@ private:
 
     const SearchEnvironment& m_search;
     Clipboard* m_clipboard;
+    WriteImage m_writeImage;
     PaletteModel& m_model;
     ChooseSavePath m_chooseSavePath;
     Background m_background;
@@ -297,10 +292,10 @@ private:
 };
 
 QuickAnswerSource::QuickAnswerSource(const SearchEnvironment& search, Clock& clock, QString configFolder,
-                                     QString homeFolder, Clipboard* clipboard, PaletteModel& model,
-                                     Background background, ChooseSavePath chooseSavePath)
-    : m_services(std::make_unique<Services>(search, clock, clipboard, model, std::move(background),
-                                            std::move(chooseSavePath))),
+                                     QString homeFolder, Clipboard* clipboard, WriteImage writeImage,
+                                     PaletteModel& model, Background background, ChooseSavePath chooseSavePath)
+    : m_services(std::make_unique<Services>(search, clock, clipboard, std::move(writeImage), model,
+                                            std::move(background), std::move(chooseSavePath))),
       m_dictionary(std::make_shared<DictdLibrary>()),
       m_shortener(std::make_unique<URLShortener>()),
       m_volume(std::make_unique<LinuxVolume>())
@@ -324,6 +319,16 @@ QuickAnswerSource::~QuickAnswerSource() = default;
 std::shared_ptr<const DictdLibrary> QuickAnswerSource::dictionary() const
 {
     return m_dictionary->isEmpty() ? nullptr : m_dictionary;
+}
+
+void QuickAnswerSource::copyImage(const QImage& image)
+{
+    m_services->copyImage(image);
+}
+
+std::optional<QString> QuickAnswerSource::saveImage(const QImage& image)
+{
+    return m_services->saveImage(image);
 }
 
 void QuickAnswerSource::useWindows(Windows windows)

@@ -3,7 +3,9 @@
 #include "app/Model/PaletteEnvironment.h"
 #include "app/Quick/QuickAnswers.h"
 #include "platform/ActiveWindows.h"
+#include "platform/Availability.h"
 
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -33,6 +35,8 @@ class QuickAnswerSource {
 public:
     // Asks where to save a file, proposing a name; none when the user cancelled.
     using ChooseSavePath = std::function<std::optional<QString>(const QString& proposedName)>;
+    // Puts an image on the clipboard: the app's one image copy; no, with the reason, on a refusal.
+    using WriteImage = std::function<Availability(const QImage& image)>;
 
     // `chooseSavePath` is empty where no dialog can be shown (command-line mode): saving then
     // says why it cannot.
@@ -48,12 +52,19 @@ public:
     };
 
     QuickAnswerSource(const SearchEnvironment& search, Clock& clock, QString configFolder, QString homeFolder,
-                      Clipboard* clipboard, PaletteModel& model, Background background, ChooseSavePath chooseSavePath);
+                      Clipboard* clipboard, WriteImage writeImage, PaletteModel& model, Background background,
+                      ChooseSavePath chooseSavePath);
     ~QuickAnswerSource();
     QuickAnswerSource(const QuickAnswerSource&) = delete;
     QuickAnswerSource& operator=(const QuickAnswerSource&) = delete;
 
     PaletteSources::QuickAnswers answers(const QString& query) const;
+    // The one image copy and the one PNG save of the app, which the QR code's answer, the QR
+    // extension's row and its preview share: the image on the clipboard through `writeImage` (a
+    // refusal shows in the palette), and the save dialog proposing "QR Code.png" with an atomic write (the
+    // failure's text; none when saved or cancelled).
+    void copyImage(const QImage& image);
+    std::optional<QString> saveImage(const QImage& image);
     // The typed-path browser the path answers come from; none: typed paths list nothing.
     void usePathBrowser(PathBrowser* paths);
     // The rows of typed shell commands ("> ls"); none: such text is not recognised.

@@ -9,6 +9,7 @@
 #include "platform/fake/FakeHapticPerformer.h"
 #include "platform/fake/FakeHyperKeyMapping.h"
 #include "platform/fake/FakeSessionBus.h"
+#include "platform/fake/FakeMediaPlayers.h"
 #include "platform/fake/FakeSessionType.h"
 #include "platform/fake/FakeSingleInstance.h"
 #include "platform/fake/FakeStartupNotification.h"
@@ -46,6 +47,7 @@ PlatformServices makeFakePlatformServices()
     s.accessibility = std::make_unique<FakeAccessibilitySwitch>();
     s.sessionLock = std::make_unique<FakeSessionLock>();
     s.secureInput = std::make_unique<FakeSecureInput>();
+    s.mediaPlayers = std::make_unique<FakeMediaPlayers>();
     return s;
 }
 

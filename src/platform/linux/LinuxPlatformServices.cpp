@@ -7,6 +7,7 @@
 #include "platform/linux/ThemeIconLookup.h"
 #include "platform/linux/LinuxFileManager.h"
 #include "platform/linux/LinuxSessionBus.h"
+#include "platform/linux/MprisMediaPlayers.h"
 #include "platform/linux/LinuxSessionType.h"
 #include "platform/linux/LinuxShellServices.h"
 #include "platform/linux/LinuxVolumes.h"
@@ -33,6 +34,7 @@ PlatformServices makeLinuxPlatformServices()
     s.accessibility = std::make_unique<A11yBusSwitch>(*s.sessionBus);
     s.sessionLock = std::make_unique<DBusSessionLock>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
                                                       QCoreApplication::applicationPid());
+    s.mediaPlayers = std::make_unique<MprisMediaPlayers>(*s.sessionBus);
     addLinuxShellServices(s);
     return s;
 }

@@ -158,7 +158,7 @@ TEST(Paster, AnImageGoesOnTheClipboardAsFullSizeTiffAndAPngOfAtMost2048Pixels)
     PasterFixture f;
     QImage image(4000, 3000, QImage::Format_RGB32);
     image.fill(QColor(10, 200, 90));
-    ASSERT_TRUE(f.paster.copy(image));
+    ASSERT_TRUE(bool(f.paster.copy(image)));
     EXPECT_EQ(f.calls, QStringList{"hide"});
     const ClipboardData& data = f.clipboard.copies().back();
     EXPECT_EQ(test::identify(data.at(QStringLiteral("image/png"))), QStringLiteral("PNG 2048x1536"));

@@ -161,5 +161,96 @@ TEST(PasteIntoApp, ReturnOnAnEmojiRowPastesItIntoTheTextFieldInFrontAndHidesTheP
     test::endProgram(pelko);
 }
 
+// The test data extension in the built program: its keyword and a count open its placeholder
+// text, and Return copies the text to the X clipboard, where another program reads it.
+TEST(PasteIntoApp, TheTestDataRowCopiesItsTextToTheClipboard)
+{
+    ASSERT_TRUE(QFileInfo(kPelko).isExecutable()) << kPelko.toStdString();
+    PELKO_REQUIRE_TOOL("xdotool");
+    PELKO_REQUIRE_TOOL("xclip");
+    test::XServer x(test::XServer::Options{.windowManager = true});
+    PELKO_REQUIRE(x.isRunning(), x.problem());
+
+    test::TempDir empty;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), empty.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const QString config = env.value(QStringLiteral("XDG_CONFIG_HOME"));
+    ASSERT_FALSE(config.isEmpty());
+    QDir().mkpath(config);
+    {
+        Preferences preferences(config + QStringLiteral("/pelko-preferences.json"));
+        preferences.setBool(QStringLiteral("reachHintShown"), true);
+        preferences.setStringList(QStringLiteral("installedExtensions"), {QStringLiteral("testData")});
+        preferences.flush();
+    }
+
+    QProcess pelko;
+    pelko.setProcessEnvironment(env);
+    pelko.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    pelko.start(kPelko, {});
+    ASSERT_TRUE(pelko.waitForStarted(kTimeoutMs)) << pelko.errorString().toStdString();
+    QByteArray log;
+    ASSERT_TRUE(waitFor([&] {
+        pelko.waitForReadyRead(50);
+        log += pelko.readAllStandardError();
+        return log.contains("started");
+    })) << log.toStdString();
+
+    const QStringList before = visibleWindows(QStringLiteral("pelko"));
+    auto paletteWindows = [&before] {
+        QStringList shown = visibleWindows(QStringLiteral("pelko"));
+        for (const QString& window : before)
+            shown.removeAll(window);
+        return shown;
+    };
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+space")});
+    QString palette;
+    ASSERT_TRUE(waitFor([&] {
+        const std::optional<QString> active = xdotool({QStringLiteral("getactivewindow")});
+        if (!active || !paletteWindows().contains(*active))
+            return false;
+        palette = *active;
+        return true;
+    })) << "the palette did not take the focus";
+    const int emptyHeight = windowHeight(palette);
+    bool rowsArrived = false;
+    for (int attempt = 0; attempt < 4 && !rowsArrived; ++attempt) {
+        if (attempt > 0) {
+            xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), palette});
+            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+        }
+        waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) == palette; }, 5000);
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("lorem 3 words")});
+        rowsArrived = waitFor([&] { return windowHeight(palette) != emptyHeight; }, 8000);
+    }
+    ASSERT_TRUE(rowsArrived) << "no rows arrived";
+    QThread::msleep(1000);
+    // Return opens the extension's placeholder text with "3 words"; once its row is listed,
+    // Return copies it and the palette hides. A Return before the row is listed does nothing,
+    // so it is pressed again until the palette goes.
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    bool hidden = false;
+    for (int attempt = 0; attempt < 6 && !hidden; ++attempt) {
+        QThread::msleep(1000);
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        hidden = waitFor([&] { return paletteWindows().isEmpty(); }, 3000);
+    }
+    EXPECT_TRUE(hidden) << "the palette stayed";
+    std::optional<QString> copied;
+    EXPECT_TRUE(waitFor([&] {
+        copied = [] {
+            QProcess xclip;
+            xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+            if (!xclip.waitForFinished(kTimeoutMs) || xclip.exitCode() != 0)
+                return std::optional<QString>();
+            return std::optional<QString>(QString::fromUtf8(xclip.readAllStandardOutput()));
+        }();
+        return copied == QStringLiteral("lorem ipsum dolor");
+    })) << copied.value_or(QStringLiteral("(nothing)")).toStdString();
+
+    stop(pelko);
+}
+
 } // namespace
 } // namespace pelko

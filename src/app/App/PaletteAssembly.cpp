@@ -860,6 +860,8 @@ void PaletteAssembly::plugAppExtensions(AppsSubsystem& apps, bool x11)
                                                     .panel = *m_panel,
                                                     .model = *m_model})
         .registerWith(*m_extensionRows);
+}
+
 void PaletteAssembly::plugMediaExtensions(AppsSubsystem& apps, QuickAnswerSource& quick)
 {
     MediaPlayers& players = m_context.mediaPlayers ? *m_context.mediaPlayers

@@ -1,6 +1,7 @@
 // The built pelko program pasting into the app that was in front, on a private X server with a
 // window manager, the way a user does it: a GTK text field has the focus, Ctrl+Space opens the
 // palette, the emoji's name is typed and Return pastes it.
+#include "core/prefs/Preferences.h"
 #include "support/DesktopDriver.h"
 #include "support/Requirements.h"
 #include "support/SourceTree.h"
@@ -175,12 +176,9 @@ TEST(PasteIntoApp, TheTestDataRowCopiesItsTextToTheClipboard)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_DIRS"), empty.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    const QString config = env.value(QStringLiteral("XDG_CONFIG_HOME"));
-    ASSERT_FALSE(config.isEmpty());
-    QDir().mkpath(config);
+    ASSERT_TRUE(test::markFirstLaunchHintSeen(env));
     {
-        Preferences preferences(config + QStringLiteral("/pelko-preferences.json"));
-        preferences.setBool(QStringLiteral("reachHintShown"), true);
+        Preferences preferences(env.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/pelko-preferences.json"));
         preferences.setStringList(QStringLiteral("installedExtensions"), {QStringLiteral("testData")});
         preferences.flush();
     }
@@ -249,7 +247,7 @@ TEST(PasteIntoApp, TheTestDataRowCopiesItsTextToTheClipboard)
         return copied == QStringLiteral("lorem ipsum dolor");
     })) << copied.value_or(QStringLiteral("(nothing)")).toStdString();
 
-    stop(pelko);
+    test::endProgram(pelko);
 }
 
 } // namespace

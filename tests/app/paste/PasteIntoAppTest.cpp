@@ -3,6 +3,7 @@
 // palette, the emoji's name is typed and Return pastes it.
 #include "core/prefs/Preferences.h"
 #include "support/DesktopDriver.h"
+#include "support/PelkoBinary.h"
 #include "support/Requirements.h"
 #include "support/SourceTree.h"
 #include "support/TestEnvironment.h"
@@ -56,6 +57,66 @@ int windowHeight(const QString& window)
     return 0;
 }
 
+// The environment of a pelko on the private X server with no desktop entries (`dataDirs` is
+// an empty folder), so that only built-in rows answer; its profile has seen the first launch.
+QProcessEnvironment desktopEnvironment(const QString& dataDirs)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), dataDirs);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("GTK_A11Y"), QStringLiteral("none"));
+    env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    return env;
+}
+
+// Pelko's windows that show without the palette (the file shelf's edge strip), taken before the
+// palette is opened, so that the palette is told apart.
+struct PaletteWindows {
+    QStringList before = visibleWindows(QStringLiteral("pelko"));
+    QStringList shown() const
+    {
+        QStringList windows = visibleWindows(QStringLiteral("pelko"));
+        for (const QString& window : before)
+            windows.removeAll(window);
+        return windows;
+    }
+    // The palette is the new window of Pelko's that takes the focus; on a busy machine another
+    // of its windows (the file shelf's strip) may show late, so the first new one is not taken.
+    std::optional<QString> focused() const
+    {
+        std::optional<QString> palette;
+        const bool found = waitFor([&] {
+            const std::optional<QString> active = xdotool({QStringLiteral("getactivewindow")});
+            if (!active || !shown().contains(*active))
+                return false;
+            palette = *active;
+            return true;
+        });
+        return found ? palette : std::nullopt;
+    }
+};
+
+// Types `text` into the palette until its rows come: on a busy machine the window manager can
+// call the palette active while its field does not have the keyboard yet, and keys typed then are
+// lost. So the text is typed once the palette is the active window, and typed again (the field
+// cleared first) while no rows come of it. The panel is sized to its rows, so rows have come once
+// its height has changed from the empty field's.
+bool typeUntilRows(const QString& palette, const QString& text)
+{
+    const int emptyHeight = windowHeight(palette);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (attempt > 0) {
+            xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), palette});
+            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+        }
+        waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) == palette; }, 5000);
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
+        if (waitFor([&] { return windowHeight(palette) != emptyHeight; }, 8000))
+            return true;
+    }
+    return false;
+}
+
 TEST(PasteIntoApp, ReturnOnAnEmojiRowPastesItIntoTheTextFieldInFrontAndHidesThePalette)
 {
     ASSERT_TRUE(QFileInfo(kPelko).isExecutable()) << kPelko.toStdString();
@@ -66,25 +127,11 @@ TEST(PasteIntoApp, ReturnOnAnEmojiRowPastesItIntoTheTextFieldInFrontAndHidesTheP
 
     // No desktop entries: the only rows the query finds are the built-in ones and the emoji.
     test::TempDir empty;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_DIRS"), empty.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("GTK_A11Y"), QStringLiteral("none"));
-    env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
-
+    const QProcessEnvironment env = desktopEnvironment(empty.path());
     ASSERT_TRUE(test::markFirstLaunchHintSeen(env));
-
     QProcess pelko;
-    pelko.setProcessEnvironment(env);
-    pelko.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    pelko.start(kPelko, {});
-    ASSERT_TRUE(pelko.waitForStarted(kTimeoutMs)) << pelko.errorString().toStdString();
-    QByteArray log;
-    ASSERT_TRUE(waitFor([&] {
-        pelko.waitForReadyRead(50);
-        log += pelko.readAllStandardError();
-        return log.contains("started");
-    })) << log.toStdString();
+    const QByteArray log = test::startUntilStarted(pelko, env);
+    ASSERT_TRUE(log.contains(test::startedLine())) << log.toStdString();
 
     QProcess field;
     field.setProcessEnvironment(env);
@@ -102,53 +149,24 @@ TEST(PasteIntoApp, ReturnOnAnEmojiRowPastesItIntoTheTextFieldInFrontAndHidesTheP
     ASSERT_TRUE(waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) == fieldWindow; }))
         << "the text field did not take the focus";
 
-    // Pelko's own windows that show without the palette (the file shelf's edge strip) stay apart.
-    const QStringList before = visibleWindows(QStringLiteral("pelko"));
-    auto paletteWindows = [&before] {
-        QStringList shown = visibleWindows(QStringLiteral("pelko"));
-        for (const QString& window : before)
-            shown.removeAll(window);
-        return shown;
-    };
+    const PaletteWindows windows;
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+space")});
-    ASSERT_TRUE(waitFor([&] { return !paletteWindows().isEmpty(); }))
+    ASSERT_TRUE(waitFor([&] { return !windows.shown().isEmpty(); }))
         << "Ctrl+Space did not show the palette\n" << (log + pelko.readAllStandardError()).toStdString();
-    // The palette is the new window of Pelko's that takes the focus; on a busy machine another
-    // of its windows (the file shelf's strip) may show late, so the first new one is not taken.
-    QString palette;
-    ASSERT_TRUE(waitFor([&] {
-        const std::optional<QString> active = xdotool({QStringLiteral("getactivewindow")});
-        if (!active || !paletteWindows().contains(*active))
-            return false;
-        palette = *active;
-        return true;
-    })) << "the palette did not take the focus";
-    const int emptyHeight = windowHeight(palette);
-    // On a busy machine the window manager can call the palette active while its field does not
-    // have the keyboard yet: keys typed then are lost. So the query is typed once the palette is
-    // the active window, and typed again (the field cleared first) while no rows come of it.
-    bool rowsArrived = false;
-    for (int attempt = 0; attempt < 4 && !rowsArrived; ++attempt) {
-        if (attempt > 0) {
-            xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), palette});
-            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
-        }
-        waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) == palette; }, 5000);
-        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("pizza")});
-        rowsArrived = waitFor([&] { return windowHeight(palette) != emptyHeight; }, 8000);
-    }
-    // The panel is sized to its rows: once its height has changed from the empty field's and
-    // holds still, the query's rows (the emoji row alone) are on show and Return has a row.
-    ASSERT_TRUE(waitFor([&] { return windowHeight(palette) != emptyHeight; })) << "no rows arrived";
-    int shown = windowHeight(palette);
+    const std::optional<QString> palette = windows.focused();
+    ASSERT_TRUE(palette) << "the palette did not take the focus";
+    ASSERT_TRUE(typeUntilRows(*palette, QStringLiteral("pizza"))) << "no rows arrived";
+    // Once the panel's height holds still, the query's rows (the emoji row alone) are on show and
+    // Return has a row.
+    int shown = windowHeight(*palette);
     ASSERT_TRUE(waitFor([&] {
         QThread::msleep(500);
-        const int now = windowHeight(palette);
+        const int now = windowHeight(*palette);
         return std::exchange(shown, now) == now;
     }));
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
 
-    EXPECT_TRUE(waitFor([&] { return paletteWindows().isEmpty(); })) << "the palette stayed";
+    EXPECT_TRUE(waitFor([&] { return windows.shown().isEmpty(); })) << "the palette stayed";
     ASSERT_TRUE(waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) == fieldWindow; }))
         << "the focus did not go back to the text field";
     // The paste is typed once the field holds the focus; zenity then prints the field on OK.
@@ -173,56 +191,22 @@ TEST(PasteIntoApp, TheTestDataRowCopiesItsTextToTheClipboard)
     PELKO_REQUIRE(x.isRunning(), x.problem());
 
     test::TempDir empty;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_DIRS"), empty.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const QProcessEnvironment env = desktopEnvironment(empty.path());
     ASSERT_TRUE(test::markFirstLaunchHintSeen(env));
     {
         Preferences preferences(env.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/pelko-preferences.json"));
         preferences.setStringList(QStringLiteral("installedExtensions"), {QStringLiteral("testData")});
         preferences.flush();
     }
-
     QProcess pelko;
-    pelko.setProcessEnvironment(env);
-    pelko.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    pelko.start(kPelko, {});
-    ASSERT_TRUE(pelko.waitForStarted(kTimeoutMs)) << pelko.errorString().toStdString();
-    QByteArray log;
-    ASSERT_TRUE(waitFor([&] {
-        pelko.waitForReadyRead(50);
-        log += pelko.readAllStandardError();
-        return log.contains("started");
-    })) << log.toStdString();
+    const QByteArray log = test::startUntilStarted(pelko, env);
+    ASSERT_TRUE(log.contains(test::startedLine())) << log.toStdString();
 
-    const QStringList before = visibleWindows(QStringLiteral("pelko"));
-    auto paletteWindows = [&before] {
-        QStringList shown = visibleWindows(QStringLiteral("pelko"));
-        for (const QString& window : before)
-            shown.removeAll(window);
-        return shown;
-    };
+    const PaletteWindows windows;
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+space")});
-    QString palette;
-    ASSERT_TRUE(waitFor([&] {
-        const std::optional<QString> active = xdotool({QStringLiteral("getactivewindow")});
-        if (!active || !paletteWindows().contains(*active))
-            return false;
-        palette = *active;
-        return true;
-    })) << "the palette did not take the focus";
-    const int emptyHeight = windowHeight(palette);
-    bool rowsArrived = false;
-    for (int attempt = 0; attempt < 4 && !rowsArrived; ++attempt) {
-        if (attempt > 0) {
-            xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), palette});
-            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
-        }
-        waitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) == palette; }, 5000);
-        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("lorem 3 words")});
-        rowsArrived = waitFor([&] { return windowHeight(palette) != emptyHeight; }, 8000);
-    }
-    ASSERT_TRUE(rowsArrived) << "no rows arrived";
+    const std::optional<QString> palette = windows.focused();
+    ASSERT_TRUE(palette) << "the palette did not take the focus";
+    ASSERT_TRUE(typeUntilRows(*palette, QStringLiteral("lorem 3 words"))) << "no rows arrived";
     QThread::msleep(1000);
     // Return opens the extension's placeholder text with "3 words"; once its row is listed,
     // Return copies it and the palette hides. A Return before the row is listed does nothing,
@@ -232,18 +216,13 @@ TEST(PasteIntoApp, TheTestDataRowCopiesItsTextToTheClipboard)
     for (int attempt = 0; attempt < 6 && !hidden; ++attempt) {
         QThread::msleep(1000);
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        hidden = waitFor([&] { return paletteWindows().isEmpty(); }, 3000);
+        hidden = waitFor([&] { return windows.shown().isEmpty(); }, 3000);
     }
     EXPECT_TRUE(hidden) << "the palette stayed";
     std::optional<QString> copied;
     EXPECT_TRUE(waitFor([&] {
-        copied = [] {
-            QProcess xclip;
-            xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-            if (!xclip.waitForFinished(kTimeoutMs) || xclip.exitCode() != 0)
-                return std::optional<QString>();
-            return std::optional<QString>(QString::fromUtf8(xclip.readAllStandardOutput()));
-        }();
+        copied = test::toolOutput(QStringLiteral("xclip"),
+                                  {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
         return copied == QStringLiteral("lorem ipsum dolor");
     })) << copied.value_or(QStringLiteral("(nothing)")).toStdString();
 

@@ -65,6 +65,7 @@ AppShell::AppShell(Preferences& preferences, PlatformServices& services, Process
             monitor->stop();
     };
     m_steps.installItemHotkeys = [this] { m_itemHotkeys->installAll(); };
+    m_steps.configureExtensionStatus = [this] { m_environment->extensionMenuStatus().configure(); };
     // The storage retry calls this before it refreshes the palette: the search rows move to the
     // reopened stores first, so that the hotkey list is read from them.
     m_environment->sources().installItemHotkeys = [this](AppEnvironment& environment) {
@@ -140,10 +141,7 @@ bool AppShell::launch()
             m_tray.setToolTip(TrayLabel::choose(sources).tooltip());
         });
     }
-    const bool launched = m_launch->run();
-    if (launched)
-        m_environment->extensionMenuStatus().configure();
-    return launched;
+    return m_launch->run();
 }
 
 void AppShell::plugSettingsPages(SettingsPageRegistry& pages)

@@ -19,15 +19,14 @@
 #include "app/Search/ScriptResults.h"
 #include "core/commands/CommandRecovery.h"
 #include "app/Commands/CommandWindows.h"
+#include "app/Extensions/AppExtensionRows.h"
 #include "app/Extensions/ExtensionCatalog.h"
-#include "app/Extensions/ExtensionPalette.h"
 #include "app/Extensions/ExtensionMenuStatus.h"
+#include "app/Extensions/ExtensionPalette.h"
 #include "app/Extensions/LocalExtensions.h"
 #include "app/Extensions/QRCodeExtension.h"
 #include "app/Extensions/SpotifyExtension.h"
 #include "app/Extensions/TestDataExtension.h"
-#include "app/Extensions/LocalExtensions.h"
-#include "app/Extensions/AppExtensionRows.h"
 #include "app/Extensions/ToolExtensions.h"
 #include "app/Extensions/WebExtensions.h"
 #include "app/App/AppFeatureServices.h"
@@ -1056,13 +1055,10 @@ void PaletteAssembly::makePaster()
         .canPaste = [panel] { return panel->canPaste(); },
         // The app the palette gives the focus back to, by the name the app index knows it by.
         .destinationName = [this, environment]() -> std::optional<QString> {
-            if (!environment || !m_apps)
+            if (!environment)
                 return std::nullopt;
             const std::optional<FrontApp> app = environment->frontmost().lastOtherApp();
-            if (!app || app->desktopId.isEmpty())
-                return std::nullopt;
-            const AppEntry* entry = m_apps->index().app(QStringLiteral("app:") + app->desktopId);
-            return entry ? std::optional<QString>(entry->name) : std::nullopt;
+            return app ? appName(*app) : std::nullopt;
         },
         .typePaste = [panel] { panel->typePaste(); },
         .hidePalette = [panel] { panel->hide(); },
@@ -1078,10 +1074,16 @@ void PaletteAssembly::makePaster()
     desktop->m_paster = m_paster.get();
 }
 
+std::optional<QString> PaletteAssembly::appName(const FrontApp& app) const
+{
+    const AppEntry* entry =
+        !m_apps || app.desktopId.isEmpty() ? nullptr : m_apps->index().app(QStringLiteral("app:") + app.desktopId);
+    return entry ? std::optional<QString>(entry->name) : std::nullopt;
+}
+
 std::unique_ptr<ClipboardMonitor> PaletteAssembly::makeClipboardMonitor(AppEnvironment& environment)
 {
     AppEnvironment* env = &environment;
-    AppsSubsystem* apps = m_apps;
     // No text recognition engine is built in yet: images are recorded without their text.
     if (!m_textRecognition)
         m_textRecognition = &own<NoTextRecognition>();
@@ -1093,10 +1095,7 @@ std::unique_ptr<ClipboardMonitor> PaletteAssembly::makeClipboardMonitor(AppEnvir
             .scheduler = *m_scheduler,
             .imagesFolder = m_context.paths.images,
             .frontApp = [env] { return env->frontmost().lastOtherApp(); },
-            .appName = [apps](const FrontApp& app) -> std::optional<QString> {
-                const AppEntry* entry = app.desktopId.isEmpty() ? nullptr : apps->index().app(QStringLiteral("app:") + app.desktopId);
-                return entry ? std::optional<QString>(entry->name) : std::nullopt;
-            },
+            .appName = [this](const FrontApp& app) { return appName(app); },
             .lock = m_context.sessionLock,
             .recognition = m_textRecognition,
             .watchable = m_context.session ? m_context.session->requireX11()

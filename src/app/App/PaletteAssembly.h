@@ -8,12 +8,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pelko {
 
 class AccessibilitySwitch;
 class ActiveWindows;
+struct FrontApp;
 class AppAssistant;
 class AppEnvironment;
 class AppFeatureServices;
@@ -217,6 +219,8 @@ private:
     void plugMediaExtensions(AppsSubsystem& apps, QuickAnswerSource& quick);
     void fillEnvironmentHooks(AppEnvironment& environment);
     void makePaster();
+    // An app's display name in the app index; none when the index has no entry for it.
+    std::optional<QString> appName(const FrontApp& app) const;
     // A monitor on the environment's clipboard store, not started.
     std::unique_ptr<ClipboardMonitor> makeClipboardMonitor(AppEnvironment& environment);
 

@@ -405,7 +405,17 @@ void ClipboardMonitor::captureImage(QByteArray data, bool isPng, const Clipboard
     // Decoding, converting, scaling and writing run off the main thread; the insert runs here.
     runAsync(
         m_answers.get(), CancellationToken(),
-        [data = std::move(data), isPng, folder](const CancellationToken&) { return prepareImage(data, isPng, folder); },
+        // A failure must still answer: the capture under way ends only when its answer comes.
+        [data = std::move(data), isPng, folder](const CancellationToken&) {
+            try {
+                return prepareImage(data, isPng, folder);
+            } catch (const std::exception& e) {
+                PreparedImage failed;
+                failed.decoded = true;
+                failed.error = QString::fromUtf8(e.what());
+                return failed;
+            }
+        },
         [this, offer, sourceApp, done = std::move(done)](PreparedImage image) {
             const auto finish = [&done] {
                 if (done)

@@ -1,5 +1,6 @@
 #include "app/Panel/PanelController.h"
 
+#include "app/Clipboard/Paster.h"
 #include "app/Model/PaletteModel.h"
 #include "app/Model/PrivacyMode.h"
 #include "app/Panel/PalettePanel.h"
@@ -261,11 +262,6 @@ void PanelController::hideAndRestore(std::function<void()> then)
     QTimer::singleShot(kRestoreDelayMs, this, std::move(then));
 }
 
-QString PanelController::copiedMessage()
-{
-    return Localization::string(QStringLiteral("Copied — press Ctrl+V to paste"));
-}
-
 bool PanelController::canPaste() const
 {
     return m_previousApp && m_services.keys && m_services.keys->availability() && m_services.focus &&
@@ -281,7 +277,7 @@ void PanelController::pasteIntoPreviousApp()
         Availability typing = m_services.keys ? m_services.keys->availability() : Availability::yes();
         if (typing && m_services.focus)
             typing = m_services.focus->availability();
-        m_feedback.show(typing ? copiedMessage() : typing.reason);
+        m_feedback.show(typing ? Paster::copiedMessage() : typing.reason);
         return;
     }
     const FrontApp target = *m_previousApp;
@@ -295,11 +291,11 @@ void PanelController::postPasteWhenFocused(const FrontApp& target, int waitedMs)
         const bool terminal = m_services.isTerminal && m_services.isTerminal(target);
         KeyCombination paste{KeyCombination::Ctrl | (terminal ? unsigned(KeyCombination::Shift) : 0u), QStringLiteral("v")};
         if (!m_services.keys->post(paste))
-            m_feedback.show(copiedMessage());
+            m_feedback.show(Paster::copiedMessage());
         return;
     }
     if (waitedMs >= kPasteFocusWaitMs) {
-        m_feedback.show(copiedMessage());
+        m_feedback.show(Paster::copiedMessage());
         return;
     }
     QTimer::singleShot(50, this, [this, target, waitedMs] { postPasteWhenFocused(target, waitedMs + 50); });

@@ -127,9 +127,6 @@ public:
     // Called once after the first frame of each show is painted (for measurements).
     std::function<void()> onFirstFrame;
 
-    // The toast's text when a paste cannot be typed.
-    static QString copiedMessage();
-
 private:
     void installCallbacks();
     void activatePanel();

@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxClipboard.h"
 
 #include "core/util/Async.h"
+#include "core/util/Log.h"
 #include "platform/linux/XcbConnection.h"
 
 #include <QClipboard>
@@ -95,7 +96,15 @@ void LinuxClipboard::readOffer(ClipboardTargetChoice choose, std::function<void(
     }
     const X11SelectionReader reader = m_reader;
     runAsync(&m_answers, m_reads.token(),
-             [reader, choose = std::move(choose)](const CancellationToken& token) { return reader.read(choose, token); },
+             // A failed read still answers (with nothing), so that the reader's caller is never left waiting.
+             [reader, choose = std::move(choose)](const CancellationToken& token) -> std::optional<ClipboardOffer> {
+                 try {
+                     return reader.read(choose, token);
+                 } catch (const std::exception& e) {
+                     qCWarning(pelkoLog, "Could not read the clipboard: %s", e.what());
+                     return std::nullopt;
+                 }
+             },
              std::move(done));
 }
 

@@ -10,6 +10,7 @@
 #include "app/Panel/PalettePanel.h"
 #include "app/Panel/PaletteStyle.h"
 #include "app/Panel/PaletteView.h"
+#include "app/Clipboard/Paster.h"
 #include "app/Panel/PanelController.h"
 #include "platform/linux/EwmhWindowFocus.h"
 #include "platform/linux/XTestSyntheticKeys.h"
@@ -225,7 +226,7 @@ TEST(PanelOnX11Child, DISABLED_Paste)
     palette.focus.activate(intruder.app());
     ASSERT_TRUE(processEventsUntil([&] { return !palette.controller->feedback().visibleMessage().isEmpty(); }))
         << "no toast after the focus moved";
-    EXPECT_EQ(palette.controller->feedback().visibleMessage(), PanelController::copiedMessage());
+    EXPECT_EQ(palette.controller->feedback().visibleMessage(), Paster::copiedMessage());
     QThread::msleep(200);
     EXPECT_FALSE(intruder.receivedPaste()) << "the paste landed in the window that took the focus";
     EXPECT_EQ(editor.keyCount(), editorKeys);

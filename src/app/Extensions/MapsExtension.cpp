@@ -1,11 +1,13 @@
 #include "app/Extensions/MapsExtension.h"
 
+#include "core/websearch/WebHosts.h"
+
 namespace pelko::LocalExtensions::Maps {
 
 QUrl address(const QString& section, const QString& query)
 {
     const bool directions = section == QLatin1StringView("Directions");
-    const QString base = QStringLiteral("https://www.google.com/maps/")
+    const QString base = QStringLiteral("https://") + WebHosts::kGoogle + QStringLiteral("/maps/")
                          + (directions ? QStringLiteral("dir/") : QStringLiteral("search/"));
     const QString key = directions ? QStringLiteral("destination") : QStringLiteral("query");
     return webURL(base, {{QStringLiteral("api"), QStringLiteral("1")}, {key, query}});

@@ -14,7 +14,6 @@ namespace pelko::TestData {
 using RandomWords = DevUtilities::RandomWords;
 
 // The test data extension's sections, in order; any other section lists placeholder text.
-inline constexpr const char* kLorem = "Lorem ipsum";
 inline constexpr const char* kPerson = "Person";
 inline constexpr const char* kIdentifiers = "Identifiers";
 inline constexpr const char* kTestCards = "Test cards";

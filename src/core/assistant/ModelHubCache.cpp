@@ -167,9 +167,9 @@ bool ModelHubCache::isValidRepositoryId(const QString& id)
     return isRepositoryPart(QStringView(id).left(slash)) && isRepositoryPart(QStringView(id).mid(slash + 1));
 }
 
-bool ModelHubCache::isCommit(const QString& text)
+bool ModelHubCache::isHexDigits(const QString& text, qsizetype length)
 {
-    if (text.size() != 40)
+    if (text.size() != length)
         return false;
     for (QChar c : text) {
         const char16_t u = c.unicode();

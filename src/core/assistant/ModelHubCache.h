@@ -27,8 +27,10 @@ public:
     // "owner/name": two parts of 1 to 96 letters, digits, '-', '_' and '.', neither starting nor
     // ending with '-' or '.', without "--" (the folder name's separator) or "..".
     static bool isValidRepositoryId(const QString& id);
+    // Exactly `length` hexadecimal digits, of either case.
+    static bool isHexDigits(const QString& text, qsizetype length);
     // Exactly 40 hexadecimal digits.
-    static bool isCommit(const QString& text);
+    static bool isCommit(const QString& text) { return isHexDigits(text, 40); }
     // A relative path of plain components: none empty, ".", ".." or absolute, no backslash or
     // control character.
     static bool isSafeFileName(const QString& name);

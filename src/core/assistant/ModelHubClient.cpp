@@ -17,6 +17,8 @@ namespace pelko {
 namespace {
 
 constexpr int kListTimeoutMs = 30000;
+// Far beyond any model file; it keeps the sum of a whole list's sizes within range.
+constexpr double kMaxFileBytes = 1e14;
 
 struct HubFile {
     QString name;
@@ -24,18 +26,6 @@ struct HubFile {
     // Lowercase hex; empty when the hub lists none.
     QByteArray sha256;
 };
-
-bool isSha256(const QString& text)
-{
-    if (text.size() != 64)
-        return false;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')))
-            return false;
-    }
-    return true;
-}
 
 bool matchesAny(const QString& name, const QStringList& patterns)
 {
@@ -96,13 +86,14 @@ std::optional<Listing> readListing(const QByteArray& body, const QStringList& pa
         if (!matchesAny(name.toString(), patterns))
             continue;
         const QJsonValue size = file.value(QLatin1String("size"));
-        if (!size.isDouble() || size.toDouble() < 0 || size.toDouble() != double(qint64(size.toDouble())))
+        if (!size.isDouble() || size.toDouble() < 0 || size.toDouble() > kMaxFileBytes
+            || size.toDouble() != double(qint64(size.toDouble())))
             return std::nullopt;
         HubFile wanted{name.toString(), qint64(size.toDouble()), {}};
         const QJsonValue lfs = file.value(QLatin1String("lfs"));
         if (lfs.isObject()) {
             const QString sha = lfs.toObject().value(QLatin1String("sha256")).toString();
-            if (!isSha256(sha))
+            if (!ModelHubCache::isHexDigits(sha, 64))
                 return std::nullopt;
             wanted.sha256 = sha.toLower().toLatin1();
         }
@@ -141,6 +132,7 @@ struct ModelHubClient::Job : std::enable_shared_from_this<Job> {
     qint64 written = 0;
     qint64 total = 0;
     qint64 fetched = 0;
+    qint64 reportedPermille = -1;
 
     void later(Result result)
     {
@@ -168,10 +160,16 @@ struct ModelHubClient::Job : std::enable_shared_from_this<Job> {
         part.reset();
     }
 
-    void reportProgress() const
+    // Reports each tenth of a percent once: a large file arrives in many thousand pieces.
+    void reportProgress()
     {
-        if (progress && total > 0)
-            progress(double(fetched + written) / double(total));
+        if (!progress || total <= 0)
+            return;
+        const qint64 permille = (fetched + written) * 1000 / total;
+        if (permille == reportedPermille)
+            return;
+        reportedPermille = permille;
+        progress(double(fetched + written) / double(total));
     }
 
     void askForListing()

@@ -244,7 +244,7 @@ TEST_F(ModelHubDownload, AFullDiskRemovesThePartialFile)
 {
     hub->serve(kRepo, kCommit, tinyRepository());
     // The file-size limit fails a write as a full disk does, at 64 KiB into the weights.
-    std::signal(SIGXFSZ, SIG_IGN);
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit limited = saved;
@@ -252,6 +252,7 @@ TEST_F(ModelHubDownload, AFullDiskRemovesThePartialFile)
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
     const std::shared_ptr<Download> full = download();
     ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
 
     ASSERT_TRUE(full->failure());
     EXPECT_TRUE(full->failure()->message.startsWith("Could not write model.safetensors: "))

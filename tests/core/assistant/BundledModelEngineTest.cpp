@@ -2,6 +2,7 @@
 // request joins, the progress of a real download only, the kept session, and the readiness texts.
 #include "core/assistant/BundledModelEngine.h"
 
+#include "FakeEngine.h"
 #include "FakeModelHub.h"
 #include "FakeModelRuntime.h"
 #include "core/prefs/Preferences.h"
@@ -26,12 +27,6 @@ struct Outcome {
     std::optional<AssistantError> failure;
 };
 
-struct Reading {
-    QStringList elements;
-    bool ended = false;
-    std::optional<AssistantError> failure;
-};
-
 class BundledEngine : public ::testing::Test {
 protected:
     BundledEngine()
@@ -52,17 +47,6 @@ protected:
             outcome->failure = failure;
         });
         return outcome;
-    }
-
-    std::shared_ptr<Reading> read(AnswerStream& stream)
-    {
-        auto reading = std::make_shared<Reading>();
-        stream.read([reading](const QString& text) { reading->elements << text; },
-                    [reading](const std::optional<AssistantError>& failure) {
-                        reading->ended = true;
-                        reading->failure = failure;
-                    });
-        return reading;
     }
 
     // Downloads and loads the chosen model; the loaded fake model.
@@ -250,7 +234,7 @@ TEST_F(BundledEngine, AnswersGrowAndAStoppedStreamKeepsItsLastElement)
 {
     const std::shared_ptr<FakeModelRuntime::Model> model = loadChosen();
     AnswerStream stream = engine.stream("count", "Be brief.", false);
-    const std::shared_ptr<Reading> reading = read(stream);
+    const std::shared_ptr<test::ReadAnswer> reading = test::startReading(stream);
     const std::shared_ptr<FakeModelRuntime::Reply> reply = model->sessions[0]->replies[0];
     EXPECT_EQ(reply->prompt, "count");
     EXPECT_TRUE(reply->piece("one"));
@@ -262,7 +246,7 @@ TEST_F(BundledEngine, AnswersGrowAndAStoppedStreamKeepsItsLastElement)
 
     // A failure while generating ends the stream with it; the session stays.
     AnswerStream failing = engine.stream("again", "Be brief.", false);
-    const std::shared_ptr<Reading> failed = read(failing);
+    const std::shared_ptr<test::ReadAnswer> failed = test::startReading(failing);
     ASSERT_EQ(model->sessions.size(), 1u);
     model->sessions[0]->replies[1]->piece("par");
     model->sessions[0]->replies[1]->end(AssistantError::failure("out of memory"));
@@ -295,7 +279,7 @@ TEST_F(BundledEngine, ASessionIsKeptForTheSameInstructionsUntilAFreshConversatio
         if (c.reset)
             engine.reset();
         AnswerStream stream = engine.stream(c.prompt, c.instructions, c.fresh);
-        const std::shared_ptr<Reading> reading = read(stream);
+        const std::shared_ptr<test::ReadAnswer> reading = test::startReading(stream);
         ASSERT_EQ(model->sessions.size(), c.sessions);
         const std::shared_ptr<FakeModelRuntime::Session> session = model->sessions.back();
         EXPECT_EQ(session->instructions, c.instructions);
@@ -311,7 +295,7 @@ TEST_F(BundledEngine, AQuestionBeforeTheModelIsReadyWaitsForTheSameLoad)
 {
     AnswerStream first = engine.stream("one", "Be brief.", false);
     AnswerStream second = engine.stream("two", "Be brief.", false);
-    const std::shared_ptr<Reading> reading = read(second);
+    const std::shared_ptr<test::ReadAnswer> reading = test::startReading(second);
     ASSERT_EQ(hub.downloads.size(), 1u);
     // The first asker leaves: the load runs on for the second.
     first.stop();
@@ -337,7 +321,7 @@ TEST_F(BundledEngine, WithoutARuntimeNothingIsDownloadedAndEveryRequestSaysWhy)
     EXPECT_EQ(outcome->failure->message, text);
 
     AnswerStream stream = engine.stream("hello", "Be brief.", false);
-    const std::shared_ptr<Reading> reading = read(stream);
+    const std::shared_ptr<test::ReadAnswer> reading = test::startReading(stream);
     EXPECT_TRUE(reading->ended);
     EXPECT_EQ(reading->failure->message, text);
     EXPECT_TRUE(hub.downloads.empty());

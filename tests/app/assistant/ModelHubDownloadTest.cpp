@@ -39,6 +39,7 @@ std::vector<ModelHubServer::File> tinyRepository()
     return {{"config.json", R"({"model_type":"qwen2"})"},
             {"tokenizer.json", R"({"version":"1.0"})"},
             {"model.safetensors", weights(), true},
+            {"extra/special_tokens.json", R"({"eos":"<|im_end|>"})"},
             {"README.md", "# Tiny"}};
 }
 
@@ -111,6 +112,7 @@ TEST_F(ModelHubDownload, FetchesTheWantedFilesIntoTheSnapshotAndPublishesItLast)
 
     const QString prefix = "data/models/models--mlx-community--Tiny-4bit/";
     EXPECT_EQ(filesWritten(), (QStringList{prefix + "refs/main", prefix + "snapshots/" + kCommit + "/config.json",
+                                           prefix + "snapshots/" + kCommit + "/extra/special_tokens.json",
                                            prefix + "snapshots/" + kCommit + "/model.safetensors",
                                            prefix + "snapshots/" + kCommit + "/tokenizer.json"}));
     EXPECT_EQ(test::readFile(snapshot() + "/model.safetensors"), weights());
@@ -126,12 +128,13 @@ TEST_F(ModelHubDownload, FetchesTheWantedFilesIntoTheSnapshotAndPublishesItLast)
     EXPECT_EQ(hub->server().requests(),
               (QStringList{ModelHubServer::listingPath(kRepo), ModelHubServer::filePath(kRepo, kCommit, "config.json"),
                            ModelHubServer::filePath(kRepo, kCommit, "tokenizer.json"),
-                           ModelHubServer::filePath(kRepo, kCommit, "model.safetensors")}));
+                           ModelHubServer::filePath(kRepo, kCommit, "model.safetensors"),
+                           ModelHubServer::filePath(kRepo, kCommit, "extra/special_tokens.json")}));
 
     // A complete snapshot is answered from the folder, without asking the hub.
     const std::shared_ptr<Download> again = download();
     EXPECT_EQ(std::get<QString>(again->result), snapshot());
-    EXPECT_EQ(hub->server().requests().size(), 4);
+    EXPECT_EQ(hub->server().requests().size(), 5);
 }
 
 TEST_F(ModelHubDownload, AFollowedRedirectMustStayOnHttps)

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>;sig (optional)</source>
-        <translation>;sig (optional)</translation>
+        <translation>;sig (freiwillig)</translation>
     </message>
     <message>
         <source>The body, with placeholders filled in.</source>

@@ -102,18 +102,14 @@ QuicklinkEditorView::QuicklinkEditorView(QuicklinkEditor::Context context, Proce
     column->addWidget(note);
     layout->addWidget(box);
 
-    connect(m_add, &QPushButton::clicked, this, [this] {
-        m_editor.addRow();
-        rebuildRows();
-    });
-    connect(m_restore, &QPushButton::clicked, this, [this] {
-        m_editor.restoreDefaults();
-        rebuildRows();
-    });
-    connect(m_save, &QPushButton::clicked, this, [this] {
-        m_editor.save();
-        rebuildRows();
-    });
+    // Each button runs its operation, then the table shows the rows it left.
+    for (const auto& [button, operation] :
+         {std::pair{m_add, &QuicklinkEditor::addRow}, std::pair{m_restore, &QuicklinkEditor::restoreDefaults},
+          std::pair{m_save, &QuicklinkEditor::save}})
+        connect(button, &QPushButton::clicked, this, [this, operation = operation] {
+            (m_editor.*operation)();
+            rebuildRows();
+        });
     rebuildRows();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Settings/SettingAnchor.h"
 #include "app/Settings/SettingsControls.h"
+#include "app/Settings/SettingsResultDelegate.h"
 #include "core/i18n/Localization.h"
 #include "core/snippets/SnippetStore.h"
 #include "core/util/Log.h"
@@ -9,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,27 @@ QPushButton* anchoredButton(const QString& title, QWidget* parent)
     auto* button = new QPushButton(title, parent);
     settingAnchor(button, title);
     return button;
+}
+
+// A row of the list: the name, and under it the keyword when there is one.
+QWidget* listRow(const Snippet& snippet, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    row->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* lines = new QVBoxLayout(row);
+    lines->setContentsMargins(4, 2, 4, 2);
+    lines->setSpacing(1);
+    auto* name = new QLabel(snippet.name, row);
+    name->setTextFormat(Qt::PlainText);
+    lines->addWidget(name);
+    if (snippet.keyword) {
+        auto* keyword = new QLabel(*snippet.keyword, row);
+        keyword->setTextFormat(Qt::PlainText);
+        keyword->setFont(SettingsControls::monospace(SettingsResultDelegate::captionFont(keyword->font()).pointSizeF()));
+        keyword->setForegroundRole(QPalette::PlaceholderText);
+        lines->addWidget(keyword);
+    }
+    return row;
 }
 
 } // namespace
@@ -85,22 +108,22 @@ SnippetEditorView::SnippetEditorView(SnippetEditor::Context context, ProcessRunn
 
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
+    auto* fields = new QFormLayout;
+    fields->setContentsMargins(0, 0, 0, 0);
     const QString nameLabel = Localization::string(QStringLiteral("Name"));
     m_name = new QLineEdit(snippets);
     m_name->setObjectName(QStringLiteral("snippetName"));
-    m_name->setPlaceholderText(nameLabel);
-    settingAnchor(m_name, nameLabel);
-    right->addWidget(m_name);
+    fields->addRow(nameLabel, settingAnchor(m_name, nameLabel));
     const QString keywordLabel = Localization::string(QStringLiteral("Keyword"));
     m_keyword = new QLineEdit(snippets);
     m_keyword->setObjectName(QStringLiteral("snippetKeyword"));
     m_keyword->setPlaceholderText(Localization::string(QStringLiteral(";sig (optional)")));
     m_keyword->setFont(SettingsControls::monospace());
-    m_keyword->setAccessibleName(keywordLabel);
     settingAnchor(m_keyword, keywordLabel);
     // The settings search lists the keyword field under its longer label.
     settingAnchor(m_keyword, Localization::string(QStringLiteral("Keyword, for example ;sig (optional)")));
-    right->addWidget(m_keyword);
+    fields->addRow(keywordLabel, m_keyword);
+    right->addLayout(fields);
     m_body = new QPlainTextEdit(snippets);
     m_body->setObjectName(QStringLiteral("snippetBody"));
     m_body->setFont(SettingsControls::monospace());
@@ -164,18 +187,13 @@ SnippetEditorView::SnippetEditorView(SnippetEditor::Context context, ProcessRunn
         m_editor.setText(m_body->toPlainText());
         syncPreview();
     });
-    connect(m_add, &QPushButton::clicked, this, [this] {
-        m_editor.add();
-        sync();
-    });
-    connect(m_delete, &QPushButton::clicked, this, [this] {
-        m_editor.remove();
-        sync();
-    });
-    connect(m_save, &QPushButton::clicked, this, [this] {
-        m_editor.save();
-        sync();
-    });
+    // Each button runs its operation, then the controls show the state it left.
+    for (const auto& [button, operation] : {std::pair{m_add, &SnippetEditor::add}, std::pair{m_delete, &SnippetEditor::remove},
+                                            std::pair{m_save, &SnippetEditor::save}})
+        connect(button, &QPushButton::clicked, this, [this, operation = operation] {
+            (m_editor.*operation)();
+            sync();
+        });
     connect(m_openFile, &QPushButton::clicked, this, [this, path = context.store.path()] {
         const DetachedLaunch launch = openWithSystem(m_runner, path);
         if (!launch.ok()) {
@@ -200,9 +218,11 @@ void SnippetEditorView::sync()
     m_list->clear();
     int current = -1;
     for (const Snippet& snippet : m_editor.snippets()) {
+        // The item's text is the snippet's identity; the row shows it with the keyword under it.
         auto* item = new QListWidgetItem(snippet.name, m_list);
-        if (snippet.keyword)
-            item->setToolTip(*snippet.keyword);
+        item->setForeground(Qt::transparent);
+        m_list->setItemWidget(item, listRow(snippet, m_list));
+        item->setSizeHint(m_list->itemWidget(item)->sizeHint());
         if (current < 0 && m_editor.selected() == snippet.name)
             current = m_list->count() - 1;
     }

@@ -27,7 +27,7 @@ void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& me
         g_warnings << message;
 }
 
-const ResultItem* findRow(PaletteModel& model, const std::function<bool(const ResultItem&)>& wanted)
+const ResultItem* awaitRow(PaletteModel& model, const std::function<bool(const ResultItem&)>& wanted)
 {
     const ResultItem* found = nullptr;
     test::processEventsUntil(
@@ -48,7 +48,7 @@ TEST(SnippetSettingsWiring, ThePageEditsWhatThePaletteShows)
     PaletteModel& model = app.shell->palette().model();
     model.enter(PaletteMode::root, QString());
     model.setQuery(QStringLiteral("settings snippets"));
-    const ResultItem* opener = findRow(model, [](const ResultItem& r) { return r.title == QStringLiteral("Settings › Snippets"); });
+    const ResultItem* opener = awaitRow(model, [](const ResultItem& r) { return r.title == QStringLiteral("Settings › Snippets"); });
     ASSERT_NE(opener, nullptr);
     model.perform(*opener);
     SettingsWindow* window = app.shell->settingsWindow();
@@ -65,7 +65,7 @@ TEST(SnippetSettingsWiring, ThePageEditsWhatThePaletteShows)
     snippets.saveButton()->click();
     model.enter(PaletteMode::snippets, QString());
     model.setQuery(QStringLiteral("standup"));
-    EXPECT_NE(findRow(model, [](const ResultItem& r) { return r.title == QStringLiteral("Standup notes"); }), nullptr);
+    EXPECT_NE(awaitRow(model, [](const ResultItem& r) { return r.title == QStringLiteral("Standup notes"); }), nullptr);
 
     // A quicklink saved there answers its keyword in root search.
     QuicklinkEditorView& links = *page->quicklinkEditor();
@@ -78,7 +78,7 @@ TEST(SnippetSettingsWiring, ThePageEditsWhatThePaletteShows)
     EXPECT_EQ(links.status()->text(), QStringLiteral("Saved"));
     model.enter(PaletteMode::root, QString());
     model.setQuery(QStringLiteral("tide high water"));
-    EXPECT_NE(findRow(model, [](const ResultItem& r) { return r.usageKey == QStringLiteral("quicklink:tide"); }), nullptr);
+    EXPECT_NE(awaitRow(model, [](const ResultItem& r) { return r.usageKey == QStringLiteral("quicklink:tide"); }), nullptr);
 
     // The switch is stored; with no expander in the app, each flip says so in the log.
     g_warnings.clear();

@@ -12,12 +12,12 @@
 namespace pelko {
 namespace {
 
-Quicklink link(const char* keyword, const char* url, const char* name = "Site")
+Quicklink typedRow(const char* keyword, const char* url, const char* name = "Site")
 {
     return Quicklink{.name = QString::fromUtf8(name), .url = QString::fromUtf8(url), .keyword = QString::fromUtf8(keyword)};
 }
 
-const Quicklink kDocs = link("docs", "https://docs.example.com/?q={query}", "Docs");
+const Quicklink kDocs = typedRow("docs", "https://docs.example.com/?q={query}", "Docs");
 
 // A quicklinks file holding one row, its store read, and an editor on the section as shown.
 struct LinkDesk {
@@ -58,22 +58,22 @@ TEST(QuicklinkEditor, SaveCleansDropsAndRefusesInItsOrder)
         std::optional<std::vector<Quicklink>> written; // none: the file is left as it was
     };
     const Case cases[] = {
-        {"keyword lower-cased, all trimmed", {link(" G ", "  https://www.google.com/search?q={query}\t", " Google ")},
-         "Saved", std::vector{link("g", "https://www.google.com/search?q={query}", "Google")}},
-        {"Unicode lower-casing", {link("ΟΔΟΣ", "https://a.example/")}, "Saved", std::vector{link("οδος", "https://a.example/")}},
+        {"keyword lower-cased, all trimmed", {typedRow(" G ", "  https://www.google.com/search?q={query}\t", " Google ")},
+         "Saved", std::vector{typedRow("g", "https://www.google.com/search?q={query}", "Google")}},
+        {"Unicode lower-casing", {typedRow("ΟΔΟΣ", "https://a.example/")}, "Saved", std::vector{typedRow("οδος", "https://a.example/")}},
         {"rows without keyword or URL are dropped",
-         {link("", "https://a.example/"), link("k", "  "), link("", "", "Only a name"), link("h", "http://h.example/")},
-         "Saved", std::vector{link("h", "http://h.example/")}},
-        {"duplicates after cleaning", {link("G", "https://a.example/"), link(" g ", "https://b.example/")},
+         {typedRow("", "https://a.example/"), typedRow("k", "  "), typedRow("", "", "Only a name"), typedRow("h", "http://h.example/")},
+         "Saved", std::vector{typedRow("h", "http://h.example/")}},
+        {"duplicates after cleaning", {typedRow("G", "https://a.example/"), typedRow(" g ", "https://b.example/")},
          "Two quicklinks share a keyword.", std::nullopt},
-        {"duplicates are found before bad URLs", {link("g", "mailto:a@example.com"), link("G", "https://b.example/")},
+        {"duplicates are found before bad URLs", {typedRow("g", "mailto:a@example.com"), typedRow("G", "https://b.example/")},
          "Two quicklinks share a keyword.", std::nullopt},
-        {"a capital scheme is refused", {link("up", "HTTPS://a.example/")}, "up needs an http(s) URL.", std::nullopt},
-        {"mailto is refused", {link("ok", "https://a.example/"), link("mail", "mailto:a@example.com")},
+        {"a capital scheme is refused", {typedRow("up", "HTTPS://a.example/")}, "up needs an http(s) URL.", std::nullopt},
+        {"mailto is refused", {typedRow("ok", "https://a.example/"), typedRow("mail", "mailto:a@example.com")},
          "mail needs an http(s) URL.", std::nullopt},
         {"no rows at all", {}, "Saved", std::vector<Quicklink>{}},
-        {"pasted line breaks stay on one line", {link("a\nb", "https://a.example/")}, "Saved",
-         std::vector{link("a b", "https://a.example/")}},
+        {"pasted line breaks stay on one line", {typedRow("a\nb", "https://a.example/")}, "Saved",
+         std::vector{typedRow("a b", "https://a.example/")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,7 +114,7 @@ TEST(QuicklinkEditor, EditsMakeTheTableDirtyAndClearTheMessage)
     desk.editor->addRow();
     EXPECT_TRUE(desk.editor->dirty());
     EXPECT_FALSE(desk.editor->message());
-    EXPECT_EQ(desk.editor->links().back(), link("", "https://example.com/search?q={query}", ""));
+    EXPECT_EQ(desk.editor->links().back(), typedRow("", "https://example.com/search?q={query}", ""));
     EXPECT_EQ(desk.editor->signature().count(QChar(0x0002)), 1);
 
     // A new row left without a keyword is dropped on save, silently.
@@ -146,7 +146,7 @@ TEST(QuicklinkEditor, AFileIsNeverHalfWrittenOrEmptiedByAFailure)
     };
     LinkDesk desk(halfWay);
     const QByteArray before = test::readFile(desk.path);
-    desk.type({link("g", "https://a.example/")});
+    desk.type({typedRow("g", "https://a.example/")});
     desk.editor->save();
     EXPECT_EQ(test::readFile(desk.path), before);
     ASSERT_TRUE(desk.editor->message());
@@ -157,7 +157,7 @@ TEST(QuicklinkEditor, AFileIsNeverHalfWrittenOrEmptiedByAFailure)
     // Rows that cannot be written as UTF-8 write nothing and say so.
     LinkDesk plain;
     const QByteArray kept = test::readFile(plain.path);
-    plain.type({link("half", "https://a.example/")});
+    plain.type({typedRow("half", "https://a.example/")});
     plain.editor->setName(0, QString(QChar(0xD800)));
     plain.editor->save();
     EXPECT_EQ(test::readFile(plain.path), kept);
@@ -180,7 +180,7 @@ TEST(QuicklinkEditor, FiveHundredRowsAreSavedAndReadBack)
 TEST(QuicklinkEditor, TheTestAddressIsTheRowAsItStands)
 {
     LinkDesk desk;
-    desk.type({link(" X ", "https://x.example/?q={query}"), link("y", "https://y.example/page"), link("z", "")});
+    desk.type({typedRow(" X ", "https://x.example/?q={query}"), typedRow("y", "https://y.example/page"), typedRow("z", "")});
     EXPECT_EQ(desk.editor->testAddress(0), "https://x.example/?q=test");
     EXPECT_EQ(desk.editor->testAddress(1), "https://y.example/page");
     EXPECT_EQ(desk.editor->testAddress(2), std::nullopt);

@@ -240,6 +240,16 @@ TEST(SnippetEditor, AFailedWriteLeavesTheFileAndTheStoreAsTheyWere)
     EXPECT_FALSE(editor.message()->isEmpty());
 }
 
+TEST(SnippetEditor, AFileThatCannotBeReadIsWrittenWithTheDefaultHeader)
+{
+    SnippetDesk desk({named("A", "a")});
+    test::writeFile(desk.path, "# Old header\n\xff\xfe not UTF-8\n");
+    desk.editor->add();
+    EXPECT_EQ(desk.editor->message(), "Saved");
+    EXPECT_TRUE(QString::fromUtf8(test::readFile(desk.path)).startsWith(SnippetFile::defaultHeader()));
+    EXPECT_EQ(desk.namesOnDisk(), (QStringList{"A", "New Snippet"}));
+}
+
 TEST(SnippetEditor, TheSwitchStoresTheValueAndThenStartsOrStopsExpansion)
 {
     SnippetDesk desk({});

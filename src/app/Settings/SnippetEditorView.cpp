@@ -173,13 +173,17 @@ SnippetEditorView::SnippetEditorView(SnippetEditor::Context context, ProcessRunn
         m_editor.select(row >= 0 ? std::optional<QString>(m_list->item(row)->text()) : std::nullopt);
         sync();
     });
+    // Typing changes only the field (back on one line when a break was pasted) and Save.
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_editor.setName(text);
-        sync();
+        if (m_name->text() != m_editor.name())
+            m_name->setText(m_editor.name());
+        m_save->setEnabled(m_editor.canSave());
     });
     connect(m_keyword, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_editor.setKeyword(text);
-        sync();
+        if (m_keyword->text() != m_editor.keyword())
+            m_keyword->setText(m_editor.keyword());
     });
     connect(m_body, &QPlainTextEdit::textChanged, this, [this] {
         if (m_syncing)

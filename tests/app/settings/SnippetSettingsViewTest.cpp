@@ -120,6 +120,13 @@ TEST_F(SnippetPage, TheSnippetSectionEditsOneSnippetAndWritesTheFile)
     ASSERT_EQ(disk.size(), 3u);
     EXPECT_EQ(disk.back(), (Snippet{.name = "Reply", .body = "Hi {clipboard}", .keyword = QStringLiteral(";re")}));
 
+    // A pasted line break never reaches the single-line fields; an empty name cannot be saved.
+    view.nameField()->selectAll();
+    view.nameField()->insert(QStringLiteral("Two\nlines"));
+    EXPECT_FALSE(view.nameField()->text().contains(QLatin1Char('\n')));
+    typeOver(view.nameField(), " ");
+    EXPECT_FALSE(view.saveButton()->isEnabled());
+
     // A rename onto another snippet's name is refused.
     typeOver(view.nameField(), "Sign");
     view.saveButton()->click();

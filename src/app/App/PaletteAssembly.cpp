@@ -548,6 +548,16 @@ Scheduler& PaletteAssembly::scheduler()
     return *m_scheduler;
 }
 
+SnippetStore* PaletteAssembly::snippetStore() const
+{
+    return m_snippets ? m_snippets->store() : nullptr;
+}
+
+QuicklinkStore* PaletteAssembly::quicklinkStore() const
+{
+    return m_quicklinks ? m_quicklinks->store() : nullptr;
+}
+
 PaletteAssembly::~PaletteAssembly() = default;
 
 void PaletteAssembly::plugSources(SearchSources& sources)
@@ -622,8 +632,9 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                            : own<CommandRegistrySource>(m_context.paths.commands, m_context.prefs);
     sources.commands = &commands;
     m_rootSources->scriptCommands = &commands;
-    sources.quicklinks = m_context.environment ? &own<QuicklinkStoreSource>(*m_context.environment)
-                                               : &own<QuicklinkStoreSource>(m_context.paths.quicklinks);
+    m_quicklinks = m_context.environment ? &own<QuicklinkStoreSource>(*m_context.environment)
+                                         : &own<QuicklinkStoreSource>(m_context.paths.quicklinks);
+    sources.quicklinks = m_quicklinks;
     m_rootSources->installCommand = [this, &commands](const QString& link, auto done) {
         CommandInstaller::install(link,
                                   {.fetch = *m_webFetch,
@@ -636,8 +647,9 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                   std::move(done));
     };
     plugDirectory(commands, trash);
-    sources.snippets = m_context.environment ? &own<SnippetStoreSource>(*m_context.environment, m_context.clock)
-                                             : &own<SnippetStoreSource>(m_context.paths.snippets, m_context.clock);
+    m_snippets = m_context.environment ? &own<SnippetStoreSource>(*m_context.environment, m_context.clock)
+                                       : &own<SnippetStoreSource>(m_context.paths.snippets, m_context.clock);
+    sources.snippets = m_snippets;
     auto& emoji = own<EmojiRowSource>(*m_searchEnv);
     sources.emoji = &emoji;
     m_searchEnv->processes = own<std::unique_ptr<ProcessList>>(makeProcessList()).get();

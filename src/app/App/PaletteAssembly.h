@@ -46,11 +46,15 @@ class ProjectWorkspace;
 class Preferences;
 class ProcessRunner;
 class QuickAnswerSource;
+class QuicklinkStore;
+class QuicklinkStoreSource;
 class RootSearchPaletteSources;
 class Paster;
 class SecureInput;
 class SessionLock;
 class SessionType;
+class SnippetStore;
+class SnippetStoreSource;
 class StartupNotification;
 class SyntheticKeys;
 class TextRecognition;
@@ -157,6 +161,10 @@ public:
     ExtensionRouter& extensionRows() { return *m_extensionRows; }
     // The assistant: its router and engines, which the palette's readers answer from.
     AppAssistant& assistant() { return *m_assistant; }
+    // The stores of the snippets and quicklinks files, which the palette lists and the settings
+    // page edits; absent until the environment's bootstrap has created them.
+    SnippetStore* snippetStore() const;
+    QuicklinkStore* quicklinkStore() const;
 
     // The panel that shows the model, or null to run without one. The assembly keeps no
     // ownership; the panel detaches (setPanel(nullptr)) before it goes away.
@@ -247,6 +255,8 @@ private:
     TextRecognition* m_textRecognition = nullptr;
     bool m_x11 = false;
     CommandStore* m_commandStore = nullptr;
+    SnippetStoreSource* m_snippets = nullptr;
+    QuicklinkStoreSource* m_quicklinks = nullptr;
     std::unique_ptr<SearchEnvironment> m_searchEnv;
     std::unique_ptr<RootSearchPaletteSources> m_rootSources;
     std::unique_ptr<PaletteModel> m_model;

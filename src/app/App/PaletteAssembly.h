@@ -52,6 +52,7 @@ class SecureInput;
 class SessionLock;
 class SessionType;
 class StartupNotification;
+class SecretStore;
 class SyntheticKeys;
 class TextRecognition;
 class TimerScheduler;
@@ -113,6 +114,8 @@ public:
         SessionType* session = nullptr;
         // The music players on the session bus; absent: the command-line mode's own.
         MediaPlayers* mediaPlayers = nullptr;
+        // The desktop's keyring, for the assistant's API keys; absent: the command-line mode's own.
+        SecretStore* secrets = nullptr;
         bool commandLine = false;
     };
 

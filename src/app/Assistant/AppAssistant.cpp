@@ -1,6 +1,9 @@
 #include "app/Assistant/AppAssistant.h"
 
+#include "app/Assistant/CloudKeychain.h"
+#include "app/Assistant/CloudModelEngine.h"
 #include "app/Assistant/NetworkStreamingHttp.h"
+#include "core/assistant/CloudSettings.h"
 #include "core/assistant/IntelligenceEngine.h"
 #include "core/assistant/LocalModelEngine.h"
 #include "core/assistant/UnbuiltEngine.h"
@@ -13,17 +16,24 @@ AppAssistant::AppAssistant(Context context)
     : m_context(std::move(context)), m_http(std::make_unique<NetworkStreamingHttp>()),
       m_system(std::make_unique<IntelligenceEngine>()),
       m_bundled(std::make_unique<UnbuiltEngine>(QStringLiteral("Built-in model"))),
-      m_remote(std::make_unique<UnbuiltEngine>(QStringLiteral("API model"))),
+      m_keychain(std::make_unique<CloudKeychain>(m_context.secrets)),
       m_claudeCode(std::make_unique<UnbuiltEngine>(QStringLiteral("Claude Code")))
 {
     const AssistantSettings settings(m_context.prefs, m_context.notifications, m_context.builtinCache);
     m_local = std::make_unique<LocalModelEngine>(settings, *m_http);
+    m_remote = std::make_unique<CloudModelEngine>(settings, *m_http, *m_keychain);
+    m_cloudSettings = std::make_unique<CloudSettings>(settings, *m_remote);
     m_router = std::make_unique<Intelligence>(
         settings, Intelligence::Engines{.system = *m_system, .bundled = *m_bundled, .local = *m_local,
                                         .remote = *m_remote, .claudeCode = *m_claudeCode});
 }
 
 AppAssistant::~AppAssistant() = default;
+
+void AppAssistant::trustForTesting(const QList<QSslCertificate>& authorities)
+{
+    m_http->trustForTesting(authorities);
+}
 
 void AppAssistant::openWritingAction(const QString& action, const QString&)
 {

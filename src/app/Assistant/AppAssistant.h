@@ -3,17 +3,24 @@
 #include "app/Model/BuiltinServices.h"
 #include "core/assistant/Intelligence.h"
 
+#include <QList>
+#include <QSslCertificate>
+
 #include <functional>
 #include <memory>
 
 namespace pelko {
 
 class BuiltinCommandsCache;
+class CloudKeychain;
+class CloudModelEngine;
+class CloudSettings;
 class IntelligenceEngine;
 class LocalModelEngine;
 class NetworkStreamingHttp;
 class NotificationCenter;
 class Preferences;
+class SecretStore;
 class UnbuiltEngine;
 
 // The assistant of the running app (and of the command-line mode): the HTTP layer, one engine
@@ -23,6 +30,8 @@ class AppAssistant final : public AssistantServices {
 public:
     struct Context {
         Preferences& prefs;
+        // The desktop's keyring, for the cloud engine's API keys.
+        SecretStore& secrets;
         NotificationCenter* notifications = nullptr;
         BuiltinCommandsCache* builtinCache = nullptr;
         // Shows a message on the palette's status line (the root list, with its fix-it button).
@@ -37,6 +46,12 @@ public:
     Intelligence& router() { return *m_router; }
     const Intelligence& router() const { return *m_router; }
     LocalModelEngine& localEngine() { return *m_local; }
+    CloudModelEngine& cloudEngine() { return *m_remote; }
+    // The cloud engine's configuration and keys, as its settings read and save them.
+    CloudSettings& cloudSettings() { return *m_cloudSettings; }
+    CloudKeychain& cloudKeychain() { return *m_keychain; }
+    // Tests only: authorities the engines' HTTP layer trusts besides the system's.
+    void trustForTesting(const QList<QSslCertificate>& authorities);
     AssistantSettings settings() const { return m_router->settings(); }
 
     std::optional<QString> statusMessage() override { return m_router->statusMessage(); }
@@ -53,7 +68,9 @@ private:
     std::unique_ptr<IntelligenceEngine> m_system;
     std::unique_ptr<UnbuiltEngine> m_bundled;
     std::unique_ptr<LocalModelEngine> m_local;
-    std::unique_ptr<UnbuiltEngine> m_remote;
+    std::unique_ptr<CloudKeychain> m_keychain;
+    std::unique_ptr<CloudModelEngine> m_remote;
+    std::unique_ptr<CloudSettings> m_cloudSettings;
     std::unique_ptr<UnbuiltEngine> m_claudeCode;
     std::unique_ptr<Intelligence> m_router;
 };

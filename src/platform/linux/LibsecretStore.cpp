@@ -42,25 +42,41 @@ QString describe(const GError* error, const char* fallback)
     return error ? QString::fromUtf8(error->message) : QString::fromLatin1(fallback);
 }
 
-// The shared Secret Service proxy, or why there is none. GLib's shared session-bus connection
-// would end the whole process when the bus goes away; the app outlives its bus connection
-// instead, and the calls fail from then on.
-ServicePtr service(QString& failure)
+struct BusUnref {
+    void operator()(GDBusConnection* bus) const { g_object_unref(bus); }
+};
+using BusPtr = std::unique_ptr<GDBusConnection, BusUnref>;
+
+BusPtr sessionBus(QString& failure)
 {
     GError* raw = nullptr;
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw);
-    ErrorPtr busError(raw);
-    if (!bus) {
-        failure = describe(busError.get(), "no session bus");
-        return nullptr;
+    BusPtr bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw));
+    ErrorPtr error(raw);
+    if (!bus)
+        failure = describe(error.get(), "no session bus");
+    return bus;
+}
+
+// The shared Secret Service proxy, or why there is none. GLib's shared session-bus connection
+// would end the whole process when the bus goes away; the app outlives its bus connection
+// instead. Once that connection has closed, the proxy on it is dropped and the next call
+// connects to the session bus anew.
+ServicePtr service(QString& failure)
+{
+    BusPtr bus = sessionBus(failure);
+    if (bus && g_dbus_connection_is_closed(bus.get())) {
+        bus.reset();
+        secret_service_disconnect();
+        bus = sessionBus(failure);
     }
-    g_dbus_connection_set_exit_on_close(bus, FALSE);
-    raw = nullptr;
+    if (!bus)
+        return nullptr;
+    g_dbus_connection_set_exit_on_close(bus.get(), FALSE);
+    GError* raw = nullptr;
     ServicePtr proxy(secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &raw));
-    ErrorPtr serviceError(raw);
-    g_object_unref(bus);
+    ErrorPtr error(raw);
     if (!proxy)
-        failure = describe(serviceError.get(), "no Secret Service");
+        failure = describe(error.get(), "no Secret Service");
     return proxy;
 }
 

@@ -37,7 +37,7 @@ std::unique_ptr<GHashTable, HashTableUnref> attributeTable(const SecretStore::At
     return table;
 }
 
-QString describe(const GError* error, const char* fallback)
+QString secretErrorText(const GError* error, const char* fallback)
 {
     return error ? QString::fromUtf8(error->message) : QString::fromLatin1(fallback);
 }
@@ -47,13 +47,13 @@ struct BusUnref {
 };
 using BusPtr = std::unique_ptr<GDBusConnection, BusUnref>;
 
-BusPtr sessionBus(QString& failure)
+BusPtr secretSessionBus(QString& failure)
 {
     GError* raw = nullptr;
     BusPtr bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw));
     ErrorPtr error(raw);
     if (!bus)
-        failure = describe(error.get(), "no session bus");
+        failure = secretErrorText(error.get(), "no session bus");
     return bus;
 }
 
@@ -61,13 +61,13 @@ BusPtr sessionBus(QString& failure)
 // would end the whole process when the bus goes away; the app outlives its bus connection
 // instead. Once that connection has closed, the proxy on it is dropped and the next call
 // connects to the session bus anew.
-ServicePtr service(QString& failure)
+ServicePtr secretService(QString& failure)
 {
-    BusPtr bus = sessionBus(failure);
+    BusPtr bus = secretSessionBus(failure);
     if (bus && g_dbus_connection_is_closed(bus.get())) {
         bus.reset();
         secret_service_disconnect();
-        bus = sessionBus(failure);
+        bus = secretSessionBus(failure);
     }
     if (!bus)
         return nullptr;
@@ -76,7 +76,7 @@ ServicePtr service(QString& failure)
     ServicePtr proxy(secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &raw));
     ErrorPtr error(raw);
     if (!proxy)
-        failure = describe(error.get(), "no Secret Service");
+        failure = secretErrorText(error.get(), "no Secret Service");
     return proxy;
 }
 
@@ -85,7 +85,7 @@ ServicePtr service(QString& failure)
 SecretStore::Lookup LibsecretStore::read(const Attributes& attributes)
 {
     Lookup lookup;
-    const ServicePtr proxy = service(lookup.failure);
+    const ServicePtr proxy = secretService(lookup.failure);
     if (!proxy) {
         lookup.outcome = Lookup::Outcome::failed;
         return lookup;
@@ -97,7 +97,7 @@ SecretStore::Lookup LibsecretStore::read(const Attributes& attributes)
     ErrorPtr error(raw);
     if (error) {
         lookup.outcome = Lookup::Outcome::failed;
-        lookup.failure = describe(error.get(), "the search failed");
+        lookup.failure = secretErrorText(error.get(), "the search failed");
         g_list_free_full(items, g_object_unref);
         return lookup;
     }
@@ -124,7 +124,7 @@ SecretStore::Lookup LibsecretStore::read(const Attributes& attributes)
 std::optional<QString> LibsecretStore::save(const QString& label, const Attributes& attributes, const QByteArray& secret)
 {
     QString failure;
-    const ServicePtr proxy = service(failure);
+    const ServicePtr proxy = secretService(failure);
     if (!proxy)
         return failure;
     SecretValue* value = secret_value_new(secret.constData(), secret.size(), "text/plain");
@@ -135,14 +135,14 @@ std::optional<QString> LibsecretStore::save(const QString& label, const Attribut
     secret_value_unref(value);
     ErrorPtr error(raw);
     if (!stored)
-        return describe(error.get(), "the item was not stored");
+        return secretErrorText(error.get(), "the item was not stored");
     return std::nullopt;
 }
 
 std::optional<QString> LibsecretStore::remove(const Attributes& attributes)
 {
     QString failure;
-    const ServicePtr proxy = service(failure);
+    const ServicePtr proxy = secretService(failure);
     if (!proxy)
         return failure;
     GError* raw = nullptr;
@@ -150,7 +150,7 @@ std::optional<QString> LibsecretStore::remove(const Attributes& attributes)
     secret_service_clear_sync(proxy.get(), nullptr, attributeTable(attributes).get(), nullptr, &raw);
     ErrorPtr error(raw);
     if (error)
-        return describe(error.get(), "the item was not removed");
+        return secretErrorText(error.get(), "the item was not removed");
     return std::nullopt;
 }
 

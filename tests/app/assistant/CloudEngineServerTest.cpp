@@ -10,6 +10,7 @@
 #include "core/assistant/UnbuiltEngine.h"
 #include "core/prefs/Preferences.h"
 #include "platform/fake/FakeSecretStore.h"
+#include "support/AnswerReading.h"
 #include "support/EventWait.h"
 #include "support/LocalWebServer.h"
 #include "support/Requirements.h"
@@ -37,32 +38,6 @@ QByteArray chatEvent(const QString& piece)
 
 const QByteArray kDone = "data: [DONE]\n\n";
 
-struct CloudReading {
-    QStringList elements;
-    bool ended = false;
-    std::optional<AssistantError> failure;
-};
-
-std::shared_ptr<CloudReading> readInto(AnswerStream& stream)
-{
-    auto reading = std::make_shared<CloudReading>();
-    stream.read([reading](const QString& text) { reading->elements << text; },
-                [reading](const std::optional<AssistantError>& failure) {
-                    reading->ended = true;
-                    reading->failure = failure;
-                });
-    return reading;
-}
-
-// The roles and contents a request sent, as "role: content".
-QStringList sentTurns(const QByteArray& body)
-{
-    QStringList out;
-    for (const QJsonValue& message : QJsonDocument::fromJson(body).object().value("messages").toArray())
-        out << message["role"].toString() + ": " + message["content"].toString();
-    return out;
-}
-
 class CloudEngineServer : public ::testing::Test {
 protected:
     void SetUp() override
@@ -79,11 +54,11 @@ protected:
     }
 
     // Streams one answer to its end.
-    std::shared_ptr<CloudReading> ask(const QString& prompt, const QString& instructions = "Be brief.",
+    std::shared_ptr<test::AnswerReading> ask(const QString& prompt, const QString& instructions = "Be brief.",
                                       bool fresh = false)
     {
         AnswerStream stream = engine.stream(prompt, instructions, fresh);
-        auto reading = readInto(stream);
+        auto reading = test::startReading(stream);
         EXPECT_TRUE(test::processEventsUntil([reading] { return reading->ended; }));
         return reading;
     }
@@ -117,7 +92,7 @@ TEST_F(CloudEngineServer, FollowUpsCarryTheHistoryUntilTheInstructionsOrTheModel
     for (const Turn& turn : turns) {
         const auto reading = ask(turn.prompt, turn.instructions, turn.fresh);
         EXPECT_FALSE(reading->failure) << reading->failure->message.toStdString();
-        EXPECT_EQ(sentTurns(server->bodies().last()), turn.sent) << turn.prompt;
+        EXPECT_EQ(test::sentMessages(server->bodies().last()), turn.sent) << turn.prompt;
     }
     EXPECT_EQ(engine.messages(), (std::vector<ChatMessage>{{"user", "four"}, {"assistant", "Hi"}}));
 
@@ -125,7 +100,7 @@ TEST_F(CloudEngineServer, FollowUpsCarryTheHistoryUntilTheInstructionsOrTheModel
     settings.setConfiguration(config);
     EXPECT_TRUE(engine.messages().empty());
     ask("five", "B");
-    EXPECT_EQ(sentTurns(server->bodies().last()), QStringList({"system: B", "user: five"}));
+    EXPECT_EQ(test::sentMessages(server->bodies().last()), QStringList({"system: B", "user: five"}));
     EXPECT_EQ(QJsonDocument::fromJson(server->bodies().last()).object().value("model").toString(), "gpt-other");
 
     // The key travels as a bearer token; the server's cookie is never sent back.
@@ -148,7 +123,7 @@ TEST_F(CloudEngineServer, ElevenAnswersLaterTheLastTwentyEntriesAreSent)
     for (int i = 2; i <= 11; ++i)
         expected << QString("user: p%1").arg(i) << "assistant: ok";
     expected << "user: p12";
-    EXPECT_EQ(sentTurns(server->bodies().last()), expected);
+    EXPECT_EQ(test::sentMessages(server->bodies().last()), expected);
     EXPECT_EQ(engine.messages().size(), 22u);
     EXPECT_EQ(engine.messages().front(), (ChatMessage{"user", "p2"}));
 }
@@ -261,10 +236,10 @@ TEST_F(CloudEngineServer, ASecondAnswerOvertakesTheFirstAndAResetEndsOne)
                            .pieces = {chatEvent("a"), chatEvent("b"), chatEvent("c"), kDone},
                            .pieceDelayMs = 40});
     AnswerStream first = engine.stream("first", "i", false);
-    const auto firstReading = readInto(first);
+    const auto firstReading = test::startReading(first);
     ASSERT_TRUE(test::processEventsUntil([firstReading] { return !firstReading->elements.isEmpty(); }));
     AnswerStream second = engine.stream("second", "i", false);
-    const auto secondReading = readInto(second);
+    const auto secondReading = test::startReading(second);
     ASSERT_TRUE(firstReading->ended);
     ASSERT_TRUE(firstReading->failure);
     EXPECT_EQ(firstReading->failure->source, AssistantError::Source::cancelled);
@@ -273,11 +248,11 @@ TEST_F(CloudEngineServer, ASecondAnswerOvertakesTheFirstAndAResetEndsOne)
     EXPECT_EQ(firstReading->elements, QStringList{"a"});
     EXPECT_EQ(secondReading->elements, QStringList({"a", "ab", "abc"}));
     // The overtaken exchange never entered the history, so the second went without it.
-    EXPECT_EQ(sentTurns(server->bodies().last()), QStringList({"system: i", "user: second"}));
+    EXPECT_EQ(test::sentMessages(server->bodies().last()), QStringList({"system: i", "user: second"}));
     EXPECT_EQ(engine.messages(), (std::vector<ChatMessage>{{"user", "second"}, {"assistant", "abc"}}));
 
     AnswerStream third = engine.stream("third", "i", false);
-    const auto thirdReading = readInto(third);
+    const auto thirdReading = test::startReading(third);
     ASSERT_TRUE(test::processEventsUntil([thirdReading] { return !thirdReading->elements.isEmpty(); }));
     engine.reset();
     ASSERT_TRUE(thirdReading->ended);
@@ -322,7 +297,7 @@ TEST_F(CloudEngineServer, AServerTheSystemDoesNotTrustIsNeverReached)
     UnbuiltEngine none("none");
     const Intelligence router(AssistantSettings(prefs), {none, none, none, strict, none});
     AnswerStream stream = strict.stream("p", "", false);
-    const auto reading = readInto(stream);
+    const auto reading = test::startReading(stream);
     ASSERT_TRUE(test::processEventsUntil([reading] { return reading->ended; }));
     ASSERT_TRUE(reading->failure);
     EXPECT_EQ(reading->failure->source, AssistantError::Source::transport);

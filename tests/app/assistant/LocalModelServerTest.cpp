@@ -6,6 +6,7 @@
 #include "core/assistant/LocalModelEngine.h"
 #include "core/assistant/UnbuiltEngine.h"
 #include "core/prefs/Preferences.h"
+#include "support/AnswerReading.h"
 #include "support/EventWait.h"
 #include "support/LocalWebServer.h"
 
@@ -20,6 +21,8 @@ namespace pelko {
 namespace {
 
 using test::LocalWebServer;
+using test::sentMessages;
+using test::startReading;
 
 const QString kChatPath = "/v1/chat/completions";
 
@@ -28,35 +31,9 @@ QByteArray event(const char* piece)
     return QByteArray("data: {\"choices\":[{\"delta\":{\"content\":\"") + piece + "\"}}]}\n\n";
 }
 
-struct Reading {
-    QStringList elements;
-    bool ended = false;
-    std::optional<AssistantError> failure;
-};
-
-std::shared_ptr<Reading> startReading(AnswerStream& stream)
-{
-    auto reading = std::make_shared<Reading>();
-    stream.read([reading](const QString& text) { reading->elements << text; },
-                [reading](const std::optional<AssistantError>& failure) {
-                    reading->ended = true;
-                    reading->failure = failure;
-                });
-    return reading;
-}
-
-bool waitForEnd(const std::shared_ptr<Reading>& reading)
+bool waitForEnd(const std::shared_ptr<test::AnswerReading>& reading)
 {
     return test::processEventsUntil([reading] { return reading->ended; });
-}
-
-// The roles and contents a request sent, as "role: content".
-QStringList sentMessages(const QByteArray& body)
-{
-    QStringList out;
-    for (const QJsonValue& message : QJsonDocument::fromJson(body).object().value("messages").toArray())
-        out << message["role"].toString() + ": " + message["content"].toString();
-    return out;
 }
 
 class LocalModelServer : public ::testing::Test {

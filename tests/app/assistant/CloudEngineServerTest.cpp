@@ -12,6 +12,7 @@
 #include "platform/fake/FakeSecretStore.h"
 #include "support/AnswerReading.h"
 #include "support/EventWait.h"
+#include "support/FakeStreamingHttp.h"
 #include "support/LocalWebServer.h"
 #include "support/Requirements.h"
 #include "support/TestEnvironment.h"
@@ -303,6 +304,59 @@ TEST_F(CloudEngineServer, AServerTheSystemDoesNotTrustIsNeverReached)
     EXPECT_EQ(reading->failure->source, AssistantError::Source::transport);
     EXPECT_TRUE(router.describe(*reading->failure).startsWith("Could not reach the API provider: "));
     EXPECT_TRUE(server->bodies().isEmpty());
+}
+
+// The vendors with fixed endpoints cannot be pointed at a test server: their requests and
+// answers go through an HTTP layer the test plays by hand.
+TEST(CloudEngineVendors, TheMessagesFormatEndsAtItsStopEventAndAnAnswerThatIsNotHttpFails)
+{
+    Preferences prefs;
+    FakeSecretStore secrets;
+    CloudKeychain keychain(secrets);
+    test::FakeStreamingHttp http;
+    CloudModelEngine engine(AssistantSettings(prefs), http, keychain);
+    CloudSettings settings(AssistantSettings(prefs), engine);
+    const CloudConfiguration config{CloudVendor::anthropic, "claude-test", ""};
+    settings.setConfiguration(config);
+    ASSERT_FALSE(keychain.save("sk-ant", config));
+
+    AnswerStream stream = engine.stream("hello", "Be brief.", false);
+    const auto reading = test::startReading(stream);
+    ASSERT_EQ(http.requests.size(), 1u);
+    test::FakeStreamingHttp::Sent& sent = *http.requests.back();
+    EXPECT_EQ(sent.request.url, QUrl("https://api.anthropic.com/v1/messages"));
+    EXPECT_TRUE(sent.request.headers.contains(std::pair<QByteArray, QByteArray>("x-api-key", "sk-ant")));
+    EXPECT_EQ(QJsonDocument::fromJson(sent.request.body).object().value("system").toString(), "Be brief.");
+    ASSERT_TRUE(sent.head(200));
+    ASSERT_TRUE(sent.data("event: message_start\ndata: {\"type\":\"message_start\",\"message\":{}}\n\n"
+                          "event: content_block_delta\ndata: {\"type\":\"content_block_delta\",\"delta\":"
+                          "{\"type\":\"text_delta\",\"text\":\"Hi\"}}\n\n"
+                          "event: content_block_delta\ndata: {\"type\":\"content_block_delta\",\"delta\":"
+                          "{\"type\":\"text_delta\",\"text\":\" there\"}}\n"));
+    EXPECT_FALSE(reading->ended);
+    // The stop event ends the answer; the call is dropped without waiting for the body's end.
+    EXPECT_FALSE(sent.data("\nevent: message_stop\ndata: {\"type\":\"message_stop\"}\n\ndata: {\"type\":\"error\"}\n"));
+    ASSERT_TRUE(reading->ended);
+    EXPECT_FALSE(reading->failure);
+    EXPECT_EQ(reading->elements, QStringList({"Hi", "Hi there"}));
+    EXPECT_EQ(engine.messages(), (std::vector<ChatMessage>{{"user", "hello"}, {"assistant", "Hi there"}}));
+
+    AnswerStream other = engine.stream("again", "Be brief.", false);
+    const auto otherReading = test::startReading(other);
+    EXPECT_EQ(test::sentMessages(http.requests.back()->request.body),
+              QStringList({"user: hello", "assistant: Hi there", "user: again"}));
+    EXPECT_FALSE(http.requests.back()->head(0));
+    ASSERT_TRUE(otherReading->ended);
+    EXPECT_EQ(otherReading->failure->message,
+              "The API returned HTTP 0. Check your model's Chat Completions compatibility and account access.");
+    EXPECT_EQ(engine.messages().size(), 2u);
+
+    // A consumer that stops listening drops the request at once.
+    AnswerStream stopped = engine.stream("stop me", "Be brief.", false);
+    ASSERT_TRUE(http.requests.back()->head(200));
+    stopped.stop();
+    EXPECT_TRUE(http.requests.back()->abandoned);
+    EXPECT_EQ(engine.messages().size(), 2u);
 }
 
 } // namespace

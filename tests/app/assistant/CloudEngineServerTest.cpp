@@ -28,7 +28,7 @@ namespace {
 
 using test::LocalWebServer;
 
-const QString kPath = "/v1/chat/completions";
+const QString kCloudChatPath = "/v1/chat/completions";
 
 QByteArray chatEvent(const QString& piece)
 {
@@ -49,7 +49,7 @@ protected:
         server = std::make_unique<LocalWebServer>(certificate);
         ASSERT_TRUE(server->listening());
         http.trustForTesting({certificate->certificate});
-        config = {CloudVendor::custom, "gpt-test", server->url(kPath).toString()};
+        config = {CloudVendor::custom, "gpt-test", server->url(kCloudChatPath).toString()};
         settings.setConfiguration(config);
         ASSERT_FALSE(keychain.save("sk-test", config));
     }
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(CloudEngineServer, FollowUpsCarryTheHistoryUntilTheInstructionsOrTheModelChange)
 {
-    server->answer(kPath, {.body = chatEvent("Hi") + kDone, .headers = {"Set-Cookie: session=abc; Path=/"}});
+    server->answer(kCloudChatPath, {.body = chatEvent("Hi") + kDone, .headers = {"Set-Cookie: session=abc; Path=/"}});
     struct Turn {
         const char* prompt;
         const char* instructions;
@@ -106,7 +106,7 @@ TEST_F(CloudEngineServer, FollowUpsCarryTheHistoryUntilTheInstructionsOrTheModel
 
     // The key travels as a bearer token; the server's cookie is never sent back.
     for (const QByteArray& head : server->heads()) {
-        EXPECT_TRUE(head.startsWith("POST " + kPath.toUtf8() + " HTTP/1.1\r\n"));
+        EXPECT_TRUE(head.startsWith("POST " + kCloudChatPath.toUtf8() + " HTTP/1.1\r\n"));
         EXPECT_TRUE(head.contains("\r\nAuthorization: Bearer sk-test")) << head.toStdString();
         EXPECT_TRUE(head.contains("\r\nAccept: text/event-stream")) << head.toStdString();
         EXPECT_FALSE(head.toLower().contains("\r\ncookie:")) << head.toStdString();
@@ -115,7 +115,7 @@ TEST_F(CloudEngineServer, FollowUpsCarryTheHistoryUntilTheInstructionsOrTheModel
 
 TEST_F(CloudEngineServer, ElevenAnswersLaterTheLastTwentyEntriesAreSent)
 {
-    server->answer(kPath, {.body = chatEvent("ok") + kDone});
+    server->answer(kCloudChatPath, {.body = chatEvent("ok") + kDone});
     for (int i = 1; i <= 11; ++i)
         ASSERT_FALSE(ask(QString("p%1").arg(i))->failure);
     EXPECT_EQ(engine.messages().size(), 22u);
@@ -131,7 +131,7 @@ TEST_F(CloudEngineServer, ElevenAnswersLaterTheLastTwentyEntriesAreSent)
 
 TEST_F(CloudEngineServer, FailuresEndWithTheirTextsAndLeaveTheHistoryAlone)
 {
-    server->answer(kPath, {.body = chatEvent("kept") + kDone});
+    server->answer(kCloudChatPath, {.body = chatEvent("kept") + kDone});
     ask("before");
     const std::vector<ChatMessage> history = engine.messages();
 
@@ -161,7 +161,7 @@ TEST_F(CloudEngineServer, FailuresEndWithTheirTextsAndLeaveTheHistoryAlone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        server->answer(kPath, c.answer);
+        server->answer(kCloudChatPath, c.answer);
         const qsizetype requestsBefore = server->requests().size();
         const auto reading = ask(c.name, "Be brief.");
         ASSERT_TRUE(reading->failure);
@@ -174,7 +174,7 @@ TEST_F(CloudEngineServer, FailuresEndWithTheirTextsAndLeaveTheHistoryAlone)
     EXPECT_FALSE(server->requests().contains("/elsewhere"));
 
     // A line that is not JSON fails with the reader's own words.
-    server->answer(kPath, {.body = chatEvent("a") + "data: {\"choices\":[\n\n" + kDone});
+    server->answer(kCloudChatPath, {.body = chatEvent("a") + "data: {\"choices\":[\n\n" + kDone});
     const auto broken = ask("broken");
     ASSERT_TRUE(broken->failure);
     EXPECT_EQ(broken->failure->source, AssistantError::Source::engine);
@@ -184,7 +184,7 @@ TEST_F(CloudEngineServer, FailuresEndWithTheirTextsAndLeaveTheHistoryAlone)
 
 TEST_F(CloudEngineServer, TheKeyDecidesBeforeAnythingIsSent)
 {
-    server->answer(kPath, {.body = chatEvent("x") + kDone});
+    server->answer(kCloudChatPath, {.body = chatEvent("x") + kDone});
     const QString configuration =
         "Set the API provider, model ID and API key in Settings › Assistant & Translation. Custom endpoints must use HTTPS.";
     const QString keychainText = "Could not access the API key in the system keychain. Unlock your keychain and try again.";
@@ -233,7 +233,7 @@ TEST_F(CloudEngineServer, TheKeyDecidesBeforeAnythingIsSent)
 
 TEST_F(CloudEngineServer, ASecondAnswerOvertakesTheFirstAndAResetEndsOne)
 {
-    server->answer(kPath, {.declareLength = false,
+    server->answer(kCloudChatPath, {.declareLength = false,
                            .pieces = {chatEvent("a"), chatEvent("b"), chatEvent("c"), kDone},
                            .pieceDelayMs = 40});
     AnswerStream first = engine.stream("first", "i", false);
@@ -281,7 +281,7 @@ TEST_F(CloudEngineServer, AnAnswerOfExactlyTheLimitCompletesAndOneByteMoreFails)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        server->answer(kPath, {.body = c.body});
+        server->answer(kCloudChatPath, {.body = c.body});
         const auto reading = ask(c.name, "", true);
         EXPECT_EQ(reading->failure ? std::optional<QString>(reading->failure->message) : std::nullopt, c.failure);
         ASSERT_FALSE(reading->elements.isEmpty());
@@ -291,7 +291,7 @@ TEST_F(CloudEngineServer, AnAnswerOfExactlyTheLimitCompletesAndOneByteMoreFails)
 
 TEST_F(CloudEngineServer, AServerTheSystemDoesNotTrustIsNeverReached)
 {
-    server->answer(kPath, {.body = chatEvent("x") + kDone});
+    server->answer(kCloudChatPath, {.body = chatEvent("x") + kDone});
     NetworkStreamingHttp untrusting;
     CloudModelEngine strict(AssistantSettings(prefs), untrusting, keychain);
     prefs.setString("assistantProvider", "remote");

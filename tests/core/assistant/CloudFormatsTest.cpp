@@ -22,9 +22,9 @@
 namespace pelko {
 namespace {
 
-using Kind = CloudStreamEvent::Kind;
+using EventKind = CloudStreamEvent::Kind;
 
-CloudConfiguration custom(const QString& url)
+CloudConfiguration customConfig(const QString& url)
 {
     return {CloudVendor::custom, QStringLiteral("m"), url};
 }
@@ -105,11 +105,11 @@ TEST(CloudEndpoint, CustomUrlsAreAcceptedAsPythonsParserReadsThemSaveWhereNoted)
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.url.left(80).toStdString());
-        EXPECT_EQ(custom(c.url).endpoint().has_value(), c.accepted);
+        EXPECT_EQ(customConfig(c.url).endpoint().has_value(), c.accepted);
         EXPECT_EQ(python[i] != c.accepted, c.pythonDiffers);
     }
     // A port and a path are used as they stand.
-    EXPECT_EQ(custom(" https://h.example:8443/v1/chat/completions\n").endpoint(),
+    EXPECT_EQ(customConfig(" https://h.example:8443/v1/chat/completions\n").endpoint(),
               QUrl("https://h.example:8443/v1/chat/completions"));
 }
 
@@ -127,13 +127,13 @@ TEST(CloudEndpoint, TheFixedVendorsIgnoreTheCustomUrlAndScopesFollowEveryCharact
          "anthropic:https://api.anthropic.com/v1/messages"},
         {{CloudVendor::xAI, "grok", "https://x.example/"}, "https://api.x.ai/v1/chat/completions",
          "xAI:https://api.x.ai/v1/chat/completions"},
-        {custom(" https://h.example/v1/chat/completions\n"), "https://h.example/v1/chat/completions",
+        {customConfig(" https://h.example/v1/chat/completions\n"), "https://h.example/v1/chat/completions",
          "custom:https://h.example/v1/chat/completions"},
-        {custom("https://h.example/v1/chat/completions/"), "https://h.example/v1/chat/completions/",
+        {customConfig("https://h.example/v1/chat/completions/"), "https://h.example/v1/chat/completions/",
          "custom:https://h.example/v1/chat/completions/"},
         // Written as typed, never normalised.
-        {custom("https://H.example/v1"), "https://h.example/v1", "custom:https://H.example/v1"},
-        {custom("http://h.example/v1"), std::nullopt, std::nullopt},
+        {customConfig("https://H.example/v1"), "https://h.example/v1", "custom:https://H.example/v1"},
+        {customConfig("http://h.example/v1"), std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.config.customURL.toStdString());
@@ -151,7 +151,7 @@ QJsonObject bodyOf(const HttpRequest& request)
     return QJsonDocument::fromJson(request.body).object();
 }
 
-QByteArray header(const HttpRequest& request, const QByteArray& name)
+QByteArray headerValue(const HttpRequest& request, const QByteArray& name)
 {
     for (const auto& [key, value] : request.headers)
         if (key == name)
@@ -184,7 +184,7 @@ TEST(CloudRequest, EachFamilySendsItsBodyAndHeaders)
          {{"Authorization", "Bearer  k-1 "}}},
         {{CloudVendor::xAI, "grok", ""}, "Be brief.",
          {{"model", "grok"}, {"stream", true}, {"messages", withBrief}}, {{"Authorization", "Bearer  k-1 "}}},
-        {custom("https://h.example:8443/v1/chat/completions"), "Be brief.",
+        {customConfig("https://h.example:8443/v1/chat/completions"), "Be brief.",
          {{"model", "m"}, {"stream", true}, {"messages", withBrief}}, {{"Authorization", "Bearer  k-1 "}}},
     };
     for (const Case& c : cases) {
@@ -197,10 +197,10 @@ TEST(CloudRequest, EachFamilySendsItsBodyAndHeaders)
         EXPECT_EQ(request.idleTimeoutMs, 120000);
         EXPECT_EQ(bodyOf(request), c.body);
         EXPECT_EQ(request.headers.size(), 2 + c.headers.size());
-        EXPECT_EQ(header(request, "Content-Type"), "application/json");
-        EXPECT_EQ(header(request, "Accept"), "text/event-stream");
+        EXPECT_EQ(headerValue(request, "Content-Type"), "application/json");
+        EXPECT_EQ(headerValue(request, "Accept"), "text/event-stream");
         for (const auto& [name, value] : c.headers)
-            EXPECT_EQ(header(request, name), value) << name.toStdString();
+            EXPECT_EQ(headerValue(request, name), value) << name.toStdString();
     }
 }
 
@@ -213,7 +213,7 @@ TEST(CloudRequest, NoEndpointNoModelOrAnUnsendableKeyIsAConfigurationFailure)
     };
     const CloudConfiguration good{CloudVendor::openAI, "gpt", ""};
     const std::vector<Case> cases = {
-        {"http endpoint", custom("http://h.example/v1"), "k"},
+        {"http endpoint", customConfig("http://h.example/v1"), "k"},
         {"model of spaces", {CloudVendor::openAI, " \t\n", ""}, "k"},
         {"empty key", good, ""},
         {"key with a line feed", good, "k\nX-Injected: 1"},
@@ -235,8 +235,8 @@ TEST(CloudRequest, NoEndpointNoModelOrAnUnsendableKeyIsAConfigurationFailure)
 TEST(CloudStreamLines, EachFamilyReadsItsEvents)
 {
     using Parsed = CloudStreamEvent::Parsed;
-    const Parsed ignored = CloudStreamEvent::of(Kind::ignored);
-    const Parsed done = CloudStreamEvent::of(Kind::done);
+    const Parsed ignored = CloudStreamEvent::of(EventKind::ignored);
+    const Parsed done = CloudStreamEvent::of(EventKind::done);
     const Parsed stream = CloudFailure::of(CloudFailure::Kind::stream);
     const auto text = [](const char* piece) { return Parsed(CloudStreamEvent::piece(QString::fromUtf8(piece))); };
     struct Case {

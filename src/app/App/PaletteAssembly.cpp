@@ -472,7 +472,9 @@ PaletteAssembly::PaletteAssembly(Context context)
     makePaster();
     m_rootSources->setModel(m_model.get());
     PaletteModel* palette = m_model.get();
-    SecretStore& secrets = m_context.secrets ? *m_context.secrets : own<LibsecretStore>();
+    if (!m_context.secrets)
+        m_ownSecrets = std::make_unique<LibsecretStore>();
+    SecretStore& secrets = m_context.secrets ? *m_context.secrets : *m_ownSecrets;
     m_assistant = std::make_unique<AppAssistant>(AppAssistant::Context{
         .prefs = m_context.prefs, .secrets = secrets, .notifications = m_context.notifications,
         .builtinCache = m_builtinCache.get(),

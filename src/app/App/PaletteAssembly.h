@@ -232,6 +232,8 @@ private:
     // Declared before the parts that fetch through it, so it outlives them.
     std::unique_ptr<NetworkWebFetch> m_webFetch;
     std::unique_ptr<BuiltinCommandsCache> m_builtinCache;
+    // The command-line mode's own keyring client; it outlives the assistant that reads it.
+    std::unique_ptr<SecretStore> m_ownSecrets;
     // Declared before the readers that answer from it, after the cache its settings clear.
     std::unique_ptr<AppAssistant> m_assistant;
     std::unique_ptr<CalculatorMemory> m_memory;

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pelko::test {
 
@@ -41,6 +42,25 @@ inline QStringList sentMessages(const QByteArray& body)
     for (const QJsonValue& message : QJsonDocument::fromJson(body).object().value("messages").toArray())
         out << message["role"].toString() + ": " + message["content"].toString();
     return out;
+}
+
+// Four prompts to an engine whose every answer is "Hi", and the messages each request must
+// carry: a follow-up sends the history, new instructions or a fresh conversation start again.
+struct FollowUpTurn {
+    const char* prompt;
+    const char* instructions;
+    bool fresh;
+    QStringList sent;
+};
+
+inline std::vector<FollowUpTurn> followUpTurns()
+{
+    return {
+        {"one", "A", false, {"system: A", "user: one"}},
+        {"two", "A", false, {"system: A", "user: one", "assistant: Hi", "user: two"}},
+        {"three", "B", false, {"system: B", "user: three"}},
+        {"four", "B", true, {"system: B", "user: four"}},
+    };
 }
 
 } // namespace pelko::test

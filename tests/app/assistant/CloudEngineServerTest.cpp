@@ -78,19 +78,7 @@ protected:
 TEST_F(CloudEngineServer, FollowUpsCarryTheHistoryUntilTheInstructionsOrTheModelChange)
 {
     server->answer(kCloudChatPath, {.body = chatEvent("Hi") + kDone, .headers = {"Set-Cookie: session=abc; Path=/"}});
-    struct Turn {
-        const char* prompt;
-        const char* instructions;
-        bool fresh;
-        QStringList sent;
-    };
-    const Turn turns[] = {
-        {"one", "A", false, {"system: A", "user: one"}},
-        {"two", "A", false, {"system: A", "user: one", "assistant: Hi", "user: two"}},
-        {"three", "B", false, {"system: B", "user: three"}},
-        {"four", "B", true, {"system: B", "user: four"}},
-    };
-    for (const Turn& turn : turns) {
+    for (const test::FollowUpTurn& turn : test::followUpTurns()) {
         const auto reading = ask(turn.prompt, turn.instructions, turn.fresh);
         EXPECT_FALSE(reading->failure) << reading->failure->message.toStdString();
         EXPECT_EQ(test::sentMessages(server->bodies().last()), turn.sent) << turn.prompt;

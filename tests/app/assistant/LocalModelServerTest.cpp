@@ -84,19 +84,7 @@ TEST_F(LocalModelServer, PiecesGrowIntoTheWholeAnswerUntilTheServerCloses)
 TEST_F(LocalModelServer, FollowUpsSendTheHistoryAndNewInstructionsStartAgain)
 {
     server.answer(kChatPath, {.status = 200, .body = event("Hi") + "data: [DONE]\n\n"});
-    struct Turn {
-        const char* prompt;
-        const char* instructions;
-        bool fresh;
-        QStringList sent;
-    };
-    const Turn turns[] = {
-        {"one", "A", false, {"system: A", "user: one"}},
-        {"two", "A", false, {"system: A", "user: one", "assistant: Hi", "user: two"}},
-        {"three", "B", false, {"system: B", "user: three"}},
-        {"four", "B", true, {"system: B", "user: four"}},
-    };
-    for (const Turn& turn : turns) {
+    for (const test::FollowUpTurn& turn : test::followUpTurns()) {
         AnswerStream stream = engine.stream(turn.prompt, turn.instructions, turn.fresh);
         ASSERT_TRUE(waitForEnd(startReading(stream)));
         EXPECT_EQ(sentMessages(server.bodies().last()), turn.sent) << turn.prompt;

@@ -7,7 +7,12 @@
 #include "core/assistant/CloudSettings.h"
 #include "core/prefs/Preferences.h"
 #include "platform/linux/LibsecretStore.h"
+#include "app/App/PaletteAssembly.h"
+#include "app/Model/PaletteModel.h"
+#include "app/Model/ResultItem.h"
+#include "support/AnswerReading.h"
 #include "support/EventWait.h"
+#include "support/PaletteParts.h"
 #include "support/LocalWebServer.h"
 #include "support/PrivateBus.h"
 #include "support/Requirements.h"
@@ -268,6 +273,43 @@ TEST(CloudKeyring, TheAppsAssistantAnswersWithTheKeyFromTheKeyring)
     EXPECT_EQ(elements, QStringList({"The sky", "The sky scatters blue light."}));
     ASSERT_EQ(server.heads().size(), 1);
     EXPECT_TRUE(server.heads().first().contains("\r\nAuthorization: Bearer sk-from-the-keyring"));
+}
+
+// The palette as the app puts it together, with its own client of the real Secret Service.
+TEST(CloudKeyring, ThePalettesAskRowIsReadyOnceAKeyAndAModelAreSavedAndALockedKeyringSaysSo)
+{
+    REQUIRE_KEYRING_TOOLS();
+    PrivateKeyring keyring;
+    PELKO_REQUIRE(keyring.ready(), QStringLiteral("gnome-keyring-daemon did not start on a private bus"));
+    test::PaletteParts parts;
+    const std::unique_ptr<PaletteAssembly> palette = parts.assembly(false);
+    PaletteModel& model = palette->model();
+    AppAssistant& assistant = palette->assistant();
+    const auto askRow = [&model]() -> std::optional<QString> {
+        model.enter(PaletteMode::root, QString());
+        model.setQuery("ask");
+        for (const ResultItem& row : model.results())
+            if (row.title == "Ask AI")
+                return row.subtitle;
+        return std::nullopt;
+    };
+    assistant.settings().setProvider(AssistantSettings::Provider::remote);
+    EXPECT_EQ(askRow(), "Set the API provider, model ID and API key in Settings › Assistant & Translation. "
+                        "Custom endpoints must use HTTPS.");
+
+    const CloudConfiguration config{CloudVendor::xAI, "grok-test", ""};
+    ASSERT_EQ(assistant.cloudKeychain().save("xai-key", config), std::nullopt);
+    assistant.cloudSettings().setConfiguration(config);
+    EXPECT_EQ(askRow(), "Runs sent to api.x.ai · ask");
+    EXPECT_EQ(keyring.secretTool({"lookup", "service", "com.tovrin.pelko.ai", "account", *CloudKeychain::account(config)}),
+              QByteArray("xai-key"));
+
+    ASSERT_TRUE(keyring.lock());
+    AnswerStream stream = assistant.router().stream("why is the sky blue");
+    const auto reading = test::startReading(stream);
+    ASSERT_TRUE(test::processEventsUntil([reading] { return reading->ended; }));
+    ASSERT_TRUE(reading->failure);
+    EXPECT_EQ(assistant.router().describe(*reading->failure), kKeyringError);
 }
 
 } // namespace

@@ -90,6 +90,7 @@
 #include "platform/SessionType.h"
 #include "platform/TextRecognition.h"
 #include "platform/linux/FreedesktopTrash.h"
+#include "platform/linux/LibsecretStore.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/LinuxFileOperations.h"
 #include "platform/linux/LinuxSessionBus.h"
@@ -471,9 +472,13 @@ PaletteAssembly::PaletteAssembly(Context context)
     makePaster();
     m_rootSources->setModel(m_model.get());
     PaletteModel* palette = m_model.get();
+    if (!m_context.secrets)
+        m_ownSecrets = std::make_unique<LibsecretStore>();
+    SecretStore& secrets = m_context.secrets ? *m_context.secrets : *m_ownSecrets;
     m_assistant = std::make_unique<AppAssistant>(AppAssistant::Context{
-        .prefs = m_context.prefs, .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(),
-        .modelsFolder = m_context.paths.models, .report = [palette](const QString& message) { palette->report(message); }});
+        .prefs = m_context.prefs, .secrets = secrets, .notifications = m_context.notifications,
+        .builtinCache = m_builtinCache.get(), .modelsFolder = m_context.paths.models,
+        .report = [palette](const QString& message) { palette->report(message); }});
     m_rootSources->assistant = &m_assistant->router();
 
     ProcessRunner& runner = m_context.runner;
@@ -530,6 +535,7 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .secureInput = services.secureInput.get(),
                               .session = services.session.get(),
                               .mediaPlayers = services.mediaPlayers.get(),
+                              .secrets = services.secrets.get(),
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);

@@ -56,6 +56,7 @@ class SessionType;
 class SnippetStore;
 class SnippetStoreSource;
 class StartupNotification;
+class SecretStore;
 class SyntheticKeys;
 class TextRecognition;
 class TimerScheduler;
@@ -117,6 +118,8 @@ public:
         SessionType* session = nullptr;
         // The music players on the session bus; absent: the command-line mode's own.
         MediaPlayers* mediaPlayers = nullptr;
+        // The desktop's keyring, for the assistant's API keys; absent: the command-line mode's own.
+        SecretStore* secrets = nullptr;
         bool commandLine = false;
     };
 
@@ -237,6 +240,8 @@ private:
     // Declared before the parts that fetch through it, so it outlives them.
     std::unique_ptr<NetworkWebFetch> m_webFetch;
     std::unique_ptr<BuiltinCommandsCache> m_builtinCache;
+    // The command-line mode's own keyring client; it outlives the assistant that reads it.
+    std::unique_ptr<SecretStore> m_ownSecrets;
     // Declared before the readers that answer from it, after the cache its settings clear.
     std::unique_ptr<AppAssistant> m_assistant;
     std::unique_ptr<CalculatorMemory> m_memory;

@@ -3,13 +3,13 @@
 #include "AssembledShell.h"
 
 #include "app/Assistant/AppAssistant.h"
-#include "app/Model/PaletteModel.h"
 #include "app/Assistant/CloudKeychain.h"
+#include "app/Model/PaletteModel.h"
 #include "app/Model/ResultItem.h"
 #include "core/assistant/AssistantSettings.h"
 #include "core/assistant/BundledModelEngine.h"
-#include "core/util/Paths.h"
 #include "core/assistant/CloudSettings.h"
+#include "core/util/Paths.h"
 #include "platform/fake/FakeSecretStore.h"
 
 #include <gtest/gtest.h>

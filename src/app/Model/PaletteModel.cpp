@@ -1153,6 +1153,15 @@ void PaletteModel::newChat()
     layoutChanged();
 }
 
+void PaletteModel::resumeChat(const ChatHistory::Entry& entry)
+{
+    if (m_env.assistant)
+        m_env.assistant->resetConversation();
+    m_chat->restore(entry.messages);
+    m_history->remove(entry.id);
+    layoutChanged();
+}
+
 void PaletteModel::scheduleTranslation(const QString& query)
 {
     const QString text = NewlineTrim::trimmed(query);

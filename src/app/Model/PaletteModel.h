@@ -214,6 +214,12 @@ public:
     void runAsk(const QString& prompt, const std::optional<AskPreset>& preset, bool freshConversation) override;
     // Archives the conversation, empties it and makes every engine forget its context.
     void newChat();
+    // Reopens an archived chat: every engine forgets its context, the conversation shows the
+    // entry's messages, and the entry leaves the history (it goes back in when the palette
+    // leaves the chat, or by New Chat).
+    void resumeChat(const ChatHistory::Entry& entry);
+    // The router the chat sends through; null where this build has none.
+    Intelligence* assistant() const { return m_env.assistant; }
     void setPrivacyMode(bool on) override;
 
     // The translate mode: a new target language (a suffix naming one leaves the query), and the

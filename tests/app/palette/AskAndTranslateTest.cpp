@@ -211,12 +211,11 @@ TEST(AskMode, AResumedChatLeftAnyWayButNewChatReturnsToTheHistoryWithItsNewMessa
         w.model->newChat();
         ASSERT_EQ(w.history.all().size(), 1u);
 
-        // What the Ask screen does to resume an entry.
-        const ChatHistory::Entry entry = w.history.all().front();
-        w.router.resetConversation();
-        w.model->chat().restore(entry.messages);
-        w.history.remove(entry.id);
+        const int resets = w.engine.resets;
+        w.model->resumeChat(w.history.all().front());
         EXPECT_TRUE(w.history.all().empty());
+        EXPECT_EQ(w.engine.resets, resets + 1);
+        EXPECT_EQ(w.said(), (Said{{Role::user, "Old question"}, {Role::assistant, "Old answer"}}));
 
         w.say(QStringLiteral("Follow-up"));
         EXPECT_FALSE(w.lastCall().fresh);

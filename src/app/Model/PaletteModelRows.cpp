@@ -311,7 +311,8 @@ std::vector<ResultItem> PaletteModel::answerRows() const
     if (isTranslate) {
         rows.push_back(ResultItem{
             .id = QStringLiteral("answer.language"),
-            .title = Localization::string(QStringLiteral("Translating to %@")).replace(QStringLiteral("%@"), m_answerCaption.value_or(QString())),
+            .title = Localization::string(QStringLiteral("Translating to %@"))
+                         .replace(QStringLiteral("%@"), m_translation->name(m_translation->target())),
             .subtitle = Localization::string(QStringLiteral("Add “to french” after the text, or change the default in Settings")),
             .icon = ItemIcon::symbol(QStringLiteral("globe")),
             .action = ResultItem::Action::run([panel] {

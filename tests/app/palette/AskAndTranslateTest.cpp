@@ -301,10 +301,10 @@ TEST(TranslateMode, TheTranslatorsChangesFillTheAnswerCardOnlyInItsMode)
     w.model->enter(PaletteMode::translate, QStringLiteral("Hello"));
     w.wait(350);
     EXPECT_TRUE(w.model->results().empty()) << "no rows while it translates";
-    w.translator.answer("Hola", "Spanish");
+    w.translator.answer("Hola", "English → Spanish");
     EXPECT_FALSE(w.model->isLoading());
     EXPECT_EQ(w.model->answerText(), "Hola");
-    EXPECT_EQ(w.model->answerCaption(), "Spanish");
+    EXPECT_EQ(w.model->answerCaption(), "English → Spanish");
     EXPECT_EQ(test::ids(w.model->results()), (std::vector<QString>{"answer.paste", "answer.copy", "answer.language"}));
     EXPECT_EQ(w.model->results()[0].title, "Paste Translation");
     EXPECT_EQ(w.model->results()[2].title, "Translating to Spanish");
@@ -322,6 +322,9 @@ TEST(TranslateMode, ChoosingATargetDropsTheLanguageSuffixAndTranslatesTheRest)
     EXPECT_EQ(w.model->query(), "good morning");
     w.wait(350);
     EXPECT_EQ(w.translator.requests, QStringList{"good morning"});
+
+    w.translator.answer("Guten Morgen", "English → German");
+    EXPECT_EQ(w.model->results().back().title, "Translating to German");
 
     // Without a suffix the query stays.
     w.model->chooseTranslationTarget("es");

@@ -1,5 +1,6 @@
 #include "app/Assistant/AppAssistant.h"
 
+#include "app/Assistant/AIActions.h"
 #include "app/Assistant/NetworkStreamingHttp.h"
 #include "core/assistant/IntelligenceEngine.h"
 #include "core/assistant/LocalModelEngine.h"
@@ -25,8 +26,13 @@ AppAssistant::AppAssistant(Context context)
 
 AppAssistant::~AppAssistant() = default;
 
-void AppAssistant::openWritingAction(const QString& action, const QString&)
+void AppAssistant::openWritingAction(const QString& action, const QString& text)
 {
+    const std::optional<AIAction> known = AIAction::fromRawValue(action);
+    if (m_writingActions && known) {
+        m_writingActions->open(*known, text);
+        return;
+    }
     const QString message = Localization::string(QStringLiteral("Writing actions are not available on this system."));
     if (m_context.report)
         m_context.report(message);

@@ -8,6 +8,7 @@
 
 namespace pelko {
 
+class AIActions;
 class BuiltinCommandsCache;
 class IntelligenceEngine;
 class LocalModelEngine;
@@ -44,8 +45,10 @@ public:
     Provider provider() override { return m_router->provider(); }
     // No presets are built yet: no preset row is offered.
     std::vector<AskPreset> presets() override { return {}; }
-    // The writing actions are not built yet: they say so.
+    // Opens the review window through the writing actions given by useWritingActions(); without
+    // them (the command-line mode has no windows) it says that they are not available.
     void openWritingAction(const QString& action, const QString& text) override;
+    void useWritingActions(AIActions* actions) { m_writingActions = actions; }
 
 private:
     Context m_context;
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<UnbuiltEngine> m_remote;
     std::unique_ptr<UnbuiltEngine> m_claudeCode;
     std::unique_ptr<Intelligence> m_router;
+    AIActions* m_writingActions = nullptr;
 };
 
 } // namespace pelko

@@ -116,9 +116,10 @@ void AIActionSession::generate()
             if (m_requestID != id)
                 return;
             if (answerSoFar.toUtf8().size() > kMaxElementBytes) {
-                m_task->stop();
                 fail(id, QStringLiteral("The response was too long. Try a shorter request."));
                 endStep(id);
+                // Stopping drops this callback with its captures: nothing may be touched after it.
+                m_task->stop();
                 return;
             }
             m_output = answerSoFar;

@@ -19,8 +19,9 @@ struct X11SelectionReader {
     qint64 maxBytes = 64ll * 1024 * 1024;
     int maxTargets = 1000;
 
-    // None when the display cannot be opened, nobody owns the selection or the TARGETS answer
-    // does not come.
+    // None when the display cannot be opened, nobody owns the selection or the owner refuses
+    // TARGETS; an owner whose TARGETS answer does not come gives an offer with nothing but
+    // TARGETS lost.
     std::optional<ClipboardOffer> read(const ClipboardTargetChoice& choose, const CancellationToken& token) const;
 };
 

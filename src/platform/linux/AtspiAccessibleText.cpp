@@ -24,6 +24,8 @@ constexpr int kStateActive = 1;
 constexpr int kStateEditable = 7;
 constexpr int kStateFocused = 12;
 constexpr int kStateManagesDescendants = 31;
+// Toolkits that say "editable" of every text field mark the read-only ones with this as well.
+constexpr int kStateReadOnly = 43;
 constexpr uint kRolePasswordText = 40;
 
 struct ObjectRef {
@@ -182,7 +184,8 @@ public:
     bool isEditable() override
     {
         const std::optional<std::vector<uint>> state = m_bus.state(m_object);
-        return state && Bus::has(*state, kStateEditable) && m_bus.interfaces(m_object).contains(kEditableText);
+        return state && Bus::has(*state, kStateEditable) && !Bus::has(*state, kStateReadOnly)
+               && m_bus.interfaces(m_object).contains(kEditableText);
     }
 
     bool replace(const TextRange& range, const QString& text) override

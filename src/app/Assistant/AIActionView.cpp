@@ -16,11 +16,6 @@ namespace pelko {
 
 namespace {
 
-QString localized(const char* english)
-{
-    return Localization::string(QString::fromUtf8(english));
-}
-
 QLabel* captionLabel(QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -67,7 +62,7 @@ AIActionView::AIActionView(std::unique_ptr<AIActionSession> session, QWidget* pa
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
 
-    auto* title = new QLabel(localized("Review your text"), page);
+    auto* title = new QLabel(Localization::string(QStringLiteral("Review your text")), page);
     QFont titleFont = title->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
@@ -77,7 +72,7 @@ AIActionView::AIActionView(std::unique_ptr<AIActionSession> session, QWidget* pa
     column->addWidget(m_subtitle);
 
     auto* pickerRow = new QHBoxLayout;
-    pickerRow->addWidget(new QLabel(localized("Writing action"), page));
+    pickerRow->addWidget(new QLabel(Localization::string(QStringLiteral("Writing action")), page));
     m_picker = new QComboBox(page);
     m_picker->setObjectName(QStringLiteral("action"));
     for (const AIAction& action : AIAction::all())
@@ -85,10 +80,10 @@ AIActionView::AIActionView(std::unique_ptr<AIActionSession> session, QWidget* pa
     pickerRow->addWidget(m_picker, 1);
     column->addLayout(pickerRow);
 
-    m_source = editor(page, QStringLiteral("source"), localized("Original text"), 90);
+    m_source = editor(page, QStringLiteral("source"), Localization::string(QStringLiteral("Original text")), 90);
     m_source->setPlainText(m_session->source());
     column->addWidget(m_source);
-    m_paste = button(page, QStringLiteral("paste"), localized("Paste Clipboard into Preview"));
+    m_paste = button(page, QStringLiteral("paste"), Localization::string(QStringLiteral("Paste Clipboard into Preview")));
     column->addWidget(m_paste, 0, Qt::AlignLeft);
     m_assistant = captionLabel(page);
     column->addWidget(m_assistant);
@@ -97,11 +92,11 @@ AIActionView::AIActionView(std::unique_ptr<AIActionSession> session, QWidget* pa
     m_progress = new QProgressBar(page);
     m_progress->setRange(0, 0);
     m_progress->setMaximumWidth(60);
-    m_stop = button(page, QStringLiteral("stop"), localized("Stop"));
-    m_generate = button(page, QStringLiteral("generate"), localized("Generate Preview"));
-    m_setup = button(page, QStringLiteral("setup"), localized("Set Up Assistant…"));
+    m_stop = button(page, QStringLiteral("stop"), Localization::string(QStringLiteral("Stop")));
+    m_generate = button(page, QStringLiteral("generate"), Localization::string(QStringLiteral("Generate Preview")));
+    m_setup = button(page, QStringLiteral("setup"), Localization::string(QStringLiteral("Set Up Assistant…")));
     auto* automatic = captionLabel(page);
-    automatic->setText(localized("Nothing is saved or replaced automatically."));
+    automatic->setText(Localization::string(QStringLiteral("Nothing is saved or replaced automatically.")));
     automatic->setWordWrap(false);
     for (QWidget* w : {static_cast<QWidget*>(m_progress), static_cast<QWidget*>(m_stop), static_cast<QWidget*>(m_generate),
                        static_cast<QWidget*>(m_setup)})
@@ -110,17 +105,17 @@ AIActionView::AIActionView(std::unique_ptr<AIActionSession> session, QWidget* pa
     actionRow->addWidget(automatic);
     column->addLayout(actionRow);
 
-    m_outputTitle = new QLabel(localized("Suggested text"), page);
+    m_outputTitle = new QLabel(Localization::string(QStringLiteral("Suggested text")), page);
     QFont headline = m_outputTitle->font();
     headline.setBold(true);
     m_outputTitle->setFont(headline);
     column->addWidget(m_outputTitle);
-    m_output = editor(page, QStringLiteral("output"), localized("Suggested text"), 120);
+    m_output = editor(page, QStringLiteral("output"), Localization::string(QStringLiteral("Suggested text")), 120);
     column->addWidget(m_output);
     auto* resultRow = new QHBoxLayout;
-    m_copy = button(page, QStringLiteral("copy"), localized("Copy"));
-    m_replace = button(page, QStringLiteral("replace"), localized("Replace Selection"));
-    m_undo = button(page, QStringLiteral("undo"), localized("Undo Replacement"));
+    m_copy = button(page, QStringLiteral("copy"), Localization::string(QStringLiteral("Copy")));
+    m_replace = button(page, QStringLiteral("replace"), Localization::string(QStringLiteral("Replace Selection")));
+    m_undo = button(page, QStringLiteral("undo"), Localization::string(QStringLiteral("Undo Replacement")));
     resultRow->addWidget(m_copy);
     resultRow->addWidget(m_replace);
     resultRow->addWidget(m_undo);
@@ -181,7 +176,7 @@ void AIActionView::refresh()
     m_progress->setVisible(busy);
     m_stop->setVisible(busy);
     m_generate->setVisible(!busy);
-    m_generate->setText(s.output().isEmpty() ? localized("Generate Preview") : localized("Try Again"));
+    m_generate->setText(s.output().isEmpty() ? Localization::string(QStringLiteral("Generate Preview")) : Localization::string(QStringLiteral("Try Again")));
     m_generate->setEnabled(s.canGenerate());
     m_setup->setVisible(!busy && s.needsSetup());
 

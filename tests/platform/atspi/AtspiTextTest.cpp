@@ -5,7 +5,11 @@
 #include "AccessibilityDesktop.h"
 #include "TextFixture.h"
 
+#include "app/App/UtilityWindows.h"
+#include "app/Assistant/AIActionView.h"
+#include "app/Assistant/AIActions.h"
 #include "app/Clipboard/SelectedText.h"
+#include "app/assistant/HeldEngine.h"
 #include "core/assistant/WritingSelection.h"
 #include "core/prefs/Preferences.h"
 #include "core/util/ManualScheduler.h"
@@ -21,6 +25,7 @@
 #include "support/Requirements.h"
 
 #include <QProcess>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +232,56 @@ TEST(AtspiText, TheShortcutReadsTheFrontAppsPrimaryFirstAndPassesOverAnotherOwne
     EXPECT_TRUE(shortcut.keys.posted.empty());
     other.kill();
     other.waitForFinished();
+}
+
+TEST(AtspiText, FixGrammarReviewsAndReplacesTheFixturesSelectionAndUndoesIt)
+{
+    START_ON_BUS(on);
+    ASSERT_TRUE(on.fixture.set("line", "Yesterday we was late."));
+    ASSERT_TRUE(on.fixture.focus("line"));
+    ASSERT_TRUE(on.fixture.select("line", 10, 22));
+    ASSERT_TRUE(on.focused("Yesterday we was late."));
+
+    test::HeldRouter router;
+    UtilityWindows windows;
+    AIActions actions(AIActions::Context{
+        .prefs = router.prefs,
+        .windows = windows,
+        .capture = [&] { return on.capture(); },
+        .session = {.router = router.intelligence,
+                    .chatIsLoading = [] { return false; },
+                    .clipboardText = [] { return std::optional<QString>(); },
+                    .copyText = [](const QString&) {},
+                    .hidePalette = [] {},
+                    .openAssistantSettings = [] {}}});
+    const std::optional<AIActionRoute> route = AIAction::route("fix grammar");
+    ASSERT_TRUE(route);
+    actions.open(route->action, route->text);
+    QWidget* window = windows.window(AIActions::kWindowId);
+    ASSERT_TRUE(window);
+    auto* view = window->findChild<AIActionView*>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->session().source(), "we was late.");
+    const auto button = [&](const char* name) { return window->findChild<QPushButton*>(name); };
+
+    button("generate")->click();
+    ASSERT_EQ(router.engine.calls.size(), 1u);
+    EXPECT_EQ(router.engine.calls[0].prompt, "we was late.");
+    router.engine.last().yield("we were");
+    EXPECT_EQ(view->session().output(), "we were");
+    EXPECT_TRUE(button("stop")->isVisibleTo(window));
+    router.engine.last().yield("we were late.");
+    router.engine.last().finish();
+    ASSERT_TRUE(button("replace")->isVisibleTo(window));
+    ASSERT_TRUE(button("replace")->isEnabled());
+
+    button("replace")->click();
+    EXPECT_EQ(view->session().message(), "Selection replaced.");
+    EXPECT_EQ(on.fixture.dump().at("line"), "Yesterday we were late.");
+    ASSERT_TRUE(button("undo")->isVisibleTo(window));
+    button("undo")->click();
+    EXPECT_EQ(view->session().message(), "Original text restored.");
+    EXPECT_EQ(on.fixture.dump().at("line"), "Yesterday we was late.");
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "app/Apps/AppVerbs.h"
 #include "app/Assistant/AIActions.h"
 #include "app/Assistant/AppAssistant.h"
-#include "app/Clipboard/PasteboardSnapshot.h"
 #include "app/Clipboard/SelectedText.h"
 #include "core/assistant/WritingSelection.h"
 #include "app/Quick/ClipboardTransforms.h"
@@ -1150,15 +1149,7 @@ void PaletteAssembly::plugWritingActions(AppEnvironment& environment)
         .keys = m_context.keys,
         .secureInput = secureInput,
         .clipboard = clipboard,
-        .keepClipboard = [&clipboard, scheduler = m_scheduler.get()](std::function<void(std::function<void()>)> kept) {
-            PasteboardSnapshot::capture(clipboard, *scheduler, [&clipboard, kept](std::optional<PasteboardSnapshot> snapshot) {
-                if (!snapshot) {
-                    kept({});
-                    return;
-                }
-                kept([&clipboard, saved = std::move(*snapshot)] { saved.restore(clipboard); });
-            });
-        }});
+        .keepClipboard = SelectedText::keepWithSnapshot(clipboard, *m_scheduler)});
 }
 
 std::unique_ptr<ClipboardMonitor> PaletteAssembly::makeClipboardMonitor(AppEnvironment& environment)

@@ -1,6 +1,7 @@
 #include "app/Clipboard/SelectedText.h"
 
 #include "app/Clipboard/ClipboardMonitor.h"
+#include "app/Clipboard/PasteboardSnapshot.h"
 #include "core/prefs/Preferences.h"
 #include "core/util/Scheduler.h"
 #include "platform/AccessibilitySwitch.h"
@@ -30,6 +31,19 @@ bool isTerminal(const FrontApp& app)
 }
 
 } // namespace
+
+SelectedText::KeepClipboard SelectedText::keepWithSnapshot(Clipboard& clipboard, Scheduler& scheduler)
+{
+    return [&clipboard, &scheduler](std::function<void(std::function<void()>)> kept) {
+        PasteboardSnapshot::capture(clipboard, scheduler, [&clipboard, kept](std::optional<PasteboardSnapshot> snapshot) {
+            if (!snapshot) {
+                kept({});
+                return;
+            }
+            kept([&clipboard, saved = std::move(*snapshot)] { saved.restore(clipboard); });
+        });
+    };
+}
 
 SelectedText::SelectedText(Context context) : m_context(std::move(context)) {}
 

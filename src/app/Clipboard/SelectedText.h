@@ -51,6 +51,9 @@ public:
         KeepClipboard keepClipboard;
     };
 
+    // Keeps the clipboard as a snapshot of every format it holds, put back in one copy.
+    static KeepClipboard keepWithSnapshot(Clipboard& clipboard, Scheduler& scheduler);
+
     explicit SelectedText(Context context);
     ~SelectedText();
     SelectedText(const SelectedText&) = delete;

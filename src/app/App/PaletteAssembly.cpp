@@ -1202,6 +1202,8 @@ QStringList PaletteAssembly::unfilledHooks() const
     need(m_rootSources->remoteLists, "palette: directory refresh");
     need(m_commandStore, "command store");
     if (AppEnvironment* environment = m_context.environment) {
+        need(bool(m_writingActions), "writing actions");
+        need(bool(m_selectedText), "selected text");
         const AppEnvironment::Sources& hooks = environment->sources();
         need(bool(hooks.scanApps), "environment: app scan");
         need(bool(hooks.appScanOptions), "environment: app scan options");

@@ -72,10 +72,6 @@
         <translation>Beende oder stoppe zuerst die andere KI-Aktion.</translation>
     </message>
     <message>
-        <source>The clipboard has no text.</source>
-        <translation>Die Zwischenablage enthält keinen Text.</translation>
-    </message>
-    <message>
         <source>Copied.</source>
         <translation>Kopiert.</translation>
     </message>

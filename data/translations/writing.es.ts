@@ -72,10 +72,6 @@
         <translation>Termina o detén primero la otra acción de IA.</translation>
     </message>
     <message>
-        <source>The clipboard has no text.</source>
-        <translation>El portapapeles no tiene texto.</translation>
-    </message>
-    <message>
         <source>Copied.</source>
         <translation>Copiado.</translation>
     </message>

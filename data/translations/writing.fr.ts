@@ -72,10 +72,6 @@
         <translation>Terminez ou arrêtez d’abord l’autre action IA.</translation>
     </message>
     <message>
-        <source>The clipboard has no text.</source>
-        <translation>Le presse-papiers ne contient pas de texte.</translation>
-    </message>
-    <message>
         <source>Copied.</source>
         <translation>Copié.</translation>
     </message>

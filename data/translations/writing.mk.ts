@@ -72,10 +72,6 @@
         <translation>Прво завршете ја или запрете ја другата акција со ВИ.</translation>
     </message>
     <message>
-        <source>The clipboard has no text.</source>
-        <translation>Клипбордот нема текст.</translation>
-    </message>
-    <message>
         <source>Copied.</source>
         <translation>Копирано.</translation>
     </message>

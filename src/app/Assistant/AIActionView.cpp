@@ -1,5 +1,6 @@
 #include "app/Assistant/AIActionView.h"
 
+#include "app/App/UtilityWindows.h"
 #include "app/Assistant/AIActionSession.h"
 #include "core/i18n/Localization.h"
 
@@ -15,17 +16,6 @@
 namespace pelko {
 
 namespace {
-
-QLabel* captionLabel(QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    label->setFont(font);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
 
 QPlainTextEdit* editor(QWidget* parent, const QString& name, const QString& accessibleName, int minimumHeight)
 {
@@ -68,7 +58,7 @@ AIActionView::AIActionView(std::unique_ptr<AIActionSession> session, QWidget* pa
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     title->setFont(titleFont);
     column->addWidget(title);
-    m_subtitle = captionLabel(page);
+    m_subtitle = wrappingCaption(QString(), page);
     column->addWidget(m_subtitle);
 
     auto* pickerRow = new QHBoxLayout;
@@ -85,7 +75,7 @@ AIActionView::AIActionView(std::unique_ptr<AIActionSession> session, QWidget* pa
     column->addWidget(m_source);
     m_paste = button(page, QStringLiteral("paste"), Localization::string(QStringLiteral("Paste Clipboard into Preview")));
     column->addWidget(m_paste, 0, Qt::AlignLeft);
-    m_assistant = captionLabel(page);
+    m_assistant = wrappingCaption(QString(), page);
     column->addWidget(m_assistant);
 
     auto* actionRow = new QHBoxLayout;
@@ -95,7 +85,7 @@ AIActionView::AIActionView(std::unique_ptr<AIActionSession> session, QWidget* pa
     m_stop = button(page, QStringLiteral("stop"), Localization::string(QStringLiteral("Stop")));
     m_generate = button(page, QStringLiteral("generate"), Localization::string(QStringLiteral("Generate Preview")));
     m_setup = button(page, QStringLiteral("setup"), Localization::string(QStringLiteral("Set Up Assistant…")));
-    auto* automatic = captionLabel(page);
+    auto* automatic = wrappingCaption(QString(), page);
     automatic->setText(Localization::string(QStringLiteral("Nothing is saved or replaced automatically.")));
     automatic->setWordWrap(false);
     for (QWidget* w : {static_cast<QWidget*>(m_progress), static_cast<QWidget*>(m_stop), static_cast<QWidget*>(m_generate),
@@ -121,7 +111,7 @@ AIActionView::AIActionView(std::unique_ptr<AIActionSession> session, QWidget* pa
     resultRow->addWidget(m_undo);
     resultRow->addStretch(1);
     column->addLayout(resultRow);
-    m_providerNote = captionLabel(page);
+    m_providerNote = wrappingCaption(QString(), page);
     column->addWidget(m_providerNote);
     m_message = new QLabel(page);
     m_message->setObjectName(QStringLiteral("message"));

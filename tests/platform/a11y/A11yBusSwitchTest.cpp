@@ -53,12 +53,22 @@ public:
 };
 
 // Asked from a worker, as the menu provider does, while this thread serves the fake launcher.
-bool readOnWorker(const AccessibilitySwitch& accessibility)
+bool onWorker(const std::function<bool()>& ask)
 {
-    std::future<bool> answer = std::async(std::launch::async, [&] { return accessibility.isEnabled(); });
+    std::future<bool> answer = std::async(std::launch::async, ask);
     while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return answer.get();
+}
+
+bool readOnWorker(const AccessibilitySwitch& accessibility)
+{
+    return onWorker([&] { return accessibility.isEnabled(); });
+}
+
+bool setOnWorker(AccessibilitySwitch& accessibility, bool on)
+{
+    return onWorker([&] { return accessibility.setEnabled(on); });
 }
 
 TEST(A11yBusSwitch, ReadsTheLaunchersIsEnabledAndTakesAnythingElseAsOff)
@@ -93,15 +103,6 @@ TEST(A11yBusSwitch, ReadsTheLaunchersIsEnabledAndTakesAnythingElseAsOff)
         launcher.isEnabled = c.value;
         EXPECT_EQ(readOnWorker(accessibility), c.enabled);
     }
-}
-
-// The setter, asked from a worker like the reads.
-bool setOnWorker(AccessibilitySwitch& accessibility, bool on)
-{
-    std::future<bool> answer = std::async(std::launch::async, [&] { return accessibility.setEnabled(on); });
-    while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return answer.get();
 }
 
 TEST(A11yBusSwitch, TurnsTheLaunchersSwitchOnAndOffAndSaysWhenItIsRefused)

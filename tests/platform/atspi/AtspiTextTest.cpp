@@ -63,6 +63,11 @@ struct OnBus {
             20000);
         return field;
     }
+    // The field holds the text with [from, to) selected and has the focus, as the bus tells.
+    bool show(const QString& field, const QString& text, int from, int to)
+    {
+        return fixture.set(field, text) && fixture.focus(field) && fixture.select(field, from, to) && focused(text);
+    }
     std::unique_ptr<WritingSelection> capture()
     {
         const WritingSelection::Desktop d{.access = *access, .trusted = [] { return true; }, .secureInput = [] { return false; }};
@@ -95,10 +100,7 @@ TEST(AtspiText, CaptureReplaceAndUndoInALineAndATextArea)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        ASSERT_TRUE(on.fixture.set(c.field, c.text));
-        ASSERT_TRUE(on.fixture.focus(c.field));
-        ASSERT_TRUE(on.fixture.select(c.field, c.from, c.to));
-        ASSERT_TRUE(on.focused(c.text));
+        ASSERT_TRUE(on.show(c.field, c.text, c.from, c.to));
         const std::unique_ptr<WritingSelection> selection = on.capture();
         ASSERT_TRUE(selection);
         EXPECT_EQ(selection->text(), c.text.mid(c.from, c.to - c.from));
@@ -136,20 +138,14 @@ TEST(AtspiText, FieldsThatRefuseWritesAreCopyOnlyOrSaySo)
 {
     START_ON_BUS(on);
     // A read-only field is never offered for replacing.
-    ASSERT_TRUE(on.fixture.set("readonly", "fixed words"));
-    ASSERT_TRUE(on.fixture.focus("readonly"));
-    ASSERT_TRUE(on.fixture.select("readonly", 0, 5));
-    ASSERT_TRUE(on.focused("fixed words"));
+    ASSERT_TRUE(on.show("readonly", "fixed words", 0, 5));
     std::unique_ptr<WritingSelection> selection = on.capture();
     ASSERT_TRUE(selection);
     EXPECT_EQ(selection->text(), "fixed");
     EXPECT_FALSE(selection->canReplace());
 
     // A field that takes the call but keeps its text: the replacement is not reported as done.
-    ASSERT_TRUE(on.fixture.set("stubborn", "keep this"));
-    ASSERT_TRUE(on.fixture.focus("stubborn"));
-    ASSERT_TRUE(on.fixture.select("stubborn", 0, 4));
-    ASSERT_TRUE(on.focused("keep this"));
+    ASSERT_TRUE(on.show("stubborn", "keep this", 0, 4));
     selection = on.capture();
     ASSERT_TRUE(selection && selection->canReplace());
     const std::optional<AssistantError> error = selection->replace("hold");
@@ -201,10 +197,7 @@ TEST(AtspiText, TheShortcutReadsTheFrontAppsPrimaryFirstAndPassesOverAnotherOwne
     START_ON_BUS(on);
     const QString xclip = test::findTool("xclip");
     PELKO_REQUIRE(!xclip.isEmpty(), QStringLiteral("xclip is not installed"));
-    ASSERT_TRUE(on.fixture.set("line", "bus words here"));
-    ASSERT_TRUE(on.fixture.focus("line"));
-    ASSERT_TRUE(on.fixture.select("line", 0, 9));
-    ASSERT_TRUE(on.focused("bus words here"));
+    ASSERT_TRUE(on.show("line", "bus words here", 0, 9));
     ASSERT_TRUE(on.fixture.ownPrimary("primary words"));
     ASSERT_TRUE(test::processEventsUntil([&] { return XcbPrimarySelection().ownerProcess() == on.fixture.pid(); }));
 
@@ -237,10 +230,7 @@ TEST(AtspiText, TheShortcutReadsTheFrontAppsPrimaryFirstAndPassesOverAnotherOwne
 TEST(AtspiText, FixGrammarReviewsAndReplacesTheFixturesSelectionAndUndoesIt)
 {
     START_ON_BUS(on);
-    ASSERT_TRUE(on.fixture.set("line", "Yesterday we was late."));
-    ASSERT_TRUE(on.fixture.focus("line"));
-    ASSERT_TRUE(on.fixture.select("line", 10, 22));
-    ASSERT_TRUE(on.focused("Yesterday we was late."));
+    ASSERT_TRUE(on.show("line", "Yesterday we was late.", 10, 22));
 
     test::HeldRouter router;
     UtilityWindows windows;

@@ -147,14 +147,13 @@ int codePointOffset(const QString& text, int index)
     return n;
 }
 
-int codePointCount(const QString& text)
-{
-    return codePointOffset(text, int(text.size()));
-}
-
 class AtspiField final : public AccessibleTextField {
 public:
-    AtspiField(QDBusConnection connection, ObjectRef object) : m_bus(std::move(connection)), m_object(std::move(object)) {}
+    // `utf16Offsets`: the app counts offsets in UTF-16 units, not in code points as AT-SPI says.
+    AtspiField(QDBusConnection connection, ObjectRef object, bool utf16Offsets)
+        : m_bus(std::move(connection)), m_object(std::move(object)), m_utf16Offsets(utf16Offsets)
+    {
+    }
 
     std::optional<QString> selectedText() override
     {
@@ -193,8 +192,8 @@ public:
         const std::optional<QString> whole = wholeText();
         if (!whole)
             return false;
-        const int start = codePointOffset(*whole, range.location);
-        const int end = codePointOffset(*whole, range.location + range.length);
+        const int start = toBus(*whole, range.location);
+        const int end = toBus(*whole, range.location + range.length);
         if (end > start) {
             const std::optional<QList<QVariant>> deleted = m_bus.call(m_object, kEditableText, QStringLiteral("DeleteText"), {start, end});
             if (!deleted || deleted->isEmpty() || !deleted->first().toBool())
@@ -203,7 +202,7 @@ public:
         if (text.isEmpty())
             return true;
         const std::optional<QList<QVariant>> inserted =
-            m_bus.call(m_object, kEditableText, QStringLiteral("InsertText"), {start, text, codePointCount(text)});
+            m_bus.call(m_object, kEditableText, QStringLiteral("InsertText"), {start, text, toBus(text, int(text.size()))});
         return inserted && !inserted->isEmpty() && inserted->first().toBool();
     }
 
@@ -214,6 +213,9 @@ public:
     }
 
 private:
+    int toBus(const QString& text, int index) const { return m_utf16Offsets ? index : codePointOffset(text, index); }
+    int fromBus(const QString& text, int offset) const { return m_utf16Offsets ? offset : utf16Index(text, offset); }
+
     std::optional<TextRange> selectedRangeIn(const QString& whole)
     {
         const std::optional<QList<QVariant>> count = m_bus.call(m_object, kText, QStringLiteral("GetNSelections"));
@@ -226,7 +228,7 @@ private:
             int offset = 0;
             if (caret && !caret->isEmpty())
                 offset = qvariant_cast<QDBusVariant>(caret->first()).variant().toInt();
-            return TextRange{utf16Index(whole, offset), 0};
+            return TextRange{fromBus(whole, offset), 0};
         }
         const std::optional<QList<QVariant>> selection = m_bus.call(m_object, kText, QStringLiteral("GetSelection"), {0});
         if (!selection || selection->size() < 2)
@@ -235,12 +237,13 @@ private:
         const int end = std::max(selection->at(0).toInt(), selection->at(1).toInt());
         if (start < 0)
             return std::nullopt;
-        const int from = utf16Index(whole, start);
-        return TextRange{from, utf16Index(whole, end) - from};
+        const int from = fromBus(whole, start);
+        return TextRange{from, fromBus(whole, end) - from};
     }
 
     Bus m_bus;
     ObjectRef m_object;
+    bool m_utf16Offsets;
 };
 
 } // namespace
@@ -284,6 +287,12 @@ std::unique_ptr<AccessibleTextField> AtspiAccessibleText::focusedField(qint64 pi
         }
     if (!app)
         return nullptr;
+    // Qt's bridge counts text offsets in UTF-16 units, where AT-SPI (and GTK) count code points.
+    const std::optional<QList<QVariant>> toolkit =
+        bus.call(*app, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                 {QStringLiteral("org.a11y.atspi.Application"), QStringLiteral("ToolkitName")});
+    const bool utf16Offsets = toolkit && !toolkit->isEmpty()
+                              && qvariant_cast<QDBusVariant>(toolkit->first()).variant().toString() == QLatin1String("Qt");
 
     const std::vector<ObjectRef> windows = bus.children(*app);
     std::vector<ObjectRef> pending;
@@ -305,7 +314,7 @@ std::unique_ptr<AccessibleTextField> AtspiAccessibleText::focusedField(qint64 pi
         if (Bus::has(*state, kStateFocused)) {
             if (!bus.interfaces(object).contains(kText))
                 return nullptr;
-            return std::make_unique<AtspiField>(*connection, object);
+            return std::make_unique<AtspiField>(*connection, object, utf16Offsets);
         }
         if (Bus::has(*state, kStateManagesDescendants))
             continue;

@@ -16,7 +16,8 @@ class SessionBus;
 // "focused object of this app" query, so the focused object is found by walking from the app's
 // active windows (all of its windows when none says active) down the showing objects to the one
 // whose state says focused. AT-SPI counts text offsets in code points; they are turned into
-// UTF-16 units here and back. Every call waits at most kTimeoutMs for its answer.
+// UTF-16 units here and back (Qt apps, whose bridge counts UTF-16 units, are told by their
+// toolkit name and taken as they count). Every call waits at most kTimeoutMs for its answer.
 class AtspiAccessibleText final : public AccessibleText {
 public:
     static constexpr int kTimeoutMs = 300;

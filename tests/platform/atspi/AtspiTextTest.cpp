@@ -97,6 +97,8 @@ TEST(AtspiText, CaptureReplaceAndUndoInALineAndATextArea)
     const Case cases[] = {
         {"line", "I has a cat.", 2, 5, "have", "I have a cat."},
         {"area", "First line\nshe go home\nlast", 11, 22, "she goes home", "First line\nshe goes home\nlast"},
+        // The bus counts code points; the emoji before the selection is two UTF-16 units.
+        {"line", "a😀 teh cat 😀", 4, 7, "the 🐈", "a😀 the 🐈 cat 😀"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

@@ -44,10 +44,17 @@ public:
         QDBusMessage message = QDBusMessage::createMethodCall(object.service, object.path, interface, method);
         message.setArguments(arguments);
         const QDBusMessage reply = m_connection.call(message, QDBus::Block, AtspiAccessibleText::kTimeoutMs);
-        if (reply.type() != QDBusMessage::ReplyMessage)
+        if (reply.type() != QDBusMessage::ReplyMessage) {
+            if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+                || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout"))
+                m_stalled = true;
             return std::nullopt;
+        }
         return reply.arguments();
     }
+
+    // A call went unanswered within the time-out: the app hangs, and asking it more only waits.
+    bool stalled() const { return m_stalled; }
 
     std::vector<ObjectRef> children(const ObjectRef& object) const
     {
@@ -127,6 +134,7 @@ public:
 
 private:
     QDBusConnection m_connection;
+    mutable bool m_stalled = false;
 };
 
 // UTF-16 index of code point `offset` in `text`, clamped to its end.
@@ -295,6 +303,8 @@ std::unique_ptr<AccessibleTextField> AtspiAccessibleText::focusedField(qint64 pi
                               && qvariant_cast<QDBusVariant>(toolkit->first()).variant().toString() == QLatin1String("Qt");
 
     const std::vector<ObjectRef> windows = bus.children(*app);
+    if (bus.stalled())
+        return nullptr;
     std::vector<ObjectRef> pending;
     for (const ObjectRef& window : windows) {
         const std::optional<std::vector<uint>> state = bus.state(window);
@@ -304,7 +314,7 @@ std::unique_ptr<AccessibleTextField> AtspiAccessibleText::focusedField(qint64 pi
     if (pending.empty())
         pending = windows;
     int asked = 0;
-    while (!pending.empty() && asked < kMaxWalk) {
+    while (!pending.empty() && asked < kMaxWalk && !bus.stalled()) {
         const ObjectRef object = pending.back();
         pending.pop_back();
         ++asked;

@@ -156,6 +156,19 @@ TEST(AtspiText, FieldsThatRefuseWritesAreCopyOnlyOrSaySo)
     EXPECT_EQ(on.fixture.dump().at("stubborn"), "keep this");
 }
 
+TEST(AtspiText, AHangingAppGivesNoSelectionAndItsFieldRefusesTheReplace)
+{
+    START_ON_BUS(on);
+    ASSERT_TRUE(on.show("line", "slow app", 0, 4));
+    const std::unique_ptr<WritingSelection> selection = on.capture();
+    ASSERT_TRUE(selection && selection->canReplace());
+    ASSERT_TRUE(on.fixture.command("hang 8000"));
+    EXPECT_EQ(on.capture(), nullptr);
+    const std::optional<AssistantError> error = selection->replace("fast");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, kChanged);
+}
+
 // The selection shortcut's reader on the real bus and PRIMARY, with keys and the clipboard faked.
 struct ShortcutReader {
     Preferences prefs;

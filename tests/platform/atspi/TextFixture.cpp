@@ -191,6 +191,11 @@ int TextFixture::serve()
                 }
             } else if (verb == "primary") {
                 QGuiApplication::clipboard()->setText(decode(name), QClipboard::Selection);
+            } else if (verb == "hang") {
+                // Answers first, then stops serving anyone for the given milliseconds.
+                std::cout << "ok" << std::endl;
+                ::usleep(useconds_t(name.toInt()) * 1000);
+                continue;
             } else if (verb == "dump") {
                 for (const auto& [field, widget] : fields)
                     std::cout << field.toStdString() << "=" << encode(textOf(field)).toStdString() << "\n";

@@ -14,7 +14,8 @@ namespace pelko::test {
 // test drives over the child's stdin: "line" (a QLineEdit), "area" (a QPlainTextEdit),
 // "readonly" (a read-only QLineEdit) and "stubborn" (a QLineEdit that puts its text back after
 // every change). Commands: "focus <field>", "set <field> <text>", "select <field> <from> <to>"
-// (UTF-16 indices), "primary <text>" (owns PRIMARY with the text), "dump"; texts travel
+// (UTF-16 indices), "primary <text>" (owns PRIMARY with the text), "hang <ms>" (answers, then
+// serves nothing that long), "dump"; texts travel
 // percent-encoded. Each command is answered once it is done.
 class TextFixture {
 public:

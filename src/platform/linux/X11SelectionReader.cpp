@@ -1,6 +1,7 @@
 #include "platform/linux/X11SelectionReader.h"
 
 #include "core/util/CancellationToken.h"
+#include "platform/linux/XcbConnection.h"
 
 #include <QDeadlineTimer>
 
@@ -17,11 +18,8 @@ namespace pelko {
 
 namespace {
 
-struct Free {
-    void operator()(void* p) const { std::free(p); }
-};
 template <class T>
-using Reply = std::unique_ptr<T, Free>;
+using Reply = XcbReply<T>;
 
 class Session {
 public:

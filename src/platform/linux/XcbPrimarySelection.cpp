@@ -1,6 +1,7 @@
 #include "platform/linux/XcbPrimarySelection.h"
 
 #include "core/util/CancellationToken.h"
+#include "platform/linux/XcbConnection.h"
 #include "platform/linux/X11SelectionReader.h"
 
 
@@ -14,11 +15,8 @@ namespace pelko {
 
 namespace {
 
-struct Free {
-    void operator()(void* p) const { std::free(p); }
-};
 template <class T>
-using Reply = std::unique_ptr<T, Free>;
+using Reply = XcbReply<T>;
 
 struct Disconnect {
     void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }

@@ -1,5 +1,6 @@
 #include "app/Assistant/AppAssistant.h"
 
+#include "app/Assistant/AIActions.h"
 #include "app/Assistant/CloudKeychain.h"
 #include "app/Assistant/CloudModelEngine.h"
 #include "app/Assistant/NetworkStreamingHttp.h"
@@ -44,8 +45,13 @@ void AppAssistant::trustForTesting(const QList<QSslCertificate>& authorities)
     m_http->trustForTesting(authorities);
 }
 
-void AppAssistant::openWritingAction(const QString& action, const QString&)
+void AppAssistant::openWritingAction(const QString& action, const QString& text)
 {
+    const std::optional<AIAction> known = AIAction::fromRawValue(action);
+    if (m_writingActions && known) {
+        m_writingActions->open(*known, text);
+        return;
+    }
     const QString message = Localization::string(QStringLiteral("Writing actions are not available on this system."));
     if (m_context.report)
         m_context.report(message);

@@ -11,6 +11,7 @@
 
 namespace pelko {
 
+class AIActions;
 class BuiltinCommandsCache;
 class BundledModelEngine;
 class CloudKeychain;
@@ -65,8 +66,10 @@ public:
     QString privacyNote() override { return m_router->privacyNote(); }
     Provider provider() override { return m_router->provider(); }
     std::vector<AskPreset> presets() override { return AskPreset::all(); }
-    // The writing actions are not built yet: they say so.
+    // Opens the review window through the writing actions given by useWritingActions(); without
+    // them (the command-line mode has no windows) it says that they are not available.
     void openWritingAction(const QString& action, const QString& text) override;
+    void useWritingActions(AIActions* actions) { m_writingActions = actions; }
 
 private:
     Context m_context;
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<CloudSettings> m_cloudSettings;
     std::unique_ptr<UnbuiltEngine> m_claudeCode;
     std::unique_ptr<Intelligence> m_router;
+    AIActions* m_writingActions = nullptr;
 };
 
 } // namespace pelko

@@ -93,10 +93,13 @@ TEST(AssistantCommandLine, AQuestionGetsTheAskRowOnlyWhileAnAssistantIsReady)
     }
 }
 
-// The writing actions are offered by the built-in table; until they are built, running one says so.
+// A query naming a writing action answers with its one row; the command-line mode has no windows
+// for its review, so running it says so.
 TEST(AssistantCommandLine, AWritingActionSaysItIsNotAvailable)
 {
     const Profile profile({{"assistantProvider", "local"}, {"assistantModel", "llama3.2"}});
+    EXPECT_EQ(profile.rows({"--search", "fix grammar: Their going"}),
+              QStringList{"Fix Grammar — Review before applying · uses your chosen assistant"});
     const QString printed = profile.output({"--search", "improve writing", "--run", "0"});
     EXPECT_TRUE(printed.contains("== run 0 (Improve Writing)")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("   status: Writing actions are not available on this system.\n")) << printed.toStdString();

@@ -20,6 +20,9 @@ public:
     struct Script {
         // Sent to the request's onOutput, in order, before the result.
         std::vector<std::pair<QString, QString>> progress;
+        // Handed to the request's onStandardOutput, in order, after the progress. A callback
+        // that asks for no more ends the run as a stopped Output with the result's stderr.
+        std::vector<QByteArray> chunks;
         ScriptRunner::Result result = ScriptRunner::Output{};
         // Wait for the caller's cancellation (at most `holdLimit`) before answering.
         bool holdUntilCancelled = false;
@@ -32,7 +35,7 @@ public:
     void setDefaultScript(Script script);
     void setDetachedResult(DetachedLaunch launch);
 
-    // Copies of every request so far, in order (onOutput included).
+    // Copies of every request so far, in order (callbacks and standard input included).
     std::vector<ScriptRunner::Request> calls() const;
     std::vector<DetachedRequest> detachedCalls() const;
 

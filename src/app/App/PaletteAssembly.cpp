@@ -472,7 +472,7 @@ PaletteAssembly::PaletteAssembly(Context context)
     m_rootSources->setModel(m_model.get());
     PaletteModel* palette = m_model.get();
     m_assistant = std::make_unique<AppAssistant>(AppAssistant::Context{
-        .prefs = m_context.prefs, .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(),
+        .prefs = m_context.prefs, .runner = m_context.runner, .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(),
         .report = [palette](const QString& message) { palette->report(message); }});
     m_rootSources->assistant = &m_assistant->router();
 

@@ -1,11 +1,13 @@
 #include "app/Assistant/AppAssistant.h"
 
 #include "app/Assistant/NetworkStreamingHttp.h"
+#include "core/assistant/ClaudeCodeEngine.h"
 #include "core/assistant/IntelligenceEngine.h"
 #include "core/assistant/LocalModelEngine.h"
 #include "core/assistant/UnbuiltEngine.h"
 #include "core/i18n/Localization.h"
 #include "core/util/Log.h"
+#include "platform/ProcessRunner.h"
 
 namespace pelko {
 
@@ -13,9 +15,16 @@ AppAssistant::AppAssistant(Context context)
     : m_context(std::move(context)), m_http(std::make_unique<NetworkStreamingHttp>()),
       m_system(std::make_unique<IntelligenceEngine>()),
       m_bundled(std::make_unique<UnbuiltEngine>(QStringLiteral("Built-in model"))),
-      m_remote(std::make_unique<UnbuiltEngine>(QStringLiteral("API model"))),
-      m_claudeCode(std::make_unique<UnbuiltEngine>(QStringLiteral("Claude Code")))
+      m_remote(std::make_unique<UnbuiltEngine>(QStringLiteral("API model")))
 {
+    ProcessRunner& runner = m_context.runner;
+    m_claudeCode = std::make_unique<ClaudeCodeEngine>(
+        m_context.prefs, m_context.notifications, m_context.builtinCache,
+        [&runner](ScriptRunner::Request request, const CancellationToken& cancel,
+                  std::function<void(const ScriptRunner::Result&)> done) {
+            // The future is not needed: `done` reports the result.
+            (void)runner.executeAsync(std::move(request), cancel, std::move(done));
+        });
     const AssistantSettings settings(m_context.prefs, m_context.notifications, m_context.builtinCache);
     m_local = std::make_unique<LocalModelEngine>(settings, *m_http);
     m_router = std::make_unique<Intelligence>(

@@ -9,11 +9,13 @@
 namespace pelko {
 
 class BuiltinCommandsCache;
+class ClaudeCodeEngine;
 class IntelligenceEngine;
 class LocalModelEngine;
 class NetworkStreamingHttp;
 class NotificationCenter;
 class Preferences;
+class ProcessRunner;
 class UnbuiltEngine;
 
 // The assistant of the running app (and of the command-line mode): the HTTP layer, one engine
@@ -23,6 +25,8 @@ class AppAssistant final : public AssistantServices {
 public:
     struct Context {
         Preferences& prefs;
+        // The app's one process runner, which starts the command-line agent; it outlives the assistant.
+        ProcessRunner& runner;
         NotificationCenter* notifications = nullptr;
         BuiltinCommandsCache* builtinCache = nullptr;
         // Shows a message on the palette's status line (the root list, with its fix-it button).
@@ -37,6 +41,8 @@ public:
     Intelligence& router() { return *m_router; }
     const Intelligence& router() const { return *m_router; }
     LocalModelEngine& localEngine() { return *m_local; }
+    // The command-line agent's engine, with its settings and version check for the settings page.
+    ClaudeCodeEngine& claudeCode() { return *m_claudeCode; }
     AssistantSettings settings() const { return m_router->settings(); }
 
     std::optional<QString> statusMessage() override { return m_router->statusMessage(); }
@@ -54,7 +60,7 @@ private:
     std::unique_ptr<UnbuiltEngine> m_bundled;
     std::unique_ptr<LocalModelEngine> m_local;
     std::unique_ptr<UnbuiltEngine> m_remote;
-    std::unique_ptr<UnbuiltEngine> m_claudeCode;
+    std::unique_ptr<ClaudeCodeEngine> m_claudeCode;
     std::unique_ptr<Intelligence> m_router;
 };
 

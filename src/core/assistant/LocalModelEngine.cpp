@@ -1,6 +1,7 @@
 #include "core/assistant/LocalModelEngine.h"
 
 #include "core/assistant/BodyLines.h"
+#include "core/process/Utf8.h"
 #include "core/text/SpaceTrim.h"
 
 #include <QJsonArray>
@@ -13,27 +14,6 @@
 namespace pelko {
 
 namespace {
-
-// The UTF-8 length of a text, counted without encoding it.
-qsizetype utf8Length(QStringView text)
-{
-    qsizetype bytes = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit < 0x80) {
-            bytes += 1;
-        } else if (unit < 0x800) {
-            bytes += 2;
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            bytes += 4;
-            ++i;
-        } else {
-            bytes += 3;
-        }
-    }
-    return bytes;
-}
 
 QUrl withPath(QUrl url, const char* path)
 {

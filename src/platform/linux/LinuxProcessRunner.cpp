@@ -618,9 +618,15 @@ Result LinuxProcessRunner::watch(Plan& prepared, const std::shared_ptr<ProcessBo
     const auto output = [&](std::int32_t status, bool timedOut, bool stopped) {
         return Output{status, decodeUtf8Lossy(outStream.bytes), decodeUtf8Lossy(errStream.bytes), timedOut, stopped};
     };
+    // After the chunk callback asked for no more: what standard error already holds is kept.
+    const auto drainErrorOnce = [&] {
+        return errStream.open ? drain(errStream) : Drain::endOfFile;
+    };
     // A run that the cap or the chunk callback ended while the child still ran.
     const auto ended = [&](Drain d) -> Result {
         stop(box);
+        if (d == Drain::stopped)
+            d = drainErrorOnce() == Drain::capped ? Drain::capped : d;
         if (d == Drain::capped)
             return ScriptRunner::outputTooLarge(cap);
         return output(-1, false, true);
@@ -651,7 +657,9 @@ Result LinuxProcessRunner::watch(Plan& prepared, const std::shared_ptr<ProcessBo
         if (const auto status = box->reapIfExited()) {
             // One last read of what is already in the pipes; a descendant that still holds
             // them open is not waited for.
-            const Drain d = drainBoth();
+            Drain d = drainBoth();
+            if (d == Drain::stopped)
+                d = drainErrorOnce() == Drain::capped ? Drain::capped : d;
             if (d == Drain::capped)
                 return ScriptRunner::outputTooLarge(cap);
             return output(*status, false, d == Drain::stopped);

@@ -137,8 +137,9 @@ TEST(ProcessStreams, ACallbackThatWantsNoMoreStopsTheChild)
 {
     test::TempDir dir;
     const QString pids = dir.file(QStringLiteral("pids"));
-    // Ignores SIGTERM, so only the SIGKILL that follows ends it.
-    Request r = shell("trap '' TERM; echo $$ > \"$0\"; echo ready; echo oops >&2; while :; do sleep 1; done");
+    // Ignores SIGTERM, so only the SIGKILL that follows ends it. What it wrote to stderr before
+    // the line that stopped it is kept.
+    Request r = shell("trap '' TERM; echo $$ > \"$0\"; echo oops >&2; echo ready; while :; do sleep 1; done");
     r.arguments << pids;
     r.onStandardOutput = [](QByteArrayView chunk) { return !QByteArrayView(chunk).contains("ready"); };
     LinuxProcessRunner runner;
@@ -146,6 +147,7 @@ TEST(ProcessStreams, ACallbackThatWantsNoMoreStopsTheChild)
     ASSERT_TRUE(result.isOutput()) << summary(result);
     EXPECT_TRUE(result.output().stopped);
     EXPECT_EQ(result.output().status, -1);
+    EXPECT_EQ(result.output().standardError, QStringLiteral("oops\n"));
     const std::vector<qint64> tree = test::pidsIn(pids);
     ASSERT_EQ(tree.size(), 1u);
     EXPECT_TRUE(test::waitFor([&] { return test::processGone(tree[0]); })) << "the stopped child lives on";

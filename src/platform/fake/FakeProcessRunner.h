@@ -20,13 +20,13 @@ public:
     struct Script {
         // Sent to the request's onOutput, in order, before the result.
         std::vector<std::pair<QString, QString>> progress;
-        // Handed to the request's onStandardOutput, in order, after the progress. A callback
-        // that asks for no more ends the run as a stopped Output with the result's stderr.
-        std::vector<QByteArray> chunks;
         ScriptRunner::Result result = ScriptRunner::Output{};
         // Wait for the caller's cancellation (at most `holdLimit`) before answering.
         bool holdUntilCancelled = false;
         std::chrono::milliseconds holdLimit{5000};
+        // Handed to the request's onStandardOutput, in order, after the progress. A callback
+        // that asks for no more ends the run as a stopped Output with the result's stderr.
+        std::vector<QByteArray> chunks = {};
     };
 
     ~FakeProcessRunner() override;

@@ -1,10 +1,12 @@
 // The assistant's readers, asked on every keystroke of the palette (readiness, privacy phrase and
-// name of each provider), and the local model engine reading a long streamed answer: the time per
-// event line of the first and of the last thousand of 20,000 lines, which must stay close, since
-// an answer that is re-encoded or copied whole per piece makes late lines ever slower.
+// name of each provider), and the local model engine and the command-line agent's engine reading a
+// long streamed answer: the time per line of the first and of the last thousand of 20,000 lines,
+// which must stay close, since an answer that is re-encoded or copied whole per piece makes late
+// lines ever slower.
 #include "BenchMain.h"
 
 #include "app/Assistant/AppAssistant.h"
+#include "core/assistant/ClaudeCodeEngine.h"
 #include "core/assistant/LocalModelEngine.h"
 #include "core/prefs/Preferences.h"
 #include "platform/fake/FakeProcessRunner.h"
@@ -74,6 +76,53 @@ void BM_LocalEngineEventLines(benchmark::State& state)
     state.counters["last_over_first"] = lastNs / firstNs;
 }
 BENCHMARK(BM_LocalEngineEventLines)->Unit(benchmark::kMillisecond);
+
+// The agent's stream-json lines as the runner hands them over, each followed by the main thread's
+// turn to show the answer so far.
+void BM_AgentEngineLines(benchmark::State& state)
+{
+    constexpr int kLines = 20000;
+    constexpr int kWindow = 1000;
+    const QByteArray line = R"({"type":"stream_event","event":{"type":"content_block_delta","index":0,)"
+                            R"("delta":{"type":"text_delta","text":"word \u00e9 "}},"session_id":"0f3e"})"
+                            "\n";
+    using Clock = std::chrono::steady_clock;
+    double firstNs = 0;
+    double lastNs = 0;
+    for (auto _ : state) {
+        Preferences prefs;
+        prefs.setString("claudeCodeExecutable", "/bin/sh");
+        ScriptRunner::Request run;
+        std::function<void(const ScriptRunner::Result&)> finish;
+        ClaudeCodeEngine engine(prefs, nullptr, nullptr,
+                                [&](ScriptRunner::Request request, const CancellationToken&,
+                                    std::function<void(const ScriptRunner::Result&)> done) {
+                                    run = std::move(request);
+                                    finish = std::move(done);
+                                });
+        AnswerStream stream = engine.stream("long answer", "", false);
+        qsizetype shown = 0;
+        stream.read([&shown](const QString& text) { shown = text.size(); }, [](const std::optional<AssistantError>&) {});
+        Clock::time_point start = Clock::now();
+        for (int i = 0; i < kLines; ++i) {
+            if (i == kLines - kWindow)
+                start = Clock::now();
+            run.onStandardOutput(line);
+            QCoreApplication::processEvents();
+            if (i == kWindow - 1)
+                firstNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kWindow;
+        }
+        lastNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kWindow;
+        finish(ScriptRunner::Output{});
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(shown);
+    }
+    const double runs = double(state.iterations());
+    state.counters["first_1000_ns_per_line"] = firstNs / runs;
+    state.counters["last_1000_ns_per_line"] = lastNs / runs;
+    state.counters["last_over_first"] = lastNs / firstNs;
+}
+BENCHMARK(BM_AgentEngineLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pelko

@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <limits>
+#include <type_traits>
 #include <mutex>
 
 namespace pelko {
@@ -18,41 +19,25 @@ namespace pelko {
 namespace {
 
 // A member of a typed record: absent or null is none; a value of another type spoils the record
-// (`ok` becomes false), as a typed decoder refuses it.
-std::optional<QString> stringField(const QJsonObject& object, const char* key, bool& ok)
+// (`ok` becomes false), as a typed decoder refuses it. T is QString, bool or QJsonObject.
+template <typename T>
+std::optional<T> field(const QJsonObject& object, const char* key, bool& ok)
 {
     const QJsonValue value = object.value(QLatin1String(key));
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
-    if (!value.isString()) {
-        ok = false;
-        return std::nullopt;
+    if constexpr (std::is_same_v<T, QString>) {
+        if (value.isString())
+            return value.toString();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (value.isBool())
+            return value.toBool();
+    } else {
+        if (value.isObject())
+            return value.toObject();
     }
-    return value.toString();
-}
-
-std::optional<bool> boolField(const QJsonObject& object, const char* key, bool& ok)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined() || value.isNull())
-        return std::nullopt;
-    if (!value.isBool()) {
-        ok = false;
-        return std::nullopt;
-    }
-    return value.toBool();
-}
-
-std::optional<QJsonObject> objectField(const QJsonObject& object, const char* key, bool& ok)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined() || value.isNull())
-        return std::nullopt;
-    if (!value.isObject()) {
-        ok = false;
-        return std::nullopt;
-    }
-    return value.toObject();
+    ok = false;
+    return std::nullopt;
 }
 
 AssistantError stopped()
@@ -363,11 +348,11 @@ ClaudeCodeEngine::Event ClaudeCodeEngine::parse(const QString& line)
     std::optional<QString> eventType;
     std::optional<QString> deltaType;
     std::optional<QString> text;
-    if (const std::optional<QJsonObject> event = objectField(envelope, "event", ok)) {
-        eventType = stringField(*event, "type", ok);
-        if (const std::optional<QJsonObject> delta = objectField(*event, "delta", ok)) {
-            deltaType = stringField(*delta, "type", ok);
-            text = stringField(*delta, "text", ok);
+    if (const std::optional<QJsonObject> event = field<QJsonObject>(envelope, "event", ok)) {
+        eventType = field<QString>(*event, "type", ok);
+        if (const std::optional<QJsonObject> delta = field<QJsonObject>(*event, "delta", ok)) {
+            deltaType = field<QString>(*delta, "type", ok);
+            text = field<QString>(*delta, "text", ok);
         }
     }
     if (!ok)
@@ -382,10 +367,10 @@ ClaudeCodeEngine::Event ClaudeCodeEngine::parse(const QString& line)
     }
     if (kind == QLatin1String("result")) {
         ResultLine result;
-        result.subtype = stringField(envelope, "subtype", ok);
-        result.isError = boolField(envelope, "is_error", ok);
-        result.result = stringField(envelope, "result", ok);
-        result.sessionID = stringField(envelope, "session_id", ok);
+        result.subtype = field<QString>(envelope, "subtype", ok);
+        result.isError = field<bool>(envelope, "is_error", ok);
+        result.result = field<QString>(envelope, "result", ok);
+        result.sessionID = field<QString>(envelope, "session_id", ok);
         if (!ok)
             return Event::ignored();
         return Event::result(std::move(result));

@@ -199,6 +199,7 @@ TEST(ClaudeCodeAgent, TheOutcomeFollowsTheResultLineThenTheErrorOutputThenTheSta
         {"a silent exit 1", "", "", 1, "", "Claude Code: exited with status 1"},
         {"a silent exit 0", "", "", 0, "", "Claude Code: exited with status 0"},
         {"status 137 without a result", deltaLine("half"), "", 137, "", "Claude Code: exited with status 137"},
+        {"status 137 after a good result", deltaLine("whole") + successLine("s"), "", 137, "whole", ""},
         {"error output without a result", deltaLine("half"), "something broke", 0, "", "Claude Code: something broke"},
         {"a good result without any text", resultLine({{"is_error", false}, {"session_id", "s"}}), "", 0, "",
          "Claude Code finished without an answer. Try again."},
@@ -379,6 +380,24 @@ TEST(ClaudeCodeAgent, EveryStopReachesTheAgent)
         }
         EXPECT_TRUE(test::waitFor([&] { return test::processGone(call.pid); })) << c.name << ": the agent still runs";
     }
+}
+
+TEST(ClaudeCodeAgent, ACommandNamedLikeAnOptionInAFolderWithSpacesIsTheProgram)
+{
+    AgentRig rig;
+    const QString folder = rig.dir.file("my tools");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(test::sourcePath("tests/fixtures/agent/fake-claude"), folder + "/-claude"));
+    QFile::setPermissions(folder + "/-claude", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder);
+    rig.prefs.setString("claudeCodeExecutable", "-claude");
+    rig.print(deltaLine("from the copy") + successLine("s"));
+    const AgentReading reading = rig.answer("hi");
+    QDir::setCurrent(previous);
+    EXPECT_FALSE(reading.failure) << reading.failureText().toStdString();
+    EXPECT_EQ(reading.elements.value(reading.elements.size() - 1), "from the copy");
+    EXPECT_EQ(rig.call(1).arguments, ClaudeCodeEngine::arguments(kInstructions, "", std::nullopt));
 }
 
 TEST(ClaudeCodeAgent, AnAgentThatExitsBeforeReadingItsInputStillAnswers)

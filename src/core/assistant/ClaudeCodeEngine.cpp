@@ -255,7 +255,7 @@ QString ClaudeCodeEngine::stoppedText()
 
 ClaudeCodeEngine::ClaudeCodeEngine(Preferences& prefs, NotificationCenter* notifications,
                                    BuiltinCommandsCache* builtinCache, ScriptRunner::StartRun startRun)
-    : m_prefs(prefs), m_notifications(notifications), m_builtinCache(builtinCache), m_startRun(std::move(startRun)),
+    : m_settings(prefs, notifications, builtinCache, [this] { reset(); }), m_startRun(std::move(startRun)),
       m_relay(detail::makeRelay(nullptr))
 {
 }
@@ -271,18 +271,11 @@ ClaudeCodeEngine::~ClaudeCodeEngine()
     }
 }
 
-ClaudeCodeSettings ClaudeCodeEngine::settings() const
-{
-    auto* self = const_cast<ClaudeCodeEngine*>(this);
-    return ClaudeCodeSettings(m_prefs, m_notifications, m_builtinCache, [self] { self->reset(); });
-}
-
 std::optional<QString> ClaudeCodeEngine::statusMessage() const
 {
-    const ClaudeCodeSettings current = settings();
-    if (current.resolvedExecutable())
+    if (m_settings.resolvedExecutable())
         return std::nullopt;
-    const QString configured = current.executable();
+    const QString configured = m_settings.executable();
     if (configured.isEmpty())
         return notInstalledText();
     return QStringLiteral("Nothing runnable at “") + configured
@@ -388,9 +381,8 @@ AnswerStream ClaudeCodeEngine::stream(const QString& prompt, const QString& inst
         m_sessionID.reset();
     m_instructionsInUse = instructions;
 
-    const ClaudeCodeSettings current = settings();
-    const std::optional<QString> executable = current.resolvedExecutable();
-    const QStringList list = arguments(instructions, current.model(), m_sessionID);
+    const std::optional<QString> executable = m_settings.resolvedExecutable();
+    const QStringList list = arguments(instructions, m_settings.model(), m_sessionID);
     const quint64 generation = ++m_generation;
 
     auto [stream, sink] = AnswerStream::make();
@@ -498,7 +490,7 @@ void ClaudeCodeEngine::version(std::function<void(const VersionCheck&)> done)
                 report(check);
         }, Qt::QueuedConnection);
     };
-    const std::optional<QString> executable = settings().resolvedExecutable();
+    const std::optional<QString> executable = m_settings.resolvedExecutable();
     if (!executable) {
         answer(std::move(done), AssistantError::failure(notInstalledText()));
         return;

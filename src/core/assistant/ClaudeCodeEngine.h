@@ -96,7 +96,7 @@ public:
     void reset() override;
 
     // The engine's settings; their setters reset this engine.
-    ClaudeCodeSettings settings() const;
+    ClaudeCodeSettings settings() const { return m_settings; }
 
     // The agent's version text for the settings page's check, or why there is none. `done` runs
     // once, later, on the main thread (not at all once the engine is gone).
@@ -123,9 +123,7 @@ private:
     void deliver(quint64 generation);
     void conclude(quint64 generation, Conclusion conclusion);
 
-    Preferences& m_prefs;
-    NotificationCenter* m_notifications;
-    BuiltinCommandsCache* m_builtinCache;
+    ClaudeCodeSettings m_settings;
     ScriptRunner::StartRun m_startRun;
     std::optional<QString> m_sessionID;
     std::optional<QString> m_instructionsInUse;

@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 namespace pelko {
 namespace {
@@ -40,14 +41,40 @@ void BM_AssistantReaders(benchmark::State& state)
 }
 BENCHMARK(BM_AssistantReaders)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
-void BM_LocalEngineEventLines(benchmark::State& state)
-{
-    constexpr int kLines = 20000;
-    constexpr int kWindow = 1000;
-    const QByteArray line = "data: {\"choices\":[{\"delta\":{\"content\":\"word \\u00e9 \"}}]}\n\n";
-    using Clock = std::chrono::steady_clock;
+// How long one line takes early and late in a long answer: the mean of the first and of the last
+// kWindow of kLines lines, summed over the benchmark's iterations.
+struct LineTimes {
+    static constexpr int kLines = 20000;
+    static constexpr int kWindow = 1000;
     double firstNs = 0;
     double lastNs = 0;
+
+    void measure(const std::function<void()>& oneLine)
+    {
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point start = Clock::now();
+        for (int i = 0; i < kLines; ++i) {
+            if (i == kLines - kWindow)
+                start = Clock::now();
+            oneLine();
+            if (i == kWindow - 1)
+                firstNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kWindow;
+        }
+        lastNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kWindow;
+    }
+    void report(benchmark::State& state) const
+    {
+        const double runs = double(state.iterations());
+        state.counters["first_1000_ns_per_line"] = firstNs / runs;
+        state.counters["last_1000_ns_per_line"] = lastNs / runs;
+        state.counters["last_over_first"] = lastNs / firstNs;
+    }
+};
+
+void BM_LocalEngineEventLines(benchmark::State& state)
+{
+    const QByteArray line = "data: {\"choices\":[{\"delta\":{\"content\":\"word \\u00e9 \"}}]}\n\n";
+    LineTimes times;
     for (auto _ : state) {
         Preferences prefs;
         prefs.setString("assistantModel", "m");
@@ -58,22 +85,11 @@ void BM_LocalEngineEventLines(benchmark::State& state)
         stream.read([&shown](const QString& text) { shown = text.size(); }, [](const std::optional<AssistantError>&) {});
         test::FakeStreamingHttp::Sent& sent = *http.requests.front();
         sent.head(200);
-        Clock::time_point start = Clock::now();
-        for (int i = 0; i < kLines; ++i) {
-            if (i == kLines - kWindow)
-                start = Clock::now();
-            sent.data(line);
-            if (i == kWindow - 1)
-                firstNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kWindow;
-        }
-        lastNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kWindow;
+        times.measure([&] { sent.data(line); });
         sent.end();
         benchmark::DoNotOptimize(shown);
     }
-    const double runs = double(state.iterations());
-    state.counters["first_1000_ns_per_line"] = firstNs / runs;
-    state.counters["last_1000_ns_per_line"] = lastNs / runs;
-    state.counters["last_over_first"] = lastNs / firstNs;
+    times.report(state);
 }
 BENCHMARK(BM_LocalEngineEventLines)->Unit(benchmark::kMillisecond);
 
@@ -81,14 +97,10 @@ BENCHMARK(BM_LocalEngineEventLines)->Unit(benchmark::kMillisecond);
 // turn to show the answer so far.
 void BM_AgentEngineLines(benchmark::State& state)
 {
-    constexpr int kLines = 20000;
-    constexpr int kWindow = 1000;
     const QByteArray line = R"({"type":"stream_event","event":{"type":"content_block_delta","index":0,)"
                             R"("delta":{"type":"text_delta","text":"word \u00e9 "}},"session_id":"0f3e"})"
                             "\n";
-    using Clock = std::chrono::steady_clock;
-    double firstNs = 0;
-    double lastNs = 0;
+    LineTimes times;
     for (auto _ : state) {
         Preferences prefs;
         prefs.setString("claudeCodeExecutable", "/bin/sh");
@@ -103,24 +115,15 @@ void BM_AgentEngineLines(benchmark::State& state)
         AnswerStream stream = engine.stream("long answer", "", false);
         qsizetype shown = 0;
         stream.read([&shown](const QString& text) { shown = text.size(); }, [](const std::optional<AssistantError>&) {});
-        Clock::time_point start = Clock::now();
-        for (int i = 0; i < kLines; ++i) {
-            if (i == kLines - kWindow)
-                start = Clock::now();
+        times.measure([&] {
             run.onStandardOutput(line);
             QCoreApplication::processEvents();
-            if (i == kWindow - 1)
-                firstNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kWindow;
-        }
-        lastNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kWindow;
+        });
         finish(ScriptRunner::Output{});
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(shown);
     }
-    const double runs = double(state.iterations());
-    state.counters["first_1000_ns_per_line"] = firstNs / runs;
-    state.counters["last_1000_ns_per_line"] = lastNs / runs;
-    state.counters["last_over_first"] = lastNs / firstNs;
+    times.report(state);
 }
 BENCHMARK(BM_AgentEngineLines)->Unit(benchmark::kMillisecond);
 

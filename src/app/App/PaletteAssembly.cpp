@@ -455,7 +455,7 @@ PaletteAssembly::PaletteAssembly(Context context)
         m_ownSecrets = std::make_unique<LibsecretStore>();
     SecretStore& secrets = m_context.secrets ? *m_context.secrets : *m_ownSecrets;
     m_assistant = std::make_unique<AppAssistant>(AppAssistant::Context{
-        .prefs = m_context.prefs, .secrets = secrets, .notifications = m_context.notifications,
+        .prefs = m_context.prefs, .runner = m_context.runner, .secrets = secrets, .notifications = m_context.notifications,
         .builtinCache = m_builtinCache.get(), .modelsFolder = m_context.paths.models,
         .report = [this](const QString& message) {
             if (m_model)

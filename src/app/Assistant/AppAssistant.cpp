@@ -6,13 +6,14 @@
 #include "app/Assistant/NetworkStreamingHttp.h"
 #include "app/Assistant/UnavailableModelRuntime.h"
 #include "core/assistant/BundledModelEngine.h"
+#include "core/assistant/ClaudeCodeEngine.h"
 #include "core/assistant/CloudSettings.h"
 #include "core/assistant/IntelligenceEngine.h"
 #include "core/assistant/LocalModelEngine.h"
 #include "core/assistant/ModelHubClient.h"
-#include "core/assistant/UnbuiltEngine.h"
 #include "core/i18n/Localization.h"
 #include "core/util/Log.h"
+#include "platform/ProcessRunner.h"
 
 namespace pelko {
 
@@ -20,9 +21,16 @@ AppAssistant::AppAssistant(Context context)
     : m_context(std::move(context)), m_http(std::make_unique<NetworkStreamingHttp>()),
       m_system(std::make_unique<IntelligenceEngine>()), m_runtime(std::make_unique<UnavailableModelRuntime>()),
       m_hub(std::make_unique<ModelHubClient>(*m_http, m_context.modelsFolder)),
-      m_keychain(std::make_unique<CloudKeychain>(m_context.secrets)),
-      m_claudeCode(std::make_unique<UnbuiltEngine>(QStringLiteral("Claude Code")))
+      m_keychain(std::make_unique<CloudKeychain>(m_context.secrets))
 {
+    ProcessRunner& runner = m_context.runner;
+    m_claudeCode = std::make_unique<ClaudeCodeEngine>(
+        m_context.prefs, m_context.notifications, m_context.builtinCache,
+        [&runner](ScriptRunner::Request request, const CancellationToken& cancel,
+                  std::function<void(const ScriptRunner::Result&)> done) {
+            // The future is not needed: `done` reports the result.
+            (void)runner.executeAsync(std::move(request), cancel, std::move(done));
+        });
     // Without a runtime that can run a downloaded model, a user who has not chosen is asked to.
     const AssistantSettings settings(m_context.prefs, m_context.notifications, m_context.builtinCache,
                                      m_runtime->isAvailable());

@@ -14,6 +14,7 @@ namespace pelko {
 class AIActions;
 class BuiltinCommandsCache;
 class BundledModelEngine;
+class ClaudeCodeEngine;
 class CloudKeychain;
 class CloudModelEngine;
 class CloudSettings;
@@ -24,16 +25,19 @@ class ModelRuntime;
 class NetworkStreamingHttp;
 class NotificationCenter;
 class Preferences;
+class ProcessRunner;
 class SecretStore;
-class UnbuiltEngine;
 
 // The assistant of the running app (and of the command-line mode): the HTTP layer, one engine
 // per provider and the router over them, and the readiness the built-in table's Ask rows read.
-// Engines this build does not have answer as not available by name.
+// An engine that cannot run here (the downloaded model without a runtime, the system's own model)
+// says so by name.
 class AppAssistant final : public AssistantServices {
 public:
     struct Context {
         Preferences& prefs;
+        // The app's one process runner, which starts the command-line agent; it outlives the assistant.
+        ProcessRunner& runner;
         // The desktop's keyring, for the cloud engine's API keys.
         SecretStore& secrets;
         NotificationCenter* notifications = nullptr;
@@ -60,6 +64,8 @@ public:
     CloudKeychain& cloudKeychain() { return *m_keychain; }
     // Tests only: authorities the engines' HTTP layer trusts besides the system's.
     void trustForTesting(const QList<QSslCertificate>& authorities);
+    // The command-line agent's engine, with its settings and version check for the settings page.
+    ClaudeCodeEngine& claudeCode() { return *m_claudeCode; }
     AssistantSettings settings() const { return m_router->settings(); }
 
     std::optional<QString> statusMessage() override { return m_router->statusMessage(); }
@@ -82,7 +88,7 @@ private:
     std::unique_ptr<CloudKeychain> m_keychain;
     std::unique_ptr<CloudModelEngine> m_remote;
     std::unique_ptr<CloudSettings> m_cloudSettings;
-    std::unique_ptr<UnbuiltEngine> m_claudeCode;
+    std::unique_ptr<ClaudeCodeEngine> m_claudeCode;
     std::unique_ptr<Intelligence> m_router;
     AIActions* m_writingActions = nullptr;
 };

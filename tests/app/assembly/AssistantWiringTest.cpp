@@ -14,8 +14,11 @@
 #include "core/assistant/CloudSettings.h"
 #include "core/util/Paths.h"
 #include "platform/fake/FakeSecretStore.h"
+#include "platform/linux/LinuxProcessRunner.h"
 #include "support/EventWait.h"
 #include "support/LocalWebServer.h"
+#include "support/SourceTree.h"
+#include "support/TestEnvironment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,12 +58,20 @@ TEST(AssistantWiring, TheAskModeShowsTheChosenAssistantsReadiness)
          std::nullopt, "Ask anything — sent to api.anthropic.com…"},
         {"the built-in model", {{"assistantProvider", "bundled"}}, "The built-in model is not available on this system.",
          "Ask anything — on this computer, nothing leaves it…"},
+        {"the command-line agent",
+         {{"assistantProvider", "claudeCode"}, {"claudeCodeExecutable", test::sourcePath("tests/fixtures/agent/fake-claude")}},
+         std::nullopt, "Ask anything — sent to Anthropic through Claude Code…"},
+        {"the command-line agent at a missing path",
+         {{"assistantProvider", "claudeCode"}, {"claudeCodeExecutable", "~/bin/missing"}},
+         "Nothing runnable at “~/bin/missing”. Check the path in Settings › Assistant & Translation.",
+         "Ask anything — sent to Anthropic through Claude Code…"},
     };
     test::AssembledShell app;
     PaletteModel& model = app.shell->palette().model();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* key : {"assistantProvider", "assistantModel", "assistantEndpoint", "cloudConfiguration"})
+        for (const char* key : {"assistantProvider", "assistantModel", "assistantEndpoint", "cloudConfiguration",
+                                "claudeCodeExecutable"})
             app.prefs.remove(key);
         for (auto it = c.prefs.begin(); it != c.prefs.end(); ++it)
             app.prefs.setValue(it.key(), it.value());
@@ -225,6 +236,51 @@ TEST(AssistantWiring, SavingAKeyAndAModelMakesTheAskRowReadyAndALockedKeyringSay
     ASSERT_TRUE(failure);
     EXPECT_EQ(assistant.router().describe(*failure),
               "Could not access the API key in the system keychain. Unlock your keychain and try again.");
+}
+
+TEST(AssistantWiring, TheRoutersAgentStreamsItsAnswerAndResumesItsSession)
+{
+    test::TempDir dir;
+    QDir().mkpath(dir.file("calls"));
+    for (int run = 1; run <= 2; ++run)
+        test::writeFile(dir.file(QStringLiteral("out-%1").arg(run)),
+                        R"({"type":"stream_event","event":{"type":"content_block_delta","delta":{"type":"text_delta","text":"Blue "}}})"
+                        "\n"
+                        R"({"type":"stream_event","event":{"type":"content_block_delta","delta":{"type":"text_delta","text":"light"}}})"
+                        "\n"
+                        R"({"type":"result","subtype":"success","is_error":false,"session_id":"session-)"
+                            + QByteArray::number(run) + "\"}\n");
+    qputenv("FAKE_AGENT_DIR", QFile::encodeName(dir.file("calls")));
+    qputenv("FAKE_AGENT_STDOUT", QFile::encodeName(dir.file("out-%n")));
+
+    test::AssembledShellOn<LinuxProcessRunner> app;
+    app.prefs.setValue("assistantProvider", "claudeCode");
+    app.prefs.setValue("claudeCodeExecutable", test::sourcePath("tests/fixtures/agent/fake-claude"));
+    Intelligence& router = app.shell->palette().assistant().router();
+    ASSERT_EQ(router.provider(), AssistantSettings::Provider::claudeCode);
+    EXPECT_EQ(router.statusMessage(), std::nullopt);
+
+    for (const char* question : {"why is the sky blue", "and at sunset?"}) {
+        SCOPED_TRACE(question);
+        AnswerStream stream = router.stream(question);
+        QStringList elements;
+        bool ended = false;
+        std::optional<AssistantError> failure;
+        stream.read([&](const QString& text) { elements << text; },
+                    [&](const std::optional<AssistantError>& error) {
+                        ended = true;
+                        failure = error;
+                    });
+        ASSERT_TRUE(test::processEventsUntil([&] { return ended; }));
+        EXPECT_FALSE(failure) << (failure ? failure->message.toStdString() : "");
+        EXPECT_EQ(elements.value(elements.size() - 1), "Blue light");
+    }
+    QByteArray second = test::readFile(dir.file("calls/call-2/args"));
+    second.chop(1);
+    const QList<QByteArray> arguments = second.split('\0');
+    ASSERT_GE(arguments.size(), 2);
+    EXPECT_EQ(arguments.mid(arguments.size() - 2), QList<QByteArray>({"--resume", "session-1"}));
+    EXPECT_EQ(test::readFile(dir.file("calls/call-2/stdin")), "and at sunset?");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/prefs/Preferences.h"
 #include "support/PelkoBinary.h"
+#include "support/SourceTree.h"
 
 #include <QTemporaryDir>
 
@@ -45,6 +46,7 @@ struct Profile {
 
 TEST(AssistantCommandLine, AQuestionGetsTheAskRowOnlyWhileAnAssistantIsReady)
 {
+    const QString kFakeAgent = test::sourcePath("tests/fixtures/agent/fake-claude");
     const QString question = "why is the sky blue";
     struct Case {
         const char* name;
@@ -81,9 +83,12 @@ TEST(AssistantCommandLine, AQuestionGetsTheAskRowOnlyWhileAnAssistantIsReady)
         {"the system's own model", {{"assistantProvider", "apple"}},
          {},
          "Ask AI — Choose an assistant in Settings. Your draft stays here; it will not be sent automatically."},
-        {"an engine this build lacks", {{"assistantProvider", "claudeCode"}},
+        {"the command-line agent, found", {{"assistantProvider", "claudeCode"}, {"claudeCodeExecutable", kFakeAgent}},
+         {"Ask AI — “why is the sky blue” · sent to Anthropic through Claude Code"},
+         "Ask AI — Runs sent to Anthropic through Claude Code · ask"},
+        {"the command-line agent, missing", {{"assistantProvider", "claudeCode"}, {"claudeCodeExecutable", " ~/missing "}},
          {},
-         "Ask AI — Claude Code is not available on this system."},
+         "Ask AI — Nothing runnable at “~/missing”. Check the path in Settings › Assistant & Translation."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -95,7 +95,8 @@ void attachNativeSession(AttachedPanel& self, PaletteAssembly& palette, PanelCon
         return session && session->busy();
     };
     AppEnvironment& env = *palette.context().environment;
-    content.mainScreens[PaletteArrangement::Main::nativeForm] = [p = &self, &palette, &env](QWidget* parent) -> QWidget* {
+    content.mainScreens[PaletteArrangement::Main::nativeForm] = [p = &self, &palette, &env](QWidget* parent,
+                                                                                            SearchFieldHandle&) -> QWidget* {
         ExtensionPalette* extensions = &palette.extensions();
         return new NativeCommandEmbeddedView(
             NativeCommandEmbeddedView::Services{.model = palette.model(),

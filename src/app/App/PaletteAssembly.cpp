@@ -6,6 +6,8 @@
 #include "app/App/WorkflowOutcomes.h"
 #include "app/Apps/AppVerbs.h"
 #include "app/Assistant/AppAssistant.h"
+#include "app/Translation/UnavailableTranslation.h"
+#include "core/assistant/ChatHistory.h"
 #include "app/Commands/CommandDiagnostics.h"
 #include "app/Commands/CommandDirectory.h"
 #include "app/Commands/CommandInstaller.h"
@@ -103,6 +105,7 @@
 
 #include <QPointer>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTimer>
@@ -443,6 +446,12 @@ PaletteAssembly::PaletteAssembly(Context context)
     m_rootSources = std::make_unique<RootSearchPaletteSources>(*m_searchEnv);
 
     Clipboard& clipboard = m_context.clipboard;
+    m_assistant = std::make_unique<AppAssistant>(AppAssistant::Context{
+        .prefs = m_context.prefs, .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(),
+        .report = [this](const QString& message) {
+            if (m_model)
+                m_model->report(message);
+        }});
     m_model = std::make_unique<PaletteModel>(PaletteEnvironment{
         .prefs = m_context.prefs,
         .clock = m_context.clock,
@@ -455,6 +464,10 @@ PaletteAssembly::PaletteAssembly(Context context)
         .builtinCache = m_builtinCache.get(),
         .sources = m_rootSources.get(),
         .panel = m_panel.get(),
+        .assistant = &m_assistant->router(),
+        .chatHistory = &own<ChatHistory>(QDir(m_context.paths.appSupport).filePath(QString::fromLatin1(ChatHistory::kFileName)),
+                                         m_context.clock),
+        .translation = &own<UnavailableTranslation>(),
         .synonyms = synonyms,
         .copyText = [&clipboard](const QString& text) { return clipboard.setText(text); },
         .copyConcealedText = [&clipboard](const QString& text) { return clipboard.setConcealedText(text); },
@@ -470,10 +483,6 @@ PaletteAssembly::PaletteAssembly(Context context)
     m_desktop->m_focus = m_context.windowFocus;
     makePaster();
     m_rootSources->setModel(m_model.get());
-    PaletteModel* palette = m_model.get();
-    m_assistant = std::make_unique<AppAssistant>(AppAssistant::Context{
-        .prefs = m_context.prefs, .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(),
-        .report = [palette](const QString& message) { palette->report(message); }});
     m_rootSources->assistant = &m_assistant->router();
 
     ProcessRunner& runner = m_context.runner;

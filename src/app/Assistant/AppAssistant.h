@@ -42,8 +42,7 @@ public:
     std::optional<QString> statusMessage() override { return m_router->statusMessage(); }
     QString privacyNote() override { return m_router->privacyNote(); }
     Provider provider() override { return m_router->provider(); }
-    // No presets are built yet: no preset row is offered.
-    std::vector<AskPreset> presets() override { return {}; }
+    std::vector<AskPreset> presets() override { return AskPreset::all(); }
     // The writing actions are not built yet: they say so.
     void openWritingAction(const QString& action, const QString& text) override;
 

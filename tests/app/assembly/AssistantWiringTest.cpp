@@ -1,10 +1,20 @@
 // The running app's router behind the palette's readers: the ask mode's status line, its
-// placeholder and a send, as the assembled app shows them for each assistant setting.
+// placeholder and a send, as the assembled app shows them for each assistant setting, and a
+// whole answer streamed from a local model server into the palette.
 #include "AssembledShell.h"
 
 #include "app/Assistant/AppAssistant.h"
+#include "app/Model/BuiltinCommands.h"
 #include "app/Model/PaletteModel.h"
+#include "core/assistant/AskPreset.h"
 #include "core/assistant/AssistantSettings.h"
+#include "core/util/Paths.h"
+#include "support/EventWait.h"
+#include "support/LocalWebServer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -61,13 +71,77 @@ TEST(AssistantWiring, ASendIsRefusedWithTheReadinessAndTheTextStays)
     model.setQuery("why is the sky blue");
     model.submit();
     EXPECT_EQ(model.query(), "why is the sky blue");
+    EXPECT_EQ(model.chatDraft(), "why is the sky blue");
     EXPECT_EQ(model.statusMessage(),
               "Pick a model in Settings › Assistant & Translation. Pelko lists whatever the server has.");
+    EXPECT_TRUE(model.chat().messages().empty());
+}
 
-    // Ready, but this build has no chat to send it in: it says so rather than seem to send.
-    settings.setModel("qwen");
+// Return in ask mode, through the real router and the local model engine, against a
+// chat-completions server on 127.0.0.1: the answer grows in the palette model piece by piece.
+TEST(AssistantWiring, ReturnInAskModeSendsTheQueryAndTheAnswerGrows)
+{
+    test::LocalWebServer server;
+    ASSERT_TRUE(server.listening());
+    auto event = [](const char* piece) {
+        return QByteArray("data: {\"choices\":[{\"delta\":{\"content\":\"") + piece + "\"}}]}\n\n";
+    };
+    server.answer("/v1/chat/completions", {.status = 200,
+                                           .headers = {"Content-Type: text/event-stream"},
+                                           .declareLength = false,
+                                           .pieces = {event("Rayleigh"), event(" scattering"), event(".")},
+                                           .pieceDelayMs = 150});
+    test::AssembledShell app;
+    app.prefs.setString("assistantProvider", "local");
+    app.prefs.setString("assistantEndpoint", QString("127.0.0.1:%1").arg(server.port()));
+    app.prefs.setString("assistantModel", "llama3.2");
+    PaletteModel& model = app.shell->palette().model();
+    QStringList shown;
+    QObject::connect(&model, &PaletteModel::changed, &model, [&](PaletteModel::Field field) {
+        if (field == PaletteModel::Field::answerText && model.answerText())
+            shown << *model.answerText();
+    });
+
+    model.enter(PaletteMode::askWith(std::nullopt), QString());
+    model.setQuery("Why is the sky blue?");
     model.submit();
-    EXPECT_EQ(model.statusMessage(), "The assistant's chat is not available on this system.");
+    EXPECT_EQ(model.query(), "");
+    EXPECT_TRUE(model.isLoading());
+    ASSERT_TRUE(test::processEventsUntil([&] { return !model.chat().isLoading(); }));
+    EXPECT_EQ(model.statusMessage(), std::nullopt);
+    EXPECT_EQ(model.answerText(), "Rayleigh scattering.");
+    // The reply starts empty and every piece replaces it with a longer prefix of the answer.
+    const QStringList expected{"", "Rayleigh", "Rayleigh scattering", "Rayleigh scattering."};
+    EXPECT_EQ(shown, expected) << shown.join(" | ").toStdString();
+    ASSERT_EQ(model.chat().messages().size(), 2u);
+    EXPECT_EQ(model.chat().messages().front().text, "Why is the sky blue?");
+    const QJsonArray sent = QJsonDocument::fromJson(server.bodies().value(0)).object().value("messages").toArray();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[1].toObject().value("content").toString(), "Why is the sky blue?");
+
+    // New Chat puts the conversation into the history file in the data folder.
+    model.newChat();
+    ChatHistory& history = model.chatHistory();
+    ASSERT_EQ(history.all().size(), 1u);
+    EXPECT_EQ(history.all().front().title, "Why is the sky blue?");
+    EXPECT_EQ(history.filePath(), Paths::current().appSupport + "/chat-history.json");
+    EXPECT_TRUE(QFile::exists(history.filePath()));
+}
+
+TEST(AssistantWiring, ThePresetRowsAskAboutTheClipboard)
+{
+    test::AssembledShell app;
+    AssistantSettings settings = app.shell->palette().assistant().settings();
+    settings.setProvider(AssistantSettings::Provider::local);
+    settings.setModel("llama3.2");
+    const std::vector<BuiltinCommands::Builtin> builtins = app.shell->palette().builtins().all();
+    for (const AskPreset& preset : AskPreset::all()) {
+        const auto found = std::find_if(builtins.begin(), builtins.end(), [&](const BuiltinCommands::Builtin& builtin) {
+            return builtin.id == "ai." + preset.id;
+        });
+        ASSERT_NE(found, builtins.end()) << preset.id.toStdString();
+        EXPECT_EQ(found->item().title, preset.title);
+    }
 }
 
 } // namespace

@@ -7,26 +7,20 @@
 
 namespace pelko {
 
-class AssistantConversation;
-class ChatHistory;
 class Clipboard;
 class Clock;
-class Intelligence;
 class PaletteModel;
 class Paster;
 class Preferences;
 
-// What the Ask screen's views read and call besides the palette model and its conversation.
+// What the Ask screen's views read and call: the palette model (with its conversation, chat
+// history and router) and the services of the rest of the palette.
 struct ChatServices {
     PaletteModel& model;
-    // The palette model's conversation.
-    AssistantConversation& chat;
     Preferences& prefs;
     Clock& clock;
     Clipboard& clipboard;
     Paster& paster;
-    Intelligence& assistant;
-    ChatHistory& history;
     // Opens the settings window on the page stored under "settingsTab".
     std::function<void()> openSettings;
     // A symbol's icon; a null icon draws no symbol.

@@ -112,10 +112,10 @@ ChatView::ChatView(ChatServices services, SearchFieldHandle& handle, QWidget* pa
     m_frame.setInterval(kFrameMs);
     connect(&m_frame, &QTimer::timeout, this, [this] { sync(); });
     build();
-    AssistantConversation& chat = m_services.chat;
+    AssistantConversation& chat = m_services.model.chat();
     connect(&chat, &AssistantConversation::changed, this, [this] { schedule(); });
     connect(&m_services.model, &PaletteModel::changed, this, [this] { schedule(); });
-    connect(&m_services.history, &ChatHistory::changed, this, [this] { schedule(); });
+    connect(&m_services.model.chatHistory(), &ChatHistory::changed, this, [this] { schedule(); });
     m_privacyObserver = m_services.prefs.observe(QString(), [this](const QString&) { schedule(); });
     sync();
 }
@@ -268,7 +268,7 @@ QWidget* ChatView::buildComposerArea()
         return m_services.symbols ? m_services.symbols(QString::fromLatin1(name)) : QIcon();
     };
     m_stop = borderless(Localization::string(QStringLiteral("Stop")), symbol("stop.fill"), area);
-    connect(m_stop, &QPushButton::clicked, this, [this] { m_services.chat.stop(); });
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_services.model.chat().stop(); });
     m_send = borderless(Localization::string(QStringLiteral("Send")), symbol("arrow.up"), area);
     connect(m_send, &QPushButton::clicked, this, [this] {
         m_services.model.submit();
@@ -305,11 +305,12 @@ void ChatView::syncNow()
 void ChatView::sync()
 {
     m_frame.stop();
-    const AssistantConversation& chat = m_services.chat;
+    const AssistantConversation& chat = m_services.model.chat();
     const bool hasMessages = !chat.messages().empty();
     syncMessages();
     syncEmptyState();
-    m_setup->setVisible(m_services.assistant.statusMessage().has_value());
+    const Intelligence* assistant = m_services.model.assistant();
+    m_setup->setVisible(!assistant || assistant->statusMessage().has_value());
     const std::optional<QString> status = m_services.model.displayStatus();
     m_statusRow->setVisible(status.has_value());
     if (status && m_status->text() != *status)
@@ -323,7 +324,7 @@ void ChatView::sync()
 
 void ChatView::syncMessages()
 {
-    const AssistantConversation& chat = m_services.chat;
+    const AssistantConversation& chat = m_services.model.chat();
     const std::vector<AssistantConversation::Message>& messages = chat.messages();
     std::vector<QUuid> order;
     order.reserve(messages.size());
@@ -373,7 +374,7 @@ void ChatView::syncMessages()
         m_order = std::move(order);
     }
     const QString you = QStringLiteral("You");
-    const QString name = m_services.assistant.name();
+    const QString name = m_services.model.assistant() ? m_services.model.assistant()->name() : QString();
     for (const AssistantConversation::Message& message : messages) {
         const Row& row = m_rows.at(message.id);
         row.bubble->setSender(message.role == AssistantConversation::Message::Role::user ? you : name);
@@ -391,7 +392,7 @@ void ChatView::syncMessages()
 
 void ChatView::syncEmptyState()
 {
-    const bool empty = m_services.chat.messages().empty();
+    const bool empty = m_services.model.chat().messages().empty();
     m_empty->setVisible(empty);
     if (!empty)
         return;
@@ -407,7 +408,7 @@ void ChatView::syncEmptyState()
 
 void ChatView::syncRecentChats()
 {
-    const std::vector<ChatHistory::Entry>& all = m_services.history.all();
+    const std::vector<ChatHistory::Entry>& all = m_services.model.chatHistory().all();
     const std::size_t shown = std::min(all.size(), kRecentChats);
     QStringList signature;
     std::vector<QString> dates;
@@ -442,7 +443,7 @@ void ChatView::syncComposer()
     if (isVisible())
         m_composer->setText(query);
     m_placeholder->setVisible(query.isEmpty());
-    const bool loading = m_services.chat.isLoading();
+    const bool loading = m_services.model.chat().isLoading();
     m_stop->setVisible(loading);
     m_send->setVisible(!loading);
     m_send->setEnabled(!query.trimmed().isEmpty());
@@ -479,16 +480,11 @@ void ChatView::startWith(const QString& starterId)
 
 void ChatView::resume(const QUuid& entry)
 {
-    const std::vector<ChatHistory::Entry>& all = m_services.history.all();
+    const std::vector<ChatHistory::Entry>& all = m_services.model.chatHistory().all();
     const auto found = std::find_if(all.begin(), all.end(), [&entry](const ChatHistory::Entry& e) { return e.id == entry; });
     if (found == all.end())
         return;
-    std::vector<AssistantConversation::Message> messages = found->messages;
-    m_services.assistant.resetConversation();
-    m_services.chat.restore(std::move(messages));
-    m_services.history.remove(entry);
-    if (m_services.model.onLayoutChange)
-        m_services.model.onLayoutChange();
+    m_services.model.resumeChat(*found);
     m_handle.focus();
 }
 

@@ -50,9 +50,8 @@ struct ChatScreenFixture : PaletteFixture {
     FakeClipboard clipboard;
     FakeSecureInput secureInput;
     HeldEngine engine;
-    std::unique_ptr<Intelligence> assistant;
+    std::unique_ptr<Intelligence> router;
     ChatHistory history{QString(), clock};
-    std::unique_ptr<AssistantConversation> conversation;
     std::unique_ptr<Paster> paster;
     SearchFieldHandle handle;
     QWidget window;
@@ -64,9 +63,9 @@ struct ChatScreenFixture : PaletteFixture {
     {
         AssistantSettings settings(prefs);
         settings.setProvider(ready ? AssistantSettings::Provider::local : AssistantSettings::Provider::setup);
-        assistant = std::make_unique<Intelligence>(settings, Intelligence::Engines{engine, engine, engine, engine, engine});
-        conversation = std::make_unique<AssistantConversation>(
-            [this](const AssistantError& error) { return assistant->describe(error); });
+        router = std::make_unique<Intelligence>(settings, Intelligence::Engines{engine, engine, engine, engine, engine});
+        assistant = router.get();
+        chatHistory = &history;
         paster = std::make_unique<Paster>(Paster::Context{
             .clipboard = clipboard,
             .imagesFolder = QString(),
@@ -87,13 +86,10 @@ struct ChatScreenFixture : PaletteFixture {
     ChatServices services()
     {
         return ChatServices{.model = *model,
-                            .chat = *conversation,
                             .prefs = prefs,
                             .clock = clock,
                             .clipboard = clipboard,
                             .paster = *paster,
-                            .assistant = *assistant,
-                            .history = history,
                             .openSettings = [this] { ++settingsOpened; },
                             .symbols = nullptr};
     }
@@ -103,10 +99,13 @@ struct ChatScreenFixture : PaletteFixture {
         window.show();
         view->syncNow();
     }
-    // A reply to `text` that streams until the test ends it through engine.last().
+    AssistantConversation& chat() { return model->chat(); }
+    // A reply to `text`, sent as typed and submitted, that streams until the test ends it
+    // through engine.last().
     void ask(const QString& text)
     {
-        conversation->send(text, [this, text] { return assistant->stream(text); });
+        model->setQuery(text);
+        model->submit();
         view->syncNow();
     }
     static AssistantConversation::Message message(AssistantConversation::Message::Role role, const QString& text)

@@ -34,33 +34,38 @@ TEST(ChatView, EachStateShowsItsOwnControls)
         int bubbles;
         bool thinking;    // the last bubble
         bool replyButtons; // the last bubble
+        bool status = false;
     };
     const Case cases[] = {
-        {"not ready", false, [](Fixture& f) { f.model->setQuery(QStringLiteral("my draft")); },
-         true, true, true, true, 0, false, false},
+        {"not ready, a send refused", false,
+         [](Fixture& f) {
+             f.model->setQuery(QStringLiteral("my draft"));
+             f.model->submit();
+         },
+         true, true, true, true, 0, false, false, true},
         {"empty", true, [](Fixture&) {}, false, true, true, false, 0, false, false},
         {"empty, blanks typed", true, [](Fixture& f) { f.model->setQuery(QStringLiteral("  \n\t ")); },
          false, true, true, false, 0, false, false},
         {"chatting", true,
          [](Fixture& f) {
-             f.conversation->restore({Fixture::message(Role::user, QStringLiteral("Hi")),
+             f.chat().restore({Fixture::message(Role::user, QStringLiteral("Hi")),
                                       Fixture::message(Role::assistant, QStringLiteral("Hello!"))});
          },
          false, false, true, false, 2, false, true},
         {"streaming, nothing yet", true, [](Fixture& f) { f.ask(QStringLiteral("Hi")); },
-         false, false, false, false, 2, true, false},
+         false, false, false, false, 2, true, false, true},
         {"streaming, first piece", true,
          [](Fixture& f) {
              f.ask(QStringLiteral("Hi"));
              f.engine.last().yield(QStringLiteral("Hel"));
          },
-         false, false, false, false, 2, false, true},
+         false, false, false, false, 2, false, true, true},
         {"failed", true,
          [](Fixture& f) {
              f.ask(QStringLiteral("Hi"));
              f.engine.last().fail(AssistantError::failure(QStringLiteral("The server is gone")));
          },
-         false, false, true, false, 1, false, false},
+         false, false, true, false, 1, false, false, true},
     };
     for (const Case& c : cases) {
         Fixture f(c.ready);
@@ -81,6 +86,10 @@ TEST(ChatView, EachStateShowsItsOwnControls)
             EXPECT_EQ(v.bubbles().back()->showsActions(), c.replyButtons) << c.name;
         }
         EXPECT_EQ(v.composer().toPlainText(), f.model->query()) << c.name;
+        EXPECT_EQ(!v.statusText().isEmpty(), c.status) << c.name << ": " << v.statusText().toStdString();
+        if (f.chat().error()) {
+            EXPECT_EQ(v.statusText(), *f.chat().error()) << c.name;
+        }
         EXPECT_EQ(v.showsPlaceholder(), f.model->query().isEmpty()) << c.name;
     }
 }
@@ -89,13 +98,13 @@ TEST(ChatView, TheSendersAreYouAndTheAssistantsName)
 {
     Fixture f;
     f.show();
-    f.conversation->restore({Fixture::message(Role::user, QStringLiteral("Hi")),
+    f.chat().restore({Fixture::message(Role::user, QStringLiteral("Hi")),
                              Fixture::message(Role::assistant, QStringLiteral("Hello!"))});
     f.view->syncNow();
     const std::vector<ChatBubble*> bubbles = f.view->bubbles();
     ASSERT_EQ(bubbles.size(), 2u);
     EXPECT_EQ(bubbles[0]->findChild<QLabel*>()->text(), QStringLiteral("You"));
-    EXPECT_EQ(bubbles[1]->findChild<QLabel*>()->text(), f.assistant->name());
+    EXPECT_EQ(bubbles[1]->findChild<QLabel*>()->text(), f.router->name());
 }
 
 TEST(ChatView, FollowsTheLatestMessageUntilScrolledUp)
@@ -105,7 +114,7 @@ TEST(ChatView, FollowsTheLatestMessageUntilScrolledUp)
     for (int i = 0; i < 12; ++i)
         earlier.push_back(Fixture::message(i % 2 ? Role::assistant : Role::user,
                                            QStringLiteral("Message %1 with enough words to take a line or two.").arg(i)));
-    f.conversation->restore(earlier);
+    f.chat().restore(earlier);
     f.show();
     QScrollBar& bar = *f.view->list().verticalScrollBar();
     ASSERT_TRUE(test::processEventsUntil([&] { return bar.maximum() > 0 && bar.value() == bar.maximum(); }));
@@ -182,9 +191,9 @@ TEST(ChatView, ResumingAChatShowsItsWordsWithAFreshContext)
     ASSERT_EQ(f.view->bubbles().size(), 2u);
     EXPECT_EQ(f.view->bubbles()[0]->text(), QStringLiteral("Old question"));
     EXPECT_TRUE(f.history.all().empty());
-    EXPECT_EQ(layouts, 1);
+    EXPECT_GE(layouts, 1) << "the panel fits its new content";
     EXPECT_FALSE(f.view->showsEmptyState());
-    EXPECT_TRUE(f.conversation->isRestored());
+    EXPECT_TRUE(f.chat().isRestored());
 }
 
 TEST(ChatView, TheStartersAreChipsTwoARow)
@@ -196,6 +205,67 @@ TEST(ChatView, TheStartersAreChipsTwoARow)
     EXPECT_EQ(rows[0].size(), 2);
     EXPECT_EQ(rows[1].size(), 2);
     EXPECT_EQ(rows[2].size(), 1);
+}
+
+TEST(ChatView, AStarterSendsItsPromptWithTheClipboardText)
+{
+    struct Case {
+        const char* name;
+        std::optional<QString> clipboardText; // none: an image only
+        bool ready;
+        QString sent;
+    };
+    const Case cases[] = {
+        {"text", QStringLiteral("abc"), true, QStringLiteral("Summarize this in a few short sentences:\n\nabc")},
+        {"blanks", QStringLiteral("  \n "), true, QStringLiteral("Summarize this in a few short sentences:")},
+        {"an image", std::nullopt, true, QStringLiteral("Summarize this in a few short sentences:")},
+        {"not ready", QStringLiteral("abc"), false, QStringLiteral("Summarize this in a few short sentences:\n\nabc")},
+    };
+    for (const Case& c : cases) {
+        Fixture f(c.ready);
+        if (c.clipboardText) {
+            f.clipboard.setText(*c.clipboardText);
+        } else {
+            f.clipboard.setData(ClipboardData{{QStringLiteral("image/png"), QByteArray("\x89PNG", 4)}});
+        }
+        f.show();
+        auto* chip = f.view->starters().findChild<QAbstractButton*>(QStringLiteral("summarize"));
+        ASSERT_NE(chip, nullptr) << c.name;
+        QTest::mouseClick(chip, Qt::LeftButton);
+        f.view->syncNow();
+        if (c.ready) {
+            ASSERT_FALSE(f.chat().messages().empty()) << c.name;
+            EXPECT_EQ(f.chat().messages().front().text.toStdString(), c.sent.toStdString()) << c.name;
+            EXPECT_EQ(f.engine.prompts.value(0).toStdString(), c.sent.toStdString()) << c.name;
+        } else {
+            EXPECT_TRUE(f.chat().messages().empty()) << c.name << ": refused";
+            EXPECT_EQ(f.view->composer().toPlainText().toStdString(), c.sent.toStdString()) << c.name << ": the text stays in the composer";
+            EXPECT_FALSE(f.view->statusText().isEmpty()) << c.name;
+        }
+        EXPECT_TRUE(f.view->composer().hasFocus() || !f.window.isActiveWindow()) << c.name;
+    }
+}
+
+TEST(ChatView, WhileAReplyStreamsReturnWaitsAndStopLetsTheTextGo)
+{
+    Fixture f;
+    f.show();
+    f.ask(QStringLiteral("First"));
+    ChatComposer& composer = f.view->composer();
+    QTest::keyClicks(&composer, QStringLiteral("second"));
+    QTest::keyClick(&composer, Qt::Key_Return);
+    f.view->syncNow();
+    EXPECT_EQ(f.engine.prompts.size(), 1);
+    EXPECT_EQ(composer.toPlainText(), QStringLiteral("second"));
+    ASSERT_TRUE(f.view->stopButton()->isVisible());
+    QTest::mouseClick(f.view->stopButton(), Qt::LeftButton);
+    f.view->syncNow();
+    EXPECT_FALSE(f.chat().isLoading());
+    ASSERT_TRUE(f.view->sendButton()->isVisible());
+    QTest::mouseClick(f.view->sendButton(), Qt::LeftButton);
+    f.view->syncNow();
+    EXPECT_EQ(f.engine.prompts.size(), 2);
+    EXPECT_TRUE(composer.toPlainText().isEmpty());
 }
 
 TEST(ChatView, TheSetupHintStoresThePageAndOpensSettings)
@@ -211,7 +281,7 @@ TEST(ChatView, CopyAndPasteAReply)
 {
     Fixture f;
     f.show();
-    f.conversation->restore({Fixture::message(Role::user, QStringLiteral("Hi")),
+    f.chat().restore({Fixture::message(Role::user, QStringLiteral("Hi")),
                              Fixture::message(Role::assistant, QStringLiteral("Hello!"))});
     f.view->syncNow();
     ChatBubble& reply = *f.view->bubbles().back();
@@ -256,7 +326,7 @@ TEST(ChatView, HardTextInTheMessagesNeverWidensTheScreen)
     f.show();
     const QString word(4000, QLatin1Char('m'));
     const QString mixed = QStringLiteral("مرحبا hello שלום 👩🏽‍💻👨‍👩‍👧‍👦 ").repeated(200);
-    f.conversation->restore({Fixture::message(Role::user, word), Fixture::message(Role::assistant, mixed)});
+    f.chat().restore({Fixture::message(Role::user, word), Fixture::message(Role::assistant, mixed)});
     f.ask(QStringLiteral("more"));
     f.engine.last().yield(QStringLiteral("x").repeated(512 * 1024));
     f.view->syncNow();

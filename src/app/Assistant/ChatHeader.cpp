@@ -42,11 +42,13 @@ ChatHeader::ChatHeader(ChatServices services, QWidget* parent) : QWidget(parent)
     ChatStyle::apply(*m_title, ChatStyle::Text::headline, ChatStyle::Tone::primary);
     m_subtitle = new QLabel(this);
     ChatStyle::apply(*m_subtitle, ChatStyle::Text::caption, ChatStyle::Tone::secondary);
+    titles->addStretch(1);
     for (QLabel* line : {m_title, m_subtitle}) {
-        line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         line->setWordWrap(false);
         titles->addWidget(line);
     }
+    titles->addStretch(1);
     row->addLayout(titles, 1);
 
     m_newChat = new QPushButton(Localization::string(QStringLiteral("New Chat")), this);

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace pelko {
@@ -46,13 +45,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF shape = QRectF(rect());
-        QPainterPath capsule;
-        capsule.addRoundedRect(shape, shape.height() / 2, shape.height() / 2);
-        QColor back = palette().color(QPalette::WindowText);
-        back.setAlphaF(isDown() ? 0.12f : 0.06f);
-        p.fillPath(capsule, back);
+        PaletteStyle::paintCapsule(p, QRectF(rect()), palette(), isDown() ? 0.12 : 0.06);
         int x = kChipPadX;
         if (!m_icon.isNull()) {
             m_icon.paint(&p, QRect(x, (height() - kChipSymbol) / 2, kChipSymbol, kChipSymbol));

@@ -40,19 +40,23 @@ ChatComposer::ChatComposer(SearchFieldHandle& handle, QWidget* parent) : QTextEd
 
 void ChatComposer::applyInsets()
 {
-    // No inset at the sides, 8 above and below.
+    // 8 above and below; at the sides only the 5 a line keeps free, where the placeholder starts.
     document()->setDocumentMargin(0);
     QTextFrameFormat frame = document()->rootFrame()->frameFormat();
-    if (frame.topMargin() == 8 && frame.bottomMargin() == 8)
+    if (frame.topMargin() == 8 && frame.bottomMargin() == 8 && frame.leftMargin() == 5)
         return;
     frame.setTopMargin(8);
     frame.setBottomMargin(8);
+    frame.setLeftMargin(5);
+    frame.setRightMargin(5);
     document()->rootFrame()->setFrameFormat(frame);
 }
 
 void ChatComposer::setText(const QString& text)
 {
-    if (m_composing || toPlainText() == text)
+    // The last text reported or shown is the editor's own outside a composition, so the
+    // document need not be read back at every update.
+    if (m_composing || text == m_reported)
         return;
     m_settingText = true;
     setPlainText(text);

@@ -1,7 +1,8 @@
 // The Ask screen in the palette as the running app builds it: the chat's header and body fill
 // the ask mode's slots, Return in the composer sends through the real router to a local model
 // server on 127.0.0.1 and the reply grows in its bubble; privacy mode hides the messages behind
-// the placeholder while the header says so; the large density makes the header taller.
+// the placeholder while the header says so; the large density makes the header taller, also
+// while a reply streams, and Escape then leaves the chat for the search.
 #include "AssembledShell.h"
 
 #include "app/Assistant/ChatBubble.h"
@@ -99,6 +100,41 @@ TEST(AskScreenWiring, PrivacyModeHidesTheMessagesAndTheHeaderSaysSo)
     for (QLabel* label : app.view().findChildren<QLabel*>())
         placeholder = placeholder || (label->isVisible() && label->text() == "Personal content is hidden in Privacy Mode");
     EXPECT_TRUE(placeholder);
+}
+
+TEST(AskScreenWiring, ADensitySwitchAndEscapeWhileAReplyStreams)
+{
+    test::LocalWebServer server;
+    ASSERT_TRUE(server.listening());
+    server.answer("/v1/chat/completions",
+                  {.status = 200,
+                   .headers = {"Content-Type: text/event-stream"},
+                   .declareLength = false,
+                   .pieces = {"data: {\"choices\":[{\"delta\":{\"content\":\"Still going\"}}]}\n\n"},
+                   .holdOpen = true});
+    AskScreen app;
+    app.prefs.setString("assistantProvider", "local");
+    app.prefs.setString("assistantEndpoint", QString("127.0.0.1:%1").arg(server.port()));
+    app.prefs.setString("assistantModel", "llama3.2");
+    app.open();
+    ChatView* body = app.body();
+    QTest::keyClicks(&body->composer(), "Count to a million");
+    QTest::keyClick(&body->composer(), Qt::Key_Return);
+    ASSERT_TRUE(test::processEventsUntil([&] { return body->bubbles().size() == 2 && body->bubbles().back()->text() == "Still going"; }));
+
+    app.prefs.setString("paletteDensity", "large");
+    ASSERT_TRUE(test::processEventsUntil([&] { return app.header()->height() == 74; }));
+    EXPECT_TRUE(app.shell->palette().model().chat().isLoading());
+    EXPECT_TRUE(body->stopButton()->isVisible());
+    EXPECT_EQ(body->bubbles().back()->text(), "Still going");
+
+    QTest::keyClick(&body->composer(), Qt::Key_Escape);
+    PaletteModel& model = app.shell->palette().model();
+    EXPECT_EQ(model.mode().kind(), PaletteMode::root);
+    EXPECT_FALSE(model.chat().isLoading());
+    app.open();
+    ASSERT_TRUE(test::processEventsUntil([&] { return body->showsEmptyState(); }));
+    EXPECT_TRUE(body->bubbles().empty());
 }
 
 TEST(AskScreenWiring, TheHeaderIsTallerAtTheLargeDensity)

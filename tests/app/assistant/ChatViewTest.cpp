@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,24 @@ TEST(ChatView, FollowsTheLatestMessageUntilScrolledUp)
     const int atEnd = bar.maximum();
     f.engine.last().yield(QStringLiteral("Line\n").repeated(30));
     ASSERT_TRUE(test::processEventsUntil([&] { return bar.maximum() > atEnd && bar.value() == bar.maximum(); }));
+}
+
+TEST(ChatView, ElementsThatComeTogetherAreDrawnOnce)
+{
+    Fixture f;
+    f.show();
+    f.ask(QStringLiteral("Count"));
+    f.engine.last().yield(QStringLiteral("1"));
+    f.view->syncNow();
+    ChatBubble* reply = f.view->bubbles().back();
+    QString text = QStringLiteral("1");
+    int layouts = 0;
+    QObject::connect(reply->body()->document(), &QTextDocument::contentsChanged, reply, [&layouts] { ++layouts; });
+    for (int i = 2; i <= 50; ++i)
+        f.engine.last().yield(text += QStringLiteral(", %1").arg(i));
+    EXPECT_EQ(reply->text(), QStringLiteral("1")) << "nothing is drawn before the next frame";
+    ASSERT_TRUE(test::processEventsUntil([&] { return reply->text() == text; }));
+    EXPECT_EQ(layouts, 1) << "fifty elements, one update of the bubble";
 }
 
 TEST(ChatView, ShowsAtMostFiveRecentChatsWithTheirDates)

@@ -34,24 +34,30 @@ struct AskScreen : test::AssembledShell {
         panel->controller->show(PaletteMode::askWith(std::nullopt), QString());
         ASSERT_TRUE(test::processEventsUntil([&] { return panel->controller->isVisible(); }));
     }
+    // The local model server answers every prompt with these pieces of a streamed reply.
+    void answerFrom(test::LocalWebServer& server, const std::vector<const char*>& pieces, int delayMs, bool holdOpen)
+    {
+        QList<QByteArray> events;
+        for (const char* piece : pieces)
+            events << QByteArray("data: {\"choices\":[{\"delta\":{\"content\":\"") + piece + "\"}}]}\n\n";
+        server.answer("/v1/chat/completions", {.status = 200,
+                                               .headers = {"Content-Type: text/event-stream"},
+                                               .declareLength = false,
+                                               .pieces = events,
+                                               .pieceDelayMs = delayMs,
+                                               .holdOpen = holdOpen});
+        prefs.setString("assistantProvider", "local");
+        prefs.setString("assistantEndpoint", QString("127.0.0.1:%1").arg(server.port()));
+        prefs.setString("assistantModel", "llama3.2");
+    }
 };
 
 TEST(AskScreenWiring, ReturnInTheComposerStreamsAReplyIntoItsBubble)
 {
     test::LocalWebServer server;
     ASSERT_TRUE(server.listening());
-    auto event = [](const char* piece) {
-        return QByteArray("data: {\"choices\":[{\"delta\":{\"content\":\"") + piece + "\"}}]}\n\n";
-    };
-    server.answer("/v1/chat/completions", {.status = 200,
-                                           .headers = {"Content-Type: text/event-stream"},
-                                           .declareLength = false,
-                                           .pieces = {event("Rayleigh"), event(" scattering"), event(".")},
-                                           .pieceDelayMs = 150});
     AskScreen app;
-    app.prefs.setString("assistantProvider", "local");
-    app.prefs.setString("assistantEndpoint", QString("127.0.0.1:%1").arg(server.port()));
-    app.prefs.setString("assistantModel", "llama3.2");
+    app.answerFrom(server, {"Rayleigh", " scattering", "."}, 150, false);
     app.open();
     ChatView* body = app.body();
     ChatHeader* header = app.header();
@@ -106,16 +112,8 @@ TEST(AskScreenWiring, ADensitySwitchAndEscapeWhileAReplyStreams)
 {
     test::LocalWebServer server;
     ASSERT_TRUE(server.listening());
-    server.answer("/v1/chat/completions",
-                  {.status = 200,
-                   .headers = {"Content-Type: text/event-stream"},
-                   .declareLength = false,
-                   .pieces = {"data: {\"choices\":[{\"delta\":{\"content\":\"Still going\"}}]}\n\n"},
-                   .holdOpen = true});
     AskScreen app;
-    app.prefs.setString("assistantProvider", "local");
-    app.prefs.setString("assistantEndpoint", QString("127.0.0.1:%1").arg(server.port()));
-    app.prefs.setString("assistantModel", "llama3.2");
+    app.answerFrom(server, {"Still going"}, 5, true);
     app.open();
     ChatView* body = app.body();
     QTest::keyClicks(&body->composer(), "Count to a million");

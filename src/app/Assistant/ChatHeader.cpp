@@ -66,7 +66,6 @@ ChatHeader::ChatHeader(ChatServices services, QWidget* parent) : QWidget(parent)
             sync();
     });
     m_privacyObserver = m_services.prefs.observe(QString::fromLatin1(PrivacyMode::kKey), [this](const QString&) { sync(); });
-    sync();
 }
 
 ChatHeader::~ChatHeader()
@@ -82,6 +81,9 @@ void ChatHeader::showEvent(QShowEvent* event)
 
 void ChatHeader::sync()
 {
+    // Brought up to date when shown.
+    if (!isVisible())
+        return;
     const bool privacy = PrivacyMode::isOn(m_services.prefs);
     const QString title = privacy ? Localization::string(QStringLiteral("Assistant"))
                                   : m_services.model.modeChip().value_or(QString());

@@ -117,7 +117,6 @@ ChatView::ChatView(ChatServices services, SearchFieldHandle& handle, QWidget* pa
     connect(&m_services.model, &PaletteModel::changed, this, [this] { schedule(); });
     connect(&m_services.model.chatHistory(), &ChatHistory::changed, this, [this] { schedule(); });
     m_privacyObserver = m_services.prefs.observe(QString(), [this](const QString&) { schedule(); });
-    sync();
 }
 
 ChatView::~ChatView()
@@ -292,6 +291,10 @@ void ChatView::showEvent(QShowEvent* event)
 
 void ChatView::schedule()
 {
+    // Hidden (the palette is in another mode), nothing is drawn: showing the screen brings it
+    // up to date. This also keeps the clipboard unread while the user searches.
+    if (!isVisible())
+        return;
     if (!m_frame.isActive())
         m_frame.start();
 }

@@ -131,6 +131,16 @@ constexpr Row kRows[] = {
     {"keyboard", "input-keyboard", "keyboard"},
     {"keyboard.badge.ellipsis", "input-keyboard", "keyboard"},
     {"equal.square", "accessories-calculator", "generic"},
+    // The chat: its controls and the starters
+    {"chevron.left", "go-previous", "generic"},
+    {"doc.on.doc", "edit-copy", "document"},
+    {"arrow.up.right", "go-jump", "window"},
+    {"arrow.up", "go-up", "generic"},
+    {"stop.fill", "media-playback-stop", "power"},
+    {"text.append", "format-justify-left", "list"},
+    {"arrowshape.turn.up.left", "mail-reply-sender", "document"},
+    {"text.badge.checkmark", "tools-check-spelling", "document"},
+    {"lightbulb", "dialog-information", "sparkle"},
 };
 
 const QHash<QString, Mapping>& table()

@@ -2,6 +2,7 @@
 
 #include "app/Model/PrivacyMode.h"
 #include "app/Panel/DashboardData.h"
+#include "app/Panel/PaletteStyle.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
 #include "core/util/Clock.h"
@@ -69,13 +70,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF shape = QRectF(rect());
-        QPainterPath capsule;
-        capsule.addRoundedRect(shape, shape.height() / 2, shape.height() / 2);
-        QColor back = palette().color(QPalette::WindowText);
-        back.setAlphaF(0.06f);
-        p.fillPath(capsule, back);
+        PaletteStyle::paintCapsule(p, QRectF(rect()), palette(), 0.06);
         const QColor tint = tintColour(m_chip.tint);
         int x = 9;
         m_icon.paint(&p, QRect(x, (height() - 12) / 2, 12, 12));

@@ -452,6 +452,16 @@ QSizeF keycapSize(const QString& text)
     return QSizeF(metrics.horizontalAdvance(text) + 10, metrics.height() + 6);
 }
 
+void paintCapsule(QPainter& painter, const QRectF& rect, const QPalette& palette, double alpha)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath capsule;
+    capsule.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
+    QColor fill = palette.color(QPalette::WindowText);
+    fill.setAlphaF(float(alpha));
+    painter.fillPath(capsule, fill);
+}
+
 QSizeF paintKeycap(QPainter& painter, QPointF origin, const QString& text, const QPalette& palette, bool highContrast)
 {
     const QSizeF size = keycapSize(text);

@@ -120,6 +120,9 @@ Surface surface(const Preferences& prefs, bool dark, bool highContrast, bool red
 QSizeF keycapSize(const QString& text);
 // Draws the keycap with its top-left corner at `origin`; returns its size.
 QSizeF paintKeycap(QPainter& painter, QPointF origin, const QString& text, const QPalette& palette, bool highContrast);
+// Fills `rect` as a capsule (ends of half its height) with the text colour at `alpha` (0...1),
+// the faint ground of chips; leaves the painter antialiased.
+void paintCapsule(QPainter& painter, const QRectF& rect, const QPalette& palette, double alpha);
 
 } // namespace PaletteStyle
 

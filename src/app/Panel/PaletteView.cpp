@@ -2,6 +2,7 @@
 
 #include "app/Model/PaletteModel.h"
 #include "app/Model/PrivacyMode.h"
+#include "app/Panel/BusySpinner.h"
 #include "app/Panel/CardLayout.h"
 #include "app/Panel/PaletteStyle.h"
 #include "app/Panel/SearchField.h"
@@ -146,35 +147,6 @@ protected:
 
 private:
     QString m_text;
-};
-
-// The small indeterminate progress mark; it turns only while shown.
-class PaletteView::Spinner final : public QWidget {
-public:
-    explicit Spinner(QWidget* parent) : QWidget(parent)
-    {
-        setFixedSize(16, 16);
-        m_timer.setInterval(80);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_angle = (m_angle + 30) % 360;
-            update();
-        });
-    }
-
-protected:
-    void showEvent(QShowEvent*) override { m_timer.start(); }
-    void hideEvent(QHideEvent*) override { m_timer.stop(); }
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(palette().color(QPalette::PlaceholderText), 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(rect()).adjusted(2, 2, -2, -2), -m_angle * 16, 270 * 16);
-    }
-
-private:
-    QTimer m_timer;
-    int m_angle = 0;
 };
 
 // Stands in for the result list until its own view is plugged in: the rows' titles with the
@@ -381,7 +353,7 @@ void PaletteView::build()
     header->addWidget(m_grouping);
     if (QWidget* trailing = m_content.headerTrailing ? m_content.headerTrailing(m_header) : nullptr)
         header->addWidget(trailing);
-    m_spinner = new Spinner(m_header);
+    m_spinner = new BusySpinner(m_header);
     header->addWidget(m_spinner);
     m_column->addWidget(m_header);
 
@@ -410,8 +382,15 @@ void PaletteView::build()
     translate->addWidget(new QLabel(Localization::string(QStringLiteral("On-device")), m_translateHeader));
     m_column->addWidget(m_translateHeader);
 
-    // The assistant's chat brings its own header; until then the row stays empty.
+    // The chat's header row, filled by its feature when it has one.
     m_chatHeader = new QWidget(this);
+    auto* chatHeader = new QHBoxLayout(m_chatHeader);
+    chatHeader->setContentsMargins(0, 0, 0, 0);
+    if (const auto made = m_content.headerScreens.find(PaletteArrangement::Header::chat);
+        made != m_content.headerScreens.end() && made->second) {
+        if (QWidget* row = made->second(m_chatHeader, m_handle))
+            chatHeader->addWidget(row);
+    }
     m_column->addWidget(m_chatHeader);
 
     m_mainSeparator = separator();
@@ -421,7 +400,7 @@ void PaletteView::build()
     m_mainPlaceholder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_column->addWidget(m_mainPlaceholder, 1);
     for (const auto& [main, factory] : m_content.mainScreens) {
-        QWidget* screen = factory ? factory(this) : nullptr;
+        QWidget* screen = factory ? factory(this, m_handle) : nullptr;
         if (!screen)
             continue;
         screen->hide();
@@ -535,6 +514,7 @@ void PaletteView::applyLook()
     m_wordmark->setFont(PaletteStyle::font(PaletteStyle::Typeface::rounded, 12, QFont::Bold));
     m_header->setFixedHeight(int(PanelMetrics::headerHeight(density)));
     m_translateHeader->setFixedHeight(int(PanelMetrics::headerHeight(density)));
+    m_chatHeader->setFixedHeight(int(PanelMetrics::headerHeight(density)));
     m_status->setFixedHeight(int(std::lround(PanelMetrics::statusHeight(density))));
 
     const QPalette pal = palette();
@@ -603,6 +583,8 @@ void PaletteView::sync()
     const auto screen = m_mainScreens.find(a.main);
     for (const auto& [main, widget] : m_mainScreens)
         setVisibleIfChanged(widget, main == a.main);
+    if (a.main == Main::chat && screen != m_mainScreens.end())
+        setHeight(screen->second, PanelMetrics::kChatHeight);
     setVisibleIfChanged(m_mainPlaceholder, !results && screen == m_mainScreens.end());
     if (a.main == Main::privacyPlaceholder)
         m_mainPlaceholder->setText(Localization::string(QStringLiteral("Personal content is hidden in Privacy Mode")));

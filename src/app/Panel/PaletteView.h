@@ -61,7 +61,6 @@ protected:
 private:
     class Glyph;
     class Keycap;
-    class Spinner;
     class RowsPlaceholder;
 
     void build();
@@ -96,7 +95,7 @@ private:
     QWidget* m_grouping = nullptr;
     QPushButton* m_grouped = nullptr;
     QPushButton* m_ungrouped = nullptr;
-    Spinner* m_spinner = nullptr;
+    QWidget* m_spinner = nullptr;
     QWidget* m_translateHeader = nullptr;
     QWidget* m_chatHeader = nullptr;
     QWidget* m_mainSeparator = nullptr;

@@ -3,6 +3,8 @@
 #include "app/App/AppShell.h"
 #include "app/App/FrontmostTracker.h"
 #include "app/App/PaletteAssembly.h"
+#include "app/Assistant/ChatHeader.h"
+#include "app/Assistant/ChatView.h"
 #include "app/Extensions/ExtensionPalette.h"
 #include "app/Extensions/NativeCommandEmbeddedView.h"
 #include "app/Extensions/QRCodePreview.h"
@@ -95,7 +97,8 @@ void attachNativeSession(AttachedPanel& self, PaletteAssembly& palette, PanelCon
         return session && session->busy();
     };
     AppEnvironment& env = *palette.context().environment;
-    content.mainScreens[PaletteArrangement::Main::nativeForm] = [p = &self, &palette, &env](QWidget* parent) -> QWidget* {
+    content.mainScreens[PaletteArrangement::Main::nativeForm] = [p = &self, &palette, &env](QWidget* parent,
+                                                                                            SearchFieldHandle&) -> QWidget* {
         ExtensionPalette* extensions = &palette.extensions();
         return new NativeCommandEmbeddedView(
             NativeCommandEmbeddedView::Services{.model = palette.model(),
@@ -116,6 +119,28 @@ void attachNativeSession(AttachedPanel& self, PaletteAssembly& palette, PanelCon
                                                         parent);
                                                 }},
             parent);
+    };
+}
+
+// The Ask screen: the chat's header row and its body in the main area, on the model's
+// conversation; its setup hint opens the settings window through the controller.
+void attachChat(AttachedPanel& self, PaletteAssembly& palette, AppEnvironment& env, ResultListContent::Services& content)
+{
+    AttachedPanel* p = &self;
+    auto services = [p, &palette, &env] {
+        return ChatServices{.model = palette.model(),
+                            .prefs = env.preferences(),
+                            .clock = env.clock(),
+                            .clipboard = palette.context().clipboard,
+                            .paster = palette.paster(),
+                            .openSettings = [p] { p->controller->openSettings(); },
+                            .symbols = [p](const QString& symbol) { return p->icons->symbol(symbol); }};
+    };
+    content.headerScreens[PaletteArrangement::Header::chat] = [services](QWidget* parent, SearchFieldHandle&) -> QWidget* {
+        return new ChatHeader(services(), parent);
+    };
+    content.mainScreens[PaletteArrangement::Main::chat] = [services](QWidget* parent, SearchFieldHandle& focus) -> QWidget* {
+        return new ChatView(services(), focus, parent);
     };
 }
 
@@ -205,6 +230,7 @@ std::unique_ptr<AttachedPanel> attachPanel(AppShell& shell, PlatformServices& se
         return request ? new FileCardView(palette.fileCards(), request->topic, parent) : nullptr;
     };
     attachNativeSession(*self, palette, s, actionHooks, content);
+    attachChat(*self, palette, env, content);
     self->content = std::make_unique<ResultListContent>(content, std::move(actionHooks), dashboardHooks(self, palette));
     self->controller = std::make_unique<PanelController>(std::move(s), self->content->content());
     if (shell.settingsWindow())

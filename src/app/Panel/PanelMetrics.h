@@ -20,6 +20,8 @@ namespace PanelMetrics {
 enum class Density { compact, regular, large };
 
 constexpr double kViewportMargin = 16;
+// The chat's body below the header's divider.
+constexpr double kChatHeight = 460;
 // The search header's height: 74 at the large density, else 66.
 double headerHeight(Density density);
 double rowHeight(Density density);

@@ -50,6 +50,7 @@ PanelContent ResultListContent::content()
     ViewActions* actions = m_actions.get();
     content.actions = actions;
     content.mainScreens = s.mainScreens;
+    content.headerScreens = s.headerScreens;
     content.resultList = [s, actions](QWidget* parent) -> QWidget* {
         return new ResultList(s.model, s.prefs, s.icons, *actions, parent);
     };

@@ -36,8 +36,10 @@ public:
         // and placeholder views are built in), the live cards beside the list by topic kind.
         std::map<DetailPane::Kind, DetailPane::ViewFactory> detailViews{};
         std::map<CardLayoutView::Card, CardLayoutView::CardFactory> cards{};
-        // The feature screens of the main area (PanelContent::mainScreens).
-        std::map<PaletteArrangement::Main, std::function<QWidget*(QWidget* parent)>> mainScreens{};
+        // The feature screens of the main area and the features' own header rows
+        // (PanelContent::mainScreens, PanelContent::headerScreens).
+        std::map<PaletteArrangement::Main, PanelContent::Screen> mainScreens{};
+        std::map<PaletteArrangement::Header, PanelContent::Screen> headerScreens{};
     };
 
     ResultListContent(Services services, ViewActionsModelTarget::Hooks actionHooks, DashboardStrip::Hooks dashboardHooks);

@@ -49,7 +49,9 @@ private:
 };
 
 // Gives the keyboard focus to the palette's search field, or to the chat composer while one is
-// shown; whichever of the two was made last registered itself here.
+// shown. Both register themselves here and are held weakly. The palette keeps its field while
+// the chat screen comes and goes, so a composer does not unregister the field: the field takes
+// the focus again whenever no composer is shown.
 class SearchFieldHandle {
 public:
     void setField(QLineEdit* field)
@@ -57,12 +59,9 @@ public:
         m_field = field;
         m_composer = nullptr;
     }
-    void setComposer(QTextEdit* composer)
-    {
-        m_composer = composer;
-        m_field = nullptr;
-    }
+    void setComposer(QTextEdit* composer) { m_composer = composer; }
     QLineEdit* field() const { return m_field; }
+    QTextEdit* composer() const { return m_composer; }
     // The composer when it is shown, else the field with the caret after its last character.
     void focus() const;
 

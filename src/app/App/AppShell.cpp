@@ -12,6 +12,8 @@
 #include "app/Search/ItemCatalog.h"
 #include "app/Search/SearchSources.h"
 #include "app/App/AppFeatureServices.h"
+#include "app/Assistant/AppAssistant.h"
+#include "app/Settings/AssistantSettingsView.h"
 #include "app/Settings/SettingsWindow.h"
 #include "platform/IconCache.h"
 #include "core/i18n/Localization.h"
@@ -24,6 +26,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -147,7 +150,28 @@ bool AppShell::launch()
 void AppShell::plugSettingsPages(SettingsPageRegistry& pages)
 {
     // One line per page: `pages.add(SettingsPage::<page>, [this](const SettingsPageContext& c) { ... });`
-    (void)pages;
+    pages.add(SettingsPage::assistant, [this](const SettingsPageContext&) { return assistantSettingsPage(); });
+}
+
+std::unique_ptr<QWidget> AppShell::assistantSettingsPage()
+{
+    AppAssistant& assistant = m_palette->assistant();
+    Intelligence& router = assistant.router();
+    // An engine this build lacks shows why it cannot answer in place of its settings.
+    const auto statusBlock = [&router](AssistantSettings::Provider provider) {
+        return [&router, provider] {
+            auto label = std::make_unique<QLabel>(router.statusMessage(provider).value_or(QString()));
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            return std::unique_ptr<QWidget>(std::move(label));
+        };
+    };
+    using Provider = AssistantSettings::Provider;
+    return std::make_unique<AssistantSettingsView>(
+        assistant.settings(), router, assistant.localEngine(),
+        AssistantSettingsView::Blocks{.bundled = statusBlock(Provider::bundled),
+                                      .remote = statusBlock(Provider::remote),
+                                      .claudeCode = statusBlock(Provider::claudeCode)});
 }
 
 void AppShell::openSettings()

@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Pelko</name>
+    <message>
+        <source>Choose an assistant…</source>
+        <translation>Choisir un assistant…</translation>
+    </message>
+    <message>
+        <source>Choose how Pelko answers. Your draft stays in the palette and is only sent when you press Send.</source>
+        <translation>Choisissez comment Pelko répond. Votre brouillon reste dans la palette et n’est envoyé que lorsque vous appuyez sur Envoyer.</translation>
+    </message>
+    <message>
+        <source>A local server needs a running model. API providers send your text to their service and may charge for usage.</source>
+        <translation>Un serveur local a besoin d’un modèle en cours d’exécution. Les fournisseurs d’API envoient votre texte à leur service et peuvent facturer l’utilisation.</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Refresh Models</source>
+        <translation>Actualiser les modèles</translation>
+    </message>
+    <message>
+        <source>Any server that speaks the OpenAI chat API: Ollama on port 11434, LM Studio on 1234, llama.cpp on 8080. A 1–2B model such as gemma3:1b or qwen2.5:1.5b answers in about a second on a recent computer. An address on this computer (localhost or 127.0.0.1) keeps everything on this computer.</source>
+        <translation>Tout serveur qui parle l’API de chat d’OpenAI : Ollama sur le port 11434, LM Studio sur 1234, llama.cpp sur 8080. Un modèle de 1 à 2 milliards de paramètres comme gemma3:1b ou qwen2.5:1.5b répond en une seconde environ sur un ordinateur récent. Une adresse sur cet ordinateur (localhost ou 127.0.0.1) garde tout sur cet ordinateur.</translation>
+    </message>
+</context>
+</TS>

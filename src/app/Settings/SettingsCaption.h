@@ -1,0 +1,12 @@
+#pragma once
+
+class QLabel;
+class QString;
+class QWidget;
+
+namespace pelko {
+
+// A settings page's caption: plain text that wraps, in the caption size.
+QLabel* settingsCaption(const QString& text, QWidget* parent);
+
+} // namespace pelko

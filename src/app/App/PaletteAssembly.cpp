@@ -473,7 +473,7 @@ PaletteAssembly::PaletteAssembly(Context context)
     PaletteModel* palette = m_model.get();
     m_assistant = std::make_unique<AppAssistant>(AppAssistant::Context{
         .prefs = m_context.prefs, .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(),
-        .report = [palette](const QString& message) { palette->report(message); }});
+        .modelsFolder = m_context.paths.models, .report = [palette](const QString& message) { palette->report(message); }});
     m_rootSources->assistant = &m_assistant->router();
 
     ProcessRunner& runner = m_context.runner;

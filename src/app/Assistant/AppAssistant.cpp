@@ -1,8 +1,11 @@
 #include "app/Assistant/AppAssistant.h"
 
 #include "app/Assistant/NetworkStreamingHttp.h"
+#include "app/Assistant/UnavailableModelRuntime.h"
+#include "core/assistant/BundledModelEngine.h"
 #include "core/assistant/IntelligenceEngine.h"
 #include "core/assistant/LocalModelEngine.h"
+#include "core/assistant/ModelHubClient.h"
 #include "core/assistant/UnbuiltEngine.h"
 #include "core/i18n/Localization.h"
 #include "core/util/Log.h"
@@ -11,12 +14,18 @@ namespace pelko {
 
 AppAssistant::AppAssistant(Context context)
     : m_context(std::move(context)), m_http(std::make_unique<NetworkStreamingHttp>()),
-      m_system(std::make_unique<IntelligenceEngine>()),
-      m_bundled(std::make_unique<UnbuiltEngine>(QStringLiteral("Built-in model"))),
+      m_system(std::make_unique<IntelligenceEngine>()), m_runtime(std::make_unique<UnavailableModelRuntime>()),
+      m_hub(std::make_unique<ModelHubClient>(*m_http, m_context.modelsFolder)),
       m_remote(std::make_unique<UnbuiltEngine>(QStringLiteral("API model"))),
       m_claudeCode(std::make_unique<UnbuiltEngine>(QStringLiteral("Claude Code")))
 {
-    const AssistantSettings settings(m_context.prefs, m_context.notifications, m_context.builtinCache);
+    // Without a runtime that can run a downloaded model, a user who has not chosen is asked to.
+    const AssistantSettings settings(m_context.prefs, m_context.notifications, m_context.builtinCache,
+                                     m_runtime->isAvailable());
+    m_bundled = std::make_unique<BundledModelEngine>(
+        BundledModel(m_context.prefs, m_context.notifications, m_context.builtinCache, m_context.modelsFolder,
+                     m_runtime->requiredFiles()),
+        *m_hub, *m_runtime);
     m_local = std::make_unique<LocalModelEngine>(settings, *m_http);
     m_router = std::make_unique<Intelligence>(
         settings, Intelligence::Engines{.system = *m_system, .bundled = *m_bundled, .local = *m_local,

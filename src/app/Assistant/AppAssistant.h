@@ -9,8 +9,11 @@
 namespace pelko {
 
 class BuiltinCommandsCache;
+class BundledModelEngine;
 class IntelligenceEngine;
 class LocalModelEngine;
+class ModelHubClient;
+class ModelRuntime;
 class NetworkStreamingHttp;
 class NotificationCenter;
 class Preferences;
@@ -25,6 +28,8 @@ public:
         Preferences& prefs;
         NotificationCenter* notifications = nullptr;
         BuiltinCommandsCache* builtinCache = nullptr;
+        // Where the downloaded on-device models go (Paths::models).
+        QString modelsFolder;
         // Shows a message on the palette's status line (the root list, with its fix-it button).
         std::function<void(const QString& message)> report;
     };
@@ -37,6 +42,8 @@ public:
     Intelligence& router() { return *m_router; }
     const Intelligence& router() const { return *m_router; }
     LocalModelEngine& localEngine() { return *m_local; }
+    // The downloaded model's engine, with its catalogue and choice (models()).
+    BundledModelEngine& bundledEngine() { return *m_bundled; }
     AssistantSettings settings() const { return m_router->settings(); }
 
     std::optional<QString> statusMessage() override { return m_router->statusMessage(); }
@@ -51,7 +58,9 @@ private:
     Context m_context;
     std::unique_ptr<NetworkStreamingHttp> m_http;
     std::unique_ptr<IntelligenceEngine> m_system;
-    std::unique_ptr<UnbuiltEngine> m_bundled;
+    std::unique_ptr<ModelRuntime> m_runtime;
+    std::unique_ptr<ModelHubClient> m_hub;
+    std::unique_ptr<BundledModelEngine> m_bundled;
     std::unique_ptr<LocalModelEngine> m_local;
     std::unique_ptr<UnbuiltEngine> m_remote;
     std::unique_ptr<UnbuiltEngine> m_claudeCode;

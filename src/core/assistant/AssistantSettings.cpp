@@ -99,7 +99,7 @@ void AssistantSettings::setModel(const QString& model)
     changed();
 }
 
-void AssistantSettings::changed()
+void AssistantSettings::changed() const
 {
     if (m_builtinCache)
         m_builtinCache->invalidate();

@@ -73,8 +73,11 @@ public:
     QString model() const;
     void setModel(const QString& model);
 
+    // Posts didChange and clears the built-in table's cache: what every setter of an assistant
+    // setting does, these and the other engines' own.
+    void changed() const;
+
 private:
-    void changed();
 
     Preferences* m_prefs;
     NotificationCenter* m_notifications;

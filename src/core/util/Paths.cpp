@@ -34,6 +34,7 @@ Paths Paths::current()
     p.appSupport = dataHome + QStringLiteral("/pelko");
     p.images = p.appSupport + QStringLiteral("/images");
     p.database = p.appSupport + QStringLiteral("/pelko.sqlite");
+    p.models = p.appSupport + QStringLiteral("/models");
     p.debugLog = p.appSupport + QStringLiteral("/debug.log");
     p.config = configHome + QStringLiteral("/pelko");
     p.commands = p.config + QStringLiteral("/commands");

@@ -5,6 +5,8 @@
 #include "app/Assistant/AppAssistant.h"
 #include "app/Model/PaletteModel.h"
 #include "core/assistant/AssistantSettings.h"
+#include "core/assistant/BundledModelEngine.h"
+#include "core/util/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,8 @@ TEST(AssistantWiring, TheAskModeShowsTheChosenAssistantsReadiness)
          "Ask anything — sent to the server you chose…"},
         {"the cloud", {{"assistantProvider", "remote"}}, "API model is not available on this system.",
          "Ask anything — sent to your API provider…"},
+        {"the built-in model", {{"assistantProvider", "bundled"}}, "The built-in model is not available on this system.",
+         "Ask anything — on this computer, nothing leaves it…"},
     };
     test::AssembledShell app;
     PaletteModel& model = app.shell->palette().model();
@@ -68,6 +72,39 @@ TEST(AssistantWiring, ASendIsRefusedWithTheReadinessAndTheTextStays)
     settings.setModel("qwen");
     model.submit();
     EXPECT_EQ(model.statusMessage(), "The assistant's chat is not available on this system.");
+}
+
+TEST(AssistantWiring, TheBuiltInModelSaysItIsNotAvailableAndDownloadsNothing)
+{
+    test::AssembledShell app;
+    AppAssistant& assistant = app.shell->palette().assistant();
+    const QString text = "The built-in model is not available on this system.";
+    EXPECT_EQ(assistant.settings().provider(), AssistantSettings::Provider::setup) << "the default without a runtime";
+    AssistantSettings(app.prefs).setProvider(AssistantSettings::Provider::bundled);
+
+    EXPECT_EQ(assistant.router().statusMessage(), text);
+    AnswerStream stream = assistant.router().stream("why is the sky blue");
+    std::optional<AssistantError> failure;
+    bool ended = false;
+    stream.read([](const QString&) { ADD_FAILURE() << "no answer without a runtime"; },
+                [&](const std::optional<AssistantError>& error) {
+                    ended = true;
+                    failure = error;
+                });
+    ASSERT_TRUE(ended);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(assistant.router().describe(*failure), text);
+
+    BundledModelEngine& engine = assistant.bundledEngine();
+    EXPECT_FALSE(engine.canDownload());
+    bool prepared = false;
+    engine.prepare([&](const std::optional<AssistantError>& error) {
+        prepared = true;
+        EXPECT_EQ(error ? error->message : QString(), text);
+    });
+    EXPECT_TRUE(prepared);
+    EXPECT_FALSE(engine.isLoading());
+    EXPECT_FALSE(QFileInfo::exists(Paths::current().models));
 }
 
 } // namespace

@@ -35,5 +35,25 @@
         <source>Any server that speaks the OpenAI chat API: Ollama on port 11434, LM Studio on 1234, llama.cpp on 8080. A 1–2B model such as gemma3:1b or qwen2.5:1.5b answers in about a second on a recent computer. An address on this computer (localhost or 127.0.0.1) keeps everything on this computer.</source>
         <translation>Cualquier servidor que hable la API de chat de OpenAI: Ollama en el puerto 11434, LM Studio en el 1234, llama.cpp en el 8080. Un modelo de 1–2B como gemma3:1b o qwen2.5:1.5b responde en un segundo aproximadamente en un ordenador reciente. Una dirección en este ordenador (localhost o 127.0.0.1) lo mantiene todo en este ordenador.</translation>
     </message>
+    <message>
+        <source>On disk</source>
+        <translation>En el disco</translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Preparando…</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Descargar %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1… %2%</source>
+        <translation>Descargando %1… %2 %</translation>
+    </message>
+    <message>
+        <source>The download happens once, from Hugging Face, into %1; after that nothing leaves this computer. Remove it and the space comes back.</source>
+        <translation>La descarga se hace una vez, desde Hugging Face, en %1; después nada sale de este ordenador. Elimínalo y recuperas el espacio.</translation>
+    </message>
 </context>
 </TS>

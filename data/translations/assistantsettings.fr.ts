@@ -35,5 +35,25 @@
         <source>Any server that speaks the OpenAI chat API: Ollama on port 11434, LM Studio on 1234, llama.cpp on 8080. A 1–2B model such as gemma3:1b or qwen2.5:1.5b answers in about a second on a recent computer. An address on this computer (localhost or 127.0.0.1) keeps everything on this computer.</source>
         <translation>Tout serveur qui parle l’API de chat d’OpenAI : Ollama sur le port 11434, LM Studio sur 1234, llama.cpp sur 8080. Un modèle de 1 à 2 milliards de paramètres comme gemma3:1b ou qwen2.5:1.5b répond en une seconde environ sur un ordinateur récent. Une adresse sur cet ordinateur (localhost ou 127.0.0.1) garde tout sur cet ordinateur.</translation>
     </message>
+    <message>
+        <source>On disk</source>
+        <translation>Sur le disque</translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Préparation…</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Télécharger %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1… %2%</source>
+        <translation>Téléchargement de %1… %2 %</translation>
+    </message>
+    <message>
+        <source>The download happens once, from Hugging Face, into %1; after that nothing leaves this computer. Remove it and the space comes back.</source>
+        <translation>Le téléchargement a lieu une fois, depuis Hugging Face, dans %1 ; ensuite, rien ne quitte cet ordinateur. Supprimez-le et l’espace est libéré.</translation>
+    </message>
 </context>
 </TS>

@@ -35,5 +35,25 @@
         <source>Any server that speaks the OpenAI chat API: Ollama on port 11434, LM Studio on 1234, llama.cpp on 8080. A 1–2B model such as gemma3:1b or qwen2.5:1.5b answers in about a second on a recent computer. An address on this computer (localhost or 127.0.0.1) keeps everything on this computer.</source>
         <translation>Секој сервер што го зборува API-то за разговор на OpenAI: Ollama на портата 11434, LM Studio на 1234, llama.cpp на 8080. Модел од 1–2 милијарди параметри, како gemma3:1b или qwen2.5:1.5b, одговара за околу една секунда на понов компјутер. Адреса на овој компјутер (localhost или 127.0.0.1) држи сѐ на овој компјутер.</translation>
     </message>
+    <message>
+        <source>On disk</source>
+        <translation>На дискот</translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Се подготвува…</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Преземи %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1… %2%</source>
+        <translation>Се презема %1… %2%</translation>
+    </message>
+    <message>
+        <source>The download happens once, from Hugging Face, into %1; after that nothing leaves this computer. Remove it and the space comes back.</source>
+        <translation>Преземањето се прави еднаш, од Hugging Face, во %1; потоа ништо не го напушта овој компјутер. Отстранете го и просторот се враќа.</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "app/App/AppFeatureServices.h"
 #include "app/Assistant/AppAssistant.h"
 #include "app/Settings/AssistantSettingsView.h"
+#include "app/Settings/BundledModelSettingsView.h"
 #include "app/Settings/SettingsWindow.h"
 #include "platform/IconCache.h"
 #include "core/i18n/Localization.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -169,7 +171,11 @@ std::unique_ptr<QWidget> AppShell::assistantSettingsPage()
     using Provider = AssistantSettings::Provider;
     return std::make_unique<AssistantSettingsView>(
         assistant.settings(), router, assistant.localEngine(),
-        AssistantSettingsView::Blocks{.bundled = statusBlock(Provider::bundled),
+        AssistantSettingsView::Blocks{.bundled =
+                                          [&assistant] {
+                                              return std::make_unique<BundledModelSettingsView>(
+                                                  assistant.bundledEngine(), assistant.router(), QDir::homePath());
+                                          },
                                       .remote = statusBlock(Provider::remote),
                                       .claudeCode = statusBlock(Provider::claudeCode)});
 }

@@ -32,14 +32,6 @@ QLabel* textLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-// A caption in the secondary colour.
-QLabel* secondaryCaption(const QString& text, QWidget* parent)
-{
-    QLabel* label = settingsCaption(text, parent);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
 QString refreshTitle(bool checking)
 {
     return checking ? Localization::string(QStringLiteral("Checking…"))

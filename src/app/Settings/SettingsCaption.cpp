@@ -15,4 +15,11 @@ QLabel* settingsCaption(const QString& text, QWidget* parent)
     return label;
 }
 
+QLabel* secondaryCaption(const QString& text, QWidget* parent)
+{
+    QLabel* label = settingsCaption(text, parent);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
 } // namespace pelko

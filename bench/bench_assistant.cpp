@@ -7,6 +7,7 @@
 #include "app/Assistant/AppAssistant.h"
 #include "core/assistant/LocalModelEngine.h"
 #include "core/prefs/Preferences.h"
+#include "platform/fake/FakeSecretStore.h"
 #include "support/FakeStreamingHttp.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,8 @@ void BM_AssistantReaders(benchmark::State& state)
     prefs.setString("assistantProvider", AssistantSettings::rawValue(provider));
     prefs.setString("assistantModel", "llama3.2");
     prefs.setString("assistantEndpoint", "192.168.1.20:8080");
-    AppAssistant assistant({.prefs = prefs, .notifications = nullptr, .builtinCache = nullptr, .report = {}});
+    FakeSecretStore secrets;
+    AppAssistant assistant({.prefs = prefs, .secrets = secrets, .notifications = nullptr, .builtinCache = nullptr, .report = {}});
     const Intelligence& router = assistant.router();
     for (auto _ : state) {
         benchmark::DoNotOptimize(router.statusMessage());

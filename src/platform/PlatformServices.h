@@ -11,6 +11,7 @@
 #include "platform/IconLookup.h"
 #include "platform/MediaPlayers.h"
 #include "platform/PreviewService.h"
+#include "platform/SecretStore.h"
 #include "platform/SessionBus.h"
 #include "platform/SecureInput.h"
 #include "platform/SessionLock.h"
@@ -67,6 +68,8 @@ struct PlatformServices {
     std::unique_ptr<SecureInput> secureInput;
     // Music players on the session bus (MPRIS).
     std::unique_ptr<MediaPlayers> mediaPlayers;
+    // The desktop's keyring, where the assistant's API keys are kept.
+    std::unique_ptr<SecretStore> secrets;
 };
 
 } // namespace pelko

@@ -16,6 +16,8 @@
 #include "app/Settings/AssistantSettingsView.h"
 #include "app/Settings/BundledModelSettingsView.h"
 #include "app/Settings/SettingsWindow.h"
+#include "app/Settings/SnippetSettingsView.h"
+#include "app/Snippets/ExpansionUnavailable.h"
 #include "platform/IconCache.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
@@ -50,7 +52,7 @@ AppShell::AppShell(Preferences& preferences, PlatformServices& services, Process
       m_itemHotkeys(std::make_unique<ItemHotkeys>(
           m_palette->searchEnvironment(), [this](const QString& name) { m_shortcuts->declare(name); },
           [this](const QString& name, ItemHotkeys::Handler handler) { m_shortcuts->onKeyDown(name, std::move(handler)); })),
-      m_hyperKey(preferences, *services.hyperKey)
+      m_hyperKey(preferences, *services.hyperKey), m_expansion(std::make_unique<ExpansionUnavailable>())
 {
     m_palette->useItemHotkeys(m_itemHotkeys.get());
     m_steps.bootstrap = [this] {
@@ -153,6 +155,17 @@ void AppShell::plugSettingsPages(SettingsPageRegistry& pages)
 {
     // One line per page: `pages.add(SettingsPage::<page>, [this](const SettingsPageContext& c) { ... });`
     pages.add(SettingsPage::assistant, [this](const SettingsPageContext&) { return assistantSettingsPage(); });
+    pages.add(SettingsPage::snippets, [this](const SettingsPageContext& c) -> std::unique_ptr<QWidget> {
+        SnippetStore* snippets = m_palette->snippetStore();
+        QuicklinkStore* quicklinks = m_palette->quicklinkStore();
+        if (!snippets || !quicklinks) {
+            qCWarning(pelkoLog, "The Snippets page was opened before the snippet and quicklink stores exist");
+            return nullptr;
+        }
+        return std::make_unique<SnippetSettingsView>(SnippetSettingsView::Context{
+            .prefs = c.prefs, .snippets = *snippets, .quicklinks = *quicklinks, .expansion = *m_expansion,
+            .clock = m_clock, .runner = m_processRunner});
+    });
 }
 
 std::unique_ptr<QWidget> AppShell::assistantSettingsPage()

@@ -90,6 +90,7 @@
 #include "platform/SessionType.h"
 #include "platform/TextRecognition.h"
 #include "platform/linux/FreedesktopTrash.h"
+#include "platform/linux/LibsecretStore.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/LinuxFileOperations.h"
 #include "platform/linux/LinuxSessionBus.h"
@@ -471,9 +472,13 @@ PaletteAssembly::PaletteAssembly(Context context)
     makePaster();
     m_rootSources->setModel(m_model.get());
     PaletteModel* palette = m_model.get();
+    if (!m_context.secrets)
+        m_ownSecrets = std::make_unique<LibsecretStore>();
+    SecretStore& secrets = m_context.secrets ? *m_context.secrets : *m_ownSecrets;
     m_assistant = std::make_unique<AppAssistant>(AppAssistant::Context{
-        .prefs = m_context.prefs, .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(),
-        .modelsFolder = m_context.paths.models, .report = [palette](const QString& message) { palette->report(message); }});
+        .prefs = m_context.prefs, .secrets = secrets, .notifications = m_context.notifications,
+        .builtinCache = m_builtinCache.get(), .modelsFolder = m_context.paths.models,
+        .report = [palette](const QString& message) { palette->report(message); }});
     m_rootSources->assistant = &m_assistant->router();
 
     ProcessRunner& runner = m_context.runner;
@@ -530,6 +535,7 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .secureInput = services.secureInput.get(),
                               .session = services.session.get(),
                               .mediaPlayers = services.mediaPlayers.get(),
+                              .secrets = services.secrets.get(),
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);
@@ -546,6 +552,16 @@ void PaletteAssembly::warmUp()
 Scheduler& PaletteAssembly::scheduler()
 {
     return *m_scheduler;
+}
+
+SnippetStore* PaletteAssembly::snippetStore() const
+{
+    return m_snippets ? m_snippets->store() : nullptr;
+}
+
+QuicklinkStore* PaletteAssembly::quicklinkStore() const
+{
+    return m_quicklinks ? m_quicklinks->store() : nullptr;
 }
 
 PaletteAssembly::~PaletteAssembly() = default;
@@ -622,8 +638,9 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                            : own<CommandRegistrySource>(m_context.paths.commands, m_context.prefs);
     sources.commands = &commands;
     m_rootSources->scriptCommands = &commands;
-    sources.quicklinks = m_context.environment ? &own<QuicklinkStoreSource>(*m_context.environment)
-                                               : &own<QuicklinkStoreSource>(m_context.paths.quicklinks);
+    m_quicklinks = m_context.environment ? &own<QuicklinkStoreSource>(*m_context.environment)
+                                         : &own<QuicklinkStoreSource>(m_context.paths.quicklinks);
+    sources.quicklinks = m_quicklinks;
     m_rootSources->installCommand = [this, &commands](const QString& link, auto done) {
         CommandInstaller::install(link,
                                   {.fetch = *m_webFetch,
@@ -636,8 +653,9 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                   std::move(done));
     };
     plugDirectory(commands, trash);
-    sources.snippets = m_context.environment ? &own<SnippetStoreSource>(*m_context.environment, m_context.clock)
-                                             : &own<SnippetStoreSource>(m_context.paths.snippets, m_context.clock);
+    m_snippets = m_context.environment ? &own<SnippetStoreSource>(*m_context.environment, m_context.clock)
+                                       : &own<SnippetStoreSource>(m_context.paths.snippets, m_context.clock);
+    sources.snippets = m_snippets;
     auto& emoji = own<EmojiRowSource>(*m_searchEnv);
     sources.emoji = &emoji;
     m_searchEnv->processes = own<std::unique_ptr<ProcessList>>(makeProcessList()).get();

@@ -46,12 +46,17 @@ class ProjectWorkspace;
 class Preferences;
 class ProcessRunner;
 class QuickAnswerSource;
+class QuicklinkStore;
+class QuicklinkStoreSource;
 class RootSearchPaletteSources;
 class Paster;
 class SecureInput;
 class SessionLock;
 class SessionType;
+class SnippetStore;
+class SnippetStoreSource;
 class StartupNotification;
+class SecretStore;
 class SyntheticKeys;
 class TextRecognition;
 class TimerScheduler;
@@ -113,6 +118,8 @@ public:
         SessionType* session = nullptr;
         // The music players on the session bus; absent: the command-line mode's own.
         MediaPlayers* mediaPlayers = nullptr;
+        // The desktop's keyring, for the assistant's API keys; absent: the command-line mode's own.
+        SecretStore* secrets = nullptr;
         bool commandLine = false;
     };
 
@@ -157,6 +164,10 @@ public:
     ExtensionRouter& extensionRows() { return *m_extensionRows; }
     // The assistant: its router and engines, which the palette's readers answer from.
     AppAssistant& assistant() { return *m_assistant; }
+    // The stores of the snippets and quicklinks files, which the palette lists and the settings
+    // page edits; absent until the environment's bootstrap has created them.
+    SnippetStore* snippetStore() const;
+    QuicklinkStore* quicklinkStore() const;
 
     // The panel that shows the model, or null to run without one. The assembly keeps no
     // ownership; the panel detaches (setPanel(nullptr)) before it goes away.
@@ -229,6 +240,8 @@ private:
     // Declared before the parts that fetch through it, so it outlives them.
     std::unique_ptr<NetworkWebFetch> m_webFetch;
     std::unique_ptr<BuiltinCommandsCache> m_builtinCache;
+    // The command-line mode's own keyring client; it outlives the assistant that reads it.
+    std::unique_ptr<SecretStore> m_ownSecrets;
     // Declared before the readers that answer from it, after the cache its settings clear.
     std::unique_ptr<AppAssistant> m_assistant;
     std::unique_ptr<CalculatorMemory> m_memory;
@@ -247,6 +260,8 @@ private:
     TextRecognition* m_textRecognition = nullptr;
     bool m_x11 = false;
     CommandStore* m_commandStore = nullptr;
+    SnippetStoreSource* m_snippets = nullptr;
+    QuicklinkStoreSource* m_quicklinks = nullptr;
     std::unique_ptr<SearchEnvironment> m_searchEnv;
     std::unique_ptr<RootSearchPaletteSources> m_rootSources;
     std::unique_ptr<PaletteModel> m_model;

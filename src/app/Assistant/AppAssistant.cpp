@@ -1,8 +1,11 @@
 #include "app/Assistant/AppAssistant.h"
 
+#include "app/Assistant/CloudKeychain.h"
+#include "app/Assistant/CloudModelEngine.h"
 #include "app/Assistant/NetworkStreamingHttp.h"
 #include "app/Assistant/UnavailableModelRuntime.h"
 #include "core/assistant/BundledModelEngine.h"
+#include "core/assistant/CloudSettings.h"
 #include "core/assistant/IntelligenceEngine.h"
 #include "core/assistant/LocalModelEngine.h"
 #include "core/assistant/ModelHubClient.h"
@@ -16,7 +19,7 @@ AppAssistant::AppAssistant(Context context)
     : m_context(std::move(context)), m_http(std::make_unique<NetworkStreamingHttp>()),
       m_system(std::make_unique<IntelligenceEngine>()), m_runtime(std::make_unique<UnavailableModelRuntime>()),
       m_hub(std::make_unique<ModelHubClient>(*m_http, m_context.modelsFolder)),
-      m_remote(std::make_unique<UnbuiltEngine>(QStringLiteral("API model"))),
+      m_keychain(std::make_unique<CloudKeychain>(m_context.secrets)),
       m_claudeCode(std::make_unique<UnbuiltEngine>(QStringLiteral("Claude Code")))
 {
     // Without a runtime that can run a downloaded model, a user who has not chosen is asked to.
@@ -27,12 +30,19 @@ AppAssistant::AppAssistant(Context context)
                      m_runtime->requiredFiles()),
         *m_hub, *m_runtime);
     m_local = std::make_unique<LocalModelEngine>(settings, *m_http);
+    m_remote = std::make_unique<CloudModelEngine>(settings, *m_http, *m_keychain);
+    m_cloudSettings = std::make_unique<CloudSettings>(settings, *m_remote);
     m_router = std::make_unique<Intelligence>(
         settings, Intelligence::Engines{.system = *m_system, .bundled = *m_bundled, .local = *m_local,
                                         .remote = *m_remote, .claudeCode = *m_claudeCode});
 }
 
 AppAssistant::~AppAssistant() = default;
+
+void AppAssistant::trustForTesting(const QList<QSslCertificate>& authorities)
+{
+    m_http->trustForTesting(authorities);
+}
 
 void AppAssistant::openWritingAction(const QString& action, const QString&)
 {

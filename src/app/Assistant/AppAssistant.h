@@ -3,6 +3,9 @@
 #include "app/Model/BuiltinServices.h"
 #include "core/assistant/Intelligence.h"
 
+#include <QList>
+#include <QSslCertificate>
+
 #include <functional>
 #include <memory>
 
@@ -10,6 +13,9 @@ namespace pelko {
 
 class BuiltinCommandsCache;
 class BundledModelEngine;
+class CloudKeychain;
+class CloudModelEngine;
+class CloudSettings;
 class IntelligenceEngine;
 class LocalModelEngine;
 class ModelHubClient;
@@ -17,6 +23,7 @@ class ModelRuntime;
 class NetworkStreamingHttp;
 class NotificationCenter;
 class Preferences;
+class SecretStore;
 class UnbuiltEngine;
 
 // The assistant of the running app (and of the command-line mode): the HTTP layer, one engine
@@ -26,6 +33,8 @@ class AppAssistant final : public AssistantServices {
 public:
     struct Context {
         Preferences& prefs;
+        // The desktop's keyring, for the cloud engine's API keys.
+        SecretStore& secrets;
         NotificationCenter* notifications = nullptr;
         BuiltinCommandsCache* builtinCache = nullptr;
         // Where the downloaded on-device models go (Paths::models).
@@ -44,6 +53,12 @@ public:
     LocalModelEngine& localEngine() { return *m_local; }
     // The downloaded model's engine, with its catalogue and choice (models()).
     BundledModelEngine& bundledEngine() { return *m_bundled; }
+    CloudModelEngine& cloudEngine() { return *m_remote; }
+    // The cloud engine's configuration and keys, as its settings read and save them.
+    CloudSettings& cloudSettings() { return *m_cloudSettings; }
+    CloudKeychain& cloudKeychain() { return *m_keychain; }
+    // Tests only: authorities the engines' HTTP layer trusts besides the system's.
+    void trustForTesting(const QList<QSslCertificate>& authorities);
     AssistantSettings settings() const { return m_router->settings(); }
 
     std::optional<QString> statusMessage() override { return m_router->statusMessage(); }
@@ -62,7 +77,9 @@ private:
     std::unique_ptr<ModelHubClient> m_hub;
     std::unique_ptr<BundledModelEngine> m_bundled;
     std::unique_ptr<LocalModelEngine> m_local;
-    std::unique_ptr<UnbuiltEngine> m_remote;
+    std::unique_ptr<CloudKeychain> m_keychain;
+    std::unique_ptr<CloudModelEngine> m_remote;
+    std::unique_ptr<CloudSettings> m_cloudSettings;
     std::unique_ptr<UnbuiltEngine> m_claudeCode;
     std::unique_ptr<Intelligence> m_router;
 };

@@ -4,6 +4,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTimer>
 
 namespace pelko {
@@ -115,11 +116,18 @@ std::unique_ptr<HttpCall> NetworkStreamingHttp::send(const HttpRequest& request,
                                 request.followHttpsRedirects ? QNetworkRequest::UserVerifiedRedirectPolicy
                                                              : QNetworkRequest::ManualRedirectPolicy);
     networkRequest.setMaximumRedirectsAllowed(kMaxRedirects);
-    if (!m_extraAuthorities.isEmpty()) {
-        QSslConfiguration ssl = networkRequest.sslConfiguration();
-        ssl.addCaCertificates(m_extraAuthorities);
-        networkRequest.setSslConfiguration(ssl);
-    }
+    // Nothing of one request reaches another: no cookies, no cache, no credentials kept.
+    networkRequest.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    networkRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    networkRequest.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // The peer's certificate is always checked; no TLS error is ever ignored.
+    QSslConfiguration tls = networkRequest.sslConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!m_extraAuthorities.isEmpty())
+        tls.addCaCertificates(m_extraAuthorities);
+    networkRequest.setSslConfiguration(tls);
     if (request.idleTimeoutMs > 0)
         networkRequest.setTransferTimeout(request.idleTimeoutMs);
 

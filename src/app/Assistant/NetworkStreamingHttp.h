@@ -13,9 +13,10 @@ class QNetworkAccessManager;
 namespace pelko {
 
 // The assistant engines' HTTP layer over Qt Network, on the main thread's event loop: one
-// access manager, redirects followed only to https and only where the request asks, the body
-// handed over as it arrives, and the idle limit as Qt's transfer time-out (which counts from the
-// last byte received).
+// access manager, redirects followed only to https and only where the request asks, no cookie,
+// cache or credential kept between requests, TLS peers always verified against the system's
+// trust store, the body handed over as it arrives, and the idle limit as Qt's transfer time-out
+// (which counts from the last byte received).
 class NetworkStreamingHttp final : public StreamingHttp {
 public:
     NetworkStreamingHttp();

@@ -1,7 +1,7 @@
 #include "app/Settings/AssistantSettingsView.h"
 
 #include "app/Settings/SettingAnchor.h"
-#include "app/Settings/SettingsCaption.h"
+#include "app/Settings/SettingsControls.h"
 #include "core/assistant/Intelligence.h"
 #include "core/assistant/LocalModelEngine.h"
 #include "core/i18n/Localization.h"
@@ -124,7 +124,7 @@ void AssistantSettingsView::showSection(Provider provider)
                                         "Choose how Pelko answers. Your draft stays in the palette and is only sent "
                                         "when you press Send.")),
                                     section.get()));
-        layout->addWidget(secondaryCaption(Localization::string(QStringLiteral(
+        layout->addWidget(SettingsControls::secondaryCaption(Localization::string(QStringLiteral(
                                            "A local server needs a running model. API providers send your text to "
                                            "their service and may charge for usage.")),
                                        section.get()));
@@ -162,7 +162,7 @@ std::unique_ptr<QWidget> AssistantSettingsView::localSection()
     m_server = new QLineEdit(m_endpoint, section.get());
     m_server->setObjectName(QStringLiteral("assistantEndpoint"));
     m_server->setPlaceholderText(QString::fromLatin1(AssistantSettings::kDefaultEndpoint));
-    m_server->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_server->setFont(SettingsControls::monospace());
     form->addRow(serverLabel, settingAnchor(m_server, serverLabel));
     connect(m_server, &QLineEdit::textEdited, this, [this](const QString& text) { m_endpoint = text; });
     connect(m_server, &QLineEdit::returnPressed, this, &AssistantSettingsView::commitEndpoint);
@@ -184,13 +184,13 @@ std::unique_ptr<QWidget> AssistantSettingsView::localSection()
         refreshModels();
     });
     row->addWidget(m_refresh, 0, Qt::AlignVCenter);
-    m_note = secondaryCaption(m_noteText.value_or(QString()), section.get());
+    m_note = SettingsControls::secondaryCaption(m_noteText.value_or(QString()), section.get());
     m_note->setObjectName(QStringLiteral("assistantModelsNote"));
     m_note->setVisible(m_noteText.has_value());
     row->addWidget(m_note, 1, Qt::AlignVCenter);
     layout->addLayout(row);
 
-    layout->addWidget(secondaryCaption(
+    layout->addWidget(SettingsControls::secondaryCaption(
         Localization::string(QStringLiteral(
             "Any server that speaks the OpenAI chat API: Ollama on port 11434, LM Studio on 1234, llama.cpp on 8080. "
             "A 1–2B model such as gemma3:1b or qwen2.5:1.5b answers in about a second on a recent computer. "

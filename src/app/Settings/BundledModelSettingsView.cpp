@@ -2,7 +2,7 @@
 
 #include "app/Quick/QuickText.h"
 #include "app/Settings/SettingAnchor.h"
-#include "app/Settings/SettingsCaption.h"
+#include "app/Settings/SettingsControls.h"
 #include "app/Settings/StatusDot.h"
 #include "core/assistant/BundledModelEngine.h"
 #include "core/assistant/Intelligence.h"
@@ -52,7 +52,7 @@ BundledModelSettingsView::BundledModelSettingsView(BundledModelEngine& engine, I
     form->addRow(modelLabel, settingAnchor(m_picker, modelLabel));
     connect(m_picker, &QComboBox::activated, this, &BundledModelSettingsView::choose);
 
-    m_note = secondaryCaption(m_choice.note, this);
+    m_note = SettingsControls::secondaryCaption(m_choice.note, this);
     layout->addWidget(m_note);
 
     // The download's progress.
@@ -62,7 +62,7 @@ BundledModelSettingsView::BundledModelSettingsView(BundledModelEngine& engine, I
     m_progress = new QProgressBar(m_progressRow);
     m_progress->setRange(0, 1000);
     m_progress->setTextVisible(false);
-    m_progressLabel = settingsCaption(QString(), m_progressRow);
+    m_progressLabel = SettingsControls::captionLabel(QString(), m_progressRow);
     progressLayout->addWidget(m_progress);
     progressLayout->addWidget(m_progressLabel);
     layout->addWidget(m_progressRow);
@@ -94,19 +94,19 @@ BundledModelSettingsView::BundledModelSettingsView(BundledModelEngine& engine, I
     m_download = new QPushButton(m_downloadRow);
     m_download->setObjectName(QStringLiteral("bundledModelDownload"));
     downloadLayout->addWidget(m_download, 0, Qt::AlignVCenter);
-    m_error = settingsCaption(QString(), m_downloadRow);
+    m_error = SettingsControls::captionLabel(QString(), m_downloadRow);
     QPalette red = m_error->palette();
     red.setColor(QPalette::WindowText, QColor(255, 59, 48));
     m_error->setPalette(red);
     downloadLayout->addWidget(m_error, 1, Qt::AlignVCenter);
     layout->addWidget(m_downloadRow);
     connect(m_download, &QPushButton::clicked, this, &BundledModelSettingsView::download);
-    m_unavailable = settingsCaption(QString(), this);
+    m_unavailable = SettingsControls::captionLabel(QString(), this);
     m_unavailable->setObjectName(QStringLiteral("bundledModelUnavailable"));
     layout->addWidget(m_unavailable);
 
     const QString folder = QuickText::abbreviatedHome(engine.models().cache().folder(), home);
-    m_explanation = secondaryCaption(
+    m_explanation = SettingsControls::secondaryCaption(
         Localization::string(QStringLiteral("The download happens once, from Hugging Face, into %1; after that nothing "
                                             "leaves this computer. Remove it and the space comes back."))
             .arg(folder),

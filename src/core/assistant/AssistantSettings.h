@@ -73,9 +73,10 @@ public:
     QString model() const;
     void setModel(const QString& model);
 
-    // Posts didChange and clears the built-in table's cache: what every setter of an assistant
-    // setting does, these and the other engines' own.
-    void changed() const;
+    // What every assistant setting does after a change: the built-in table's Ask rows are
+    // rebuilt and didChange is posted.
+    void announceChange() const;
+    Preferences& preferences() const { return *m_prefs; }
 
 private:
 

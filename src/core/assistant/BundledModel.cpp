@@ -51,7 +51,7 @@ BundledModel::Choice BundledModel::choice() const
 void BundledModel::setChoice(const Choice& choice)
 {
     m_prefs->setString(QLatin1String(kChoiceKey), choice.id);
-    m_settings.changed();
+    m_settings.announceChange();
 }
 
 std::optional<QString> BundledModel::snapshotFolder(const Choice& choice) const

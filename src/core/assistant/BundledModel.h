@@ -62,7 +62,7 @@ public:
     // Deletes the choice's repository folder; nothing for an invalid id. True when it is gone.
     bool deleteFolder(const Choice& choice) const;
     // Posts the assistant settings' change.
-    void announceChange() const { m_settings.changed(); }
+    void announceChange() const { m_settings.announceChange(); }
 
     const ModelHubCache& cache() const { return m_cache; }
     const QStringList& requiredFiles() const { return m_requiredFiles; }

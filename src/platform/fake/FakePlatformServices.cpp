@@ -18,6 +18,7 @@
 #include "platform/fake/FakePreviewService.h"
 #include "platform/fake/FakeTrash.h"
 #include "platform/fake/FakeVolumes.h"
+#include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeSecureInput.h"
 #include "platform/fake/FakeSessionLock.h"
 #include "platform/fake/FakeWindowFocus.h"
@@ -48,6 +49,7 @@ PlatformServices makeFakePlatformServices()
     s.sessionLock = std::make_unique<FakeSessionLock>();
     s.secureInput = std::make_unique<FakeSecureInput>();
     s.mediaPlayers = std::make_unique<FakeMediaPlayers>();
+    s.secrets = std::make_unique<FakeSecretStore>();
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/linux/DBusPreviewService.h"
 #include "platform/linux/DBusSessionLock.h"
 #include "platform/linux/FreedesktopTrash.h"
+#include "platform/linux/LibsecretStore.h"
 #include "platform/linux/ThemeIconLookup.h"
 #include "platform/linux/LinuxFileManager.h"
 #include "platform/linux/LinuxSessionBus.h"
@@ -35,6 +36,7 @@ PlatformServices makeLinuxPlatformServices()
     s.sessionLock = std::make_unique<DBusSessionLock>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
                                                       QCoreApplication::applicationPid());
     s.mediaPlayers = std::make_unique<MprisMediaPlayers>(*s.sessionBus);
+    s.secrets = std::make_unique<LibsecretStore>();
     addLinuxShellServices(s);
     return s;
 }

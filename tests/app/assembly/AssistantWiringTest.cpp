@@ -3,10 +3,14 @@
 #include "AssembledShell.h"
 
 #include "app/Assistant/AppAssistant.h"
+#include "app/Assistant/CloudKeychain.h"
 #include "app/Model/PaletteModel.h"
+#include "app/Model/ResultItem.h"
 #include "core/assistant/AssistantSettings.h"
 #include "core/assistant/BundledModelEngine.h"
+#include "core/assistant/CloudSettings.h"
 #include "core/util/Paths.h"
+#include "platform/fake/FakeSecretStore.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +37,13 @@ TEST(AssistantWiring, TheAskModeShowsTheChosenAssistantsReadiness)
          {{"assistantProvider", "local"}, {"assistantModel", "qwen"}, {"assistantEndpoint", "http://bad host"}},
          "The model server address in Settings › Assistant & Translation is not a URL.",
          "Ask anything — sent to the server you chose…"},
-        {"the cloud", {{"assistantProvider", "remote"}}, "API model is not available on this system.",
-         "Ask anything — sent to your API provider…"},
+        {"the cloud with nothing saved", {{"assistantProvider", "remote"}},
+         "Set the API provider, model ID and API key in Settings › Assistant & Translation. Custom endpoints must use HTTPS.",
+         "Ask anything — sent to api.openai.com…"},
+        {"the cloud with a model",
+         {{"assistantProvider", "remote"},
+          {"cloudConfiguration", QByteArray(R"({"vendor":"anthropic","model":"claude-x","customURL":""})")}},
+         std::nullopt, "Ask anything — sent to api.anthropic.com…"},
         {"the built-in model", {{"assistantProvider", "bundled"}}, "The built-in model is not available on this system.",
          "Ask anything — on this computer, nothing leaves it…"},
     };
@@ -42,7 +51,7 @@ TEST(AssistantWiring, TheAskModeShowsTheChosenAssistantsReadiness)
     PaletteModel& model = app.shell->palette().model();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* key : {"assistantProvider", "assistantModel", "assistantEndpoint"})
+        for (const char* key : {"assistantProvider", "assistantModel", "assistantEndpoint", "cloudConfiguration"})
             app.prefs.remove(key);
         for (auto it = c.prefs.begin(); it != c.prefs.end(); ++it)
             app.prefs.setValue(it.key(), it.value());
@@ -105,6 +114,44 @@ TEST(AssistantWiring, TheBuiltInModelSaysItIsNotAvailableAndDownloadsNothing)
     EXPECT_TRUE(prepared);
     EXPECT_FALSE(engine.isLoading());
     EXPECT_FALSE(QFileInfo::exists(Paths::current().models));
+}
+
+// The Ask row of the root list as the palette shows it for "ask".
+std::optional<QString> askRowSubtitle(PaletteModel& model)
+{
+    model.enter(PaletteMode::root, QString());
+    model.setQuery("ask");
+    for (const ResultItem& row : model.results())
+        if (row.title == "Ask AI")
+            return row.subtitle;
+    return std::nullopt;
+}
+
+TEST(AssistantWiring, SavingAKeyAndAModelMakesTheAskRowReadyAndALockedKeyringSaysSo)
+{
+    test::AssembledShell app;
+    PaletteModel& model = app.shell->palette().model();
+    AppAssistant& assistant = app.shell->palette().assistant();
+    auto& keyring = fakeOf<FakeSecretStore>(app.services.secrets);
+    assistant.settings().setProvider(AssistantSettings::Provider::remote);
+    const QString configuration =
+        "Set the API provider, model ID and API key in Settings › Assistant & Translation. Custom endpoints must use HTTPS.";
+    EXPECT_EQ(askRowSubtitle(model), configuration);
+
+    // As the settings save them: the key for the configuration, then the configuration.
+    const CloudConfiguration config{CloudVendor::custom, "gpt-test", "https://llm.example/v1/chat/completions"};
+    ASSERT_EQ(assistant.cloudKeychain().save("sk-test", config), std::nullopt);
+    assistant.cloudSettings().setConfiguration(config);
+    EXPECT_EQ(keyring.items.size(), 1u);
+    EXPECT_EQ(askRowSubtitle(model), "Runs sent to llm.example · ask");
+
+    keyring.unavailable = "the collection is locked";
+    AnswerStream stream = assistant.router().stream("why is the sky blue");
+    std::optional<AssistantError> failure;
+    stream.read([](const QString&) {}, [&failure](const std::optional<AssistantError>& error) { failure = error; });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(assistant.router().describe(*failure),
+              "Could not access the API key in the system keychain. Unlock your keychain and try again.");
 }
 
 } // namespace

@@ -55,5 +55,37 @@
         <source>The download happens once, from Hugging Face, into %1; after that nothing leaves this computer. Remove it and the space comes back.</source>
         <translation>Der Download erfolgt einmal, von Hugging Face, nach %1; danach verlässt nichts mehr diesen Computer. Entferne ihn, und der Platz ist wieder frei.</translation>
     </message>
+    <message>
+        <source>API key</source>
+        <translation>API-Schlüssel</translation>
+    </message>
+    <message>
+        <source>Exact model ID from your API provider</source>
+        <translation>Genaue Modell-ID deines API-Anbieters</translation>
+    </message>
+    <message>
+        <source>Leave blank to keep a saved key for this endpoint</source>
+        <translation>Leer lassen, um einen gespeicherten Schlüssel für diesen Endpunkt zu behalten</translation>
+    </message>
+    <message>
+        <source>Prompts, selected clipboard text and conversation context are sent to the provider you choose. API usage is billed by that provider; a consumer ChatGPT, Claude or Grok subscription may not include API access. Keys stay in the system keychain and are excluded from Pelko backups.</source>
+        <translation>Eingaben, ausgewählter Text aus der Zwischenablage und der Gesprächsverlauf werden an den gewählten Anbieter gesendet. Die API-Nutzung rechnet dieser Anbieter ab; ein privates ChatGPT-, Claude- oder Grok-Abo enthält den API-Zugang unter Umständen nicht. Schlüssel bleiben im Schlüsselbund des Systems und sind von Pelko-Sicherungen ausgenommen.</translation>
+    </message>
+    <message>
+        <source>Found on its own</source>
+        <translation>Wird selbst gefunden</translation>
+    </message>
+    <message>
+        <source>Claude Code's default</source>
+        <translation>Standard von Claude Code</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Uses the claude command that Claude Code installs, with the login and plan you already have; no API key. It runs without tools, so it can answer but cannot read or change files. A model alias such as sonnet or opus overrides the tool's default.</source>
+        <translation>Verwendet den Befehl claude, den Claude Code installiert, mit deiner bestehenden Anmeldung und deinem Tarif; kein API-Schlüssel. Er läuft ohne Werkzeuge, kann also antworten, aber keine Dateien lesen oder ändern. Ein Modellalias wie sonnet oder opus ersetzt den Standard des Werkzeugs.</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,37 @@
         <source>The download happens once, from Hugging Face, into %1; after that nothing leaves this computer. Remove it and the space comes back.</source>
         <translation>La descarga se hace una vez, desde Hugging Face, en %1; después nada sale de este ordenador. Elimínalo y recuperas el espacio.</translation>
     </message>
+    <message>
+        <source>API key</source>
+        <translation>Clave de API</translation>
+    </message>
+    <message>
+        <source>Exact model ID from your API provider</source>
+        <translation>ID exacto del modelo de tu proveedor de API</translation>
+    </message>
+    <message>
+        <source>Leave blank to keep a saved key for this endpoint</source>
+        <translation>Déjalo en blanco para conservar una clave guardada para este punto de acceso</translation>
+    </message>
+    <message>
+        <source>Prompts, selected clipboard text and conversation context are sent to the provider you choose. API usage is billed by that provider; a consumer ChatGPT, Claude or Grok subscription may not include API access. Keys stay in the system keychain and are excluded from Pelko backups.</source>
+        <translation>Las peticiones, el texto seleccionado del portapapeles y el contexto de la conversación se envían al proveedor que elijas. Ese proveedor factura el uso de la API; una suscripción personal a ChatGPT, Claude o Grok puede no incluir acceso a la API. Las claves se quedan en el llavero del sistema y se excluyen de las copias de seguridad de Pelko.</translation>
+    </message>
+    <message>
+        <source>Found on its own</source>
+        <translation>Se encuentra solo</translation>
+    </message>
+    <message>
+        <source>Claude Code's default</source>
+        <translation>Predeterminado de Claude Code</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Uses the claude command that Claude Code installs, with the login and plan you already have; no API key. It runs without tools, so it can answer but cannot read or change files. A model alias such as sonnet or opus overrides the tool's default.</source>
+        <translation>Usa el comando claude que instala Claude Code, con el inicio de sesión y el plan que ya tienes; sin clave de API. Se ejecuta sin herramientas, así que puede responder pero no leer ni cambiar archivos. Un alias de modelo como sonnet u opus sustituye el predeterminado de la herramienta.</translation>
+    </message>
 </context>
 </TS>

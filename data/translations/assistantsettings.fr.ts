@@ -55,5 +55,37 @@
         <source>The download happens once, from Hugging Face, into %1; after that nothing leaves this computer. Remove it and the space comes back.</source>
         <translation>Le téléchargement a lieu une fois, depuis Hugging Face, dans %1 ; ensuite, rien ne quitte cet ordinateur. Supprimez-le et l’espace est libéré.</translation>
     </message>
+    <message>
+        <source>API key</source>
+        <translation>Clé d’API</translation>
+    </message>
+    <message>
+        <source>Exact model ID from your API provider</source>
+        <translation>ID exact du modèle chez votre fournisseur d’API</translation>
+    </message>
+    <message>
+        <source>Leave blank to keep a saved key for this endpoint</source>
+        <translation>Laissez vide pour garder une clé enregistrée pour ce point d’accès</translation>
+    </message>
+    <message>
+        <source>Prompts, selected clipboard text and conversation context are sent to the provider you choose. API usage is billed by that provider; a consumer ChatGPT, Claude or Grok subscription may not include API access. Keys stay in the system keychain and are excluded from Pelko backups.</source>
+        <translation>Les requêtes, le texte sélectionné du presse-papiers et le contexte de la conversation sont envoyés au fournisseur choisi. Ce fournisseur facture l’utilisation de l’API ; un abonnement grand public à ChatGPT, Claude ou Grok peut ne pas inclure l’accès à l’API. Les clés restent dans le trousseau du système et sont exclues des sauvegardes de Pelko.</translation>
+    </message>
+    <message>
+        <source>Found on its own</source>
+        <translation>Trouvé tout seul</translation>
+    </message>
+    <message>
+        <source>Claude Code's default</source>
+        <translation>Par défaut de Claude Code</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Uses the claude command that Claude Code installs, with the login and plan you already have; no API key. It runs without tools, so it can answer but cannot read or change files. A model alias such as sonnet or opus overrides the tool's default.</source>
+        <translation>Utilise la commande claude qu’installe Claude Code, avec la connexion et l’offre que vous avez déjà ; pas de clé d’API. Elle s’exécute sans outils : elle peut répondre mais ne peut ni lire ni modifier de fichiers. Un alias de modèle comme sonnet ou opus remplace le modèle par défaut de l’outil.</translation>
+    </message>
 </context>
 </TS>

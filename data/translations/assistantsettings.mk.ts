@@ -55,5 +55,37 @@
         <source>The download happens once, from Hugging Face, into %1; after that nothing leaves this computer. Remove it and the space comes back.</source>
         <translation>Преземањето се прави еднаш, од Hugging Face, во %1; потоа ништо не го напушта овој компјутер. Отстранете го и просторот се враќа.</translation>
     </message>
+    <message>
+        <source>API key</source>
+        <translation>API-клуч</translation>
+    </message>
+    <message>
+        <source>Exact model ID from your API provider</source>
+        <translation>Точен ID на моделот од вашиот давател на API</translation>
+    </message>
+    <message>
+        <source>Leave blank to keep a saved key for this endpoint</source>
+        <translation>Оставете празно за да го задржите зачуваниот клуч за оваа крајна точка</translation>
+    </message>
+    <message>
+        <source>Prompts, selected clipboard text and conversation context are sent to the provider you choose. API usage is billed by that provider; a consumer ChatGPT, Claude or Grok subscription may not include API access. Keys stay in the system keychain and are excluded from Pelko backups.</source>
+        <translation>Барањата, избраниот текст од таблата со исечоци и контекстот на разговорот се испраќаат до давателот што ќе го изберете. Тој давател ја наплаќа употребата на API; личната претплата на ChatGPT, Claude или Grok можеби не вклучува пристап до API. Клучевите остануваат во системскиот привезок за клучеви и се исклучени од резервните копии на Pelko.</translation>
+    </message>
+    <message>
+        <source>Found on its own</source>
+        <translation>Се наоѓа сам</translation>
+    </message>
+    <message>
+        <source>Claude Code's default</source>
+        <translation>Стандардно за Claude Code</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Провери</translation>
+    </message>
+    <message>
+        <source>Uses the claude command that Claude Code installs, with the login and plan you already have; no API key. It runs without tools, so it can answer but cannot read or change files. A model alias such as sonnet or opus overrides the tool's default.</source>
+        <translation>Ја користи командата claude што ја инсталира Claude Code, со најавата и планот што веќе ги имате; без API-клуч. Работи без алатки, па може да одговара, но не може да чита или менува датотеки. Алијас на модел, како sonnet или opus, го заменува стандардниот модел на алатката.</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "app/Assistant/AppAssistant.h"
 #include "app/Settings/AssistantSettingsView.h"
 #include "app/Settings/BundledModelSettingsView.h"
+#include "app/Settings/CloudSettingsView.h"
 #include "app/Settings/SettingsWindow.h"
 #include "app/Settings/SnippetSettingsView.h"
 #include "app/Snippets/ExpansionUnavailable.h"
@@ -189,7 +190,11 @@ std::unique_ptr<QWidget> AppShell::assistantSettingsPage()
                                               return std::make_unique<BundledModelSettingsView>(
                                                   assistant.bundledEngine(), assistant.router(), QDir::homePath());
                                           },
-                                      .remote = statusBlock(Provider::remote),
+                                      .remote =
+                                          [&assistant] {
+                                              return std::make_unique<CloudSettingsView>(assistant.cloudSettings(),
+                                                                                         assistant.cloudKeychain());
+                                          },
                                       .claudeCode = statusBlock(Provider::claudeCode)});
 }
 

@@ -7,6 +7,7 @@
 #include "core/assistant/BundledModelEngine.h"
 #include "core/assistant/Intelligence.h"
 #include "core/i18n/Localization.h"
+#include "core/text/ByteCount.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -175,7 +176,7 @@ void BundledModelSettingsView::sync()
 
     m_diskRow->setVisible(showsDisk);
     m_diskTitle->setVisible(showsDisk);
-    m_size->setText(QLocale().formattedDataSize(m_bytes, 1, QLocale::DataSizeSIFormat));
+    m_size->setText(ByteCount::file(m_bytes, QLocale()));
 
     m_downloadRow->setVisible(offersDownload);
     const bool loading = m_engine.isLoading();

@@ -9,6 +9,7 @@
 #include "core/assistant/Intelligence.h"
 #include "core/assistant/UnbuiltEngine.h"
 #include "core/prefs/Preferences.h"
+#include "core/text/ByteCount.h"
 #include "support/EnglishLocale.h"
 #include "support/TestEnvironment.h"
 
@@ -108,9 +109,8 @@ TEST_F(BundledModelBlock, TheStatusRowFollowsTheDownloadTheLoadAndTheFolder)
 
     runtime.loads[0]->succeed();
     EXPECT_EQ(row(*view), "on disk");
-    EXPECT_EQ(view->sizeLabel()->text(), QLocale().formattedDataSize(engine.models().bytesOnDisk(
-                                                                         BundledModel::defaultChoice()),
-                                                                     1, QLocale::DataSizeSIFormat));
+    EXPECT_EQ(view->sizeLabel()->text(),
+              ByteCount::file(engine.models().bytesOnDisk(BundledModel::defaultChoice()), QLocale()));
     EXPECT_TRUE(engine.loadedID().has_value());
 
     // Remove at once, with no question: the model is unloaded and the button is back.

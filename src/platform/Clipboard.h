@@ -24,7 +24,18 @@ inline const QString kPasswordManagerHintMime = QStringLiteral("x-kde-passwordMa
 struct ClipboardOffer {
     QStringList targets;
     ClipboardData data;
+    // Targets asked for whose data did not arrive because the owner stopped answering or the
+    // read went past its size bound (a target the owner refuses is not among them).
+    QStringList lost = {};
     bool operator==(const ClipboardOffer&) const = default;
+};
+
+// How long one read may wait for each conversion and how much data it reads in all; a read
+// without limits of its own uses the clipboard service's.
+struct ClipboardReadLimits {
+    int conversionTimeoutMs = 2000;
+    qint64 maxBytes = 64ll * 1024 * 1024;
+    bool operator==(const ClipboardReadLimits&) const = default;
 };
 
 // Picks, among the targets an owner offers, those whose data to read. Runs on the reading thread,
@@ -56,7 +67,8 @@ public:
     // picks. `done` runs later on the calling thread, with none when nothing could be read (no
     // owner, no X11 session, an owner that does not answer in time). A slow owner never blocks
     // the caller.
-    virtual void readOffer(ClipboardTargetChoice choose, std::function<void(std::optional<ClipboardOffer>)> done) = 0;
+    virtual void readOffer(ClipboardTargetChoice choose, std::function<void(std::optional<ClipboardOffer>)> done,
+                           std::optional<ClipboardReadLimits> limits = std::nullopt) = 0;
 };
 
 } // namespace pelko

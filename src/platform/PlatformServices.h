@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AccessibilitySwitch.h"
+#include "platform/AccessibleText.h"
 #include "platform/ActiveWindows.h"
 #include "platform/Clipboard.h"
 #include "platform/DesktopColorScheme.h"
@@ -12,6 +13,7 @@
 #include "platform/MediaPlayers.h"
 #include "platform/PreviewService.h"
 #include "platform/SecretStore.h"
+#include "platform/PrimarySelection.h"
 #include "platform/SessionBus.h"
 #include "platform/SecureInput.h"
 #include "platform/SessionLock.h"
@@ -62,6 +64,10 @@ struct PlatformServices {
     std::unique_ptr<HapticPerformer> haptics;
     // The desktop's accessibility switch, which reading other apps' menus needs.
     std::unique_ptr<AccessibilitySwitch> accessibility;
+    // Other apps' text objects on the accessibility bus: their selection, read and replaced.
+    std::unique_ptr<AccessibleText> accessibleText;
+    // The text selected last in any app (X11 PRIMARY).
+    std::unique_ptr<PrimarySelection> primarySelection;
     // Whether the session is locked: the one source every part that cares subscribes to.
     std::unique_ptr<SessionLock> sessionLock;
     // Whether a password is being typed somewhere, so that nothing is typed into other apps.

@@ -5,6 +5,7 @@
 #include "app/App/Updater.h"
 #include "app/Clipboard/ClipboardHistory.h"
 #include "app/Clipboard/ClipboardMonitor.h"
+#include "app/Clipboard/SelectedText.h"
 #include "app/Extensions/ExtensionMenuStatus.h"
 #include "app/Hotkeys/Hotkeys.h"
 #include "app/Menus/TrayLabel.h"
@@ -238,6 +239,8 @@ void AppShell::installHotkeys()
     actions.showPalette = [env](const PaletteMode& mode, const QString& query) { env->showPalette(mode, query); };
     actions.hidePalette = [env] { env->hidePalette(); };
     actions.setPrivacyMode = [this](bool on) { m_preferences.setBool(QStringLiteral("privacyMode"), on); };
+    if (SelectedText* selected = m_palette->selectedText())
+        actions.selectedText = [selected](std::function<void(const QString& text)> done) { selected->read(std::move(done)); };
     // A shortcut has nowhere to show why a window did not move; the rows say it.
     actions.applyWindowPosition = [this](const QString& position) { (void)palette().features().applyWindowPosition(position); };
     Hotkeys::install(*m_shortcuts, m_preferences, std::move(actions));

@@ -5,7 +5,13 @@
 #include "app/App/NetworkWebFetch.h"
 #include "app/App/WorkflowOutcomes.h"
 #include "app/Apps/AppVerbs.h"
+#include "app/Assistant/AIActions.h"
 #include "app/Assistant/AppAssistant.h"
+#include "app/Translation/UnavailableTranslation.h"
+#include "core/assistant/ChatHistory.h"
+#include "app/Clipboard/SelectedText.h"
+#include "core/assistant/WritingSelection.h"
+#include "app/Quick/ClipboardTransforms.h"
 #include "app/Commands/CommandDiagnostics.h"
 #include "app/Commands/CommandDirectory.h"
 #include "app/Commands/CommandInstaller.h"
@@ -104,6 +110,7 @@
 
 #include <QPointer>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTimer>
@@ -444,6 +451,16 @@ PaletteAssembly::PaletteAssembly(Context context)
     m_rootSources = std::make_unique<RootSearchPaletteSources>(*m_searchEnv);
 
     Clipboard& clipboard = m_context.clipboard;
+    if (!m_context.secrets)
+        m_ownSecrets = std::make_unique<LibsecretStore>();
+    SecretStore& secrets = m_context.secrets ? *m_context.secrets : *m_ownSecrets;
+    m_assistant = std::make_unique<AppAssistant>(AppAssistant::Context{
+        .prefs = m_context.prefs, .runner = m_context.runner, .secrets = secrets, .notifications = m_context.notifications,
+        .builtinCache = m_builtinCache.get(), .modelsFolder = m_context.paths.models,
+        .report = [this](const QString& message) {
+            if (m_model)
+                m_model->report(message);
+        }});
     m_model = std::make_unique<PaletteModel>(PaletteEnvironment{
         .prefs = m_context.prefs,
         .clock = m_context.clock,
@@ -456,6 +473,10 @@ PaletteAssembly::PaletteAssembly(Context context)
         .builtinCache = m_builtinCache.get(),
         .sources = m_rootSources.get(),
         .panel = m_panel.get(),
+        .assistant = &m_assistant->router(),
+        .chatHistory = &own<ChatHistory>(QDir(m_context.paths.appSupport).filePath(QString::fromLatin1(ChatHistory::kFileName)),
+                                         m_context.clock),
+        .translation = &own<UnavailableTranslation>(),
         .synonyms = synonyms,
         .copyText = [&clipboard](const QString& text) { return clipboard.setText(text); },
         .copyConcealedText = [&clipboard](const QString& text) { return clipboard.setConcealedText(text); },
@@ -471,15 +492,9 @@ PaletteAssembly::PaletteAssembly(Context context)
     m_desktop->m_focus = m_context.windowFocus;
     makePaster();
     m_rootSources->setModel(m_model.get());
-    PaletteModel* palette = m_model.get();
-    if (!m_context.secrets)
-        m_ownSecrets = std::make_unique<LibsecretStore>();
-    SecretStore& secrets = m_context.secrets ? *m_context.secrets : *m_ownSecrets;
-    m_assistant = std::make_unique<AppAssistant>(AppAssistant::Context{
-        .prefs = m_context.prefs, .secrets = secrets, .notifications = m_context.notifications,
-        .builtinCache = m_builtinCache.get(), .modelsFolder = m_context.paths.models,
-        .report = [palette](const QString& message) { palette->report(message); }});
     m_rootSources->assistant = &m_assistant->router();
+    if (m_context.environment)
+        plugWritingActions(*m_context.environment);
 
     ProcessRunner& runner = m_context.runner;
     BuiltinCommands::Services builtinServices;
@@ -529,6 +544,8 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .startup = services.startup.get(),
                               .windowFocus = services.windowFocus.get(),
                               .accessibility = services.accessibility.get(),
+                              .accessibleText = services.accessibleText.get(),
+                              .primarySelection = services.primarySelection.get(),
                               .activeWindows = services.windows.get(),
                               .keys = services.keys.get(),
                               .sessionLock = services.sessionLock.get(),
@@ -818,7 +835,14 @@ ExtensionPalette& PaletteAssembly::plugExtensions()
                                                                        .panel = *m_panel,
                                                                        .model = *m_model,
                                                                        .scheduler = *m_scheduler,
-                                                                       .jobs = std::move(jobs)});
+                                                                       .jobs = std::move(jobs),
+                                                                       .writingAction = [this](const QString& query) {
+                                                                           return AIActions::result(
+                                                                               query, m_context.prefs,
+                                                                               [this](AIAction action, const QString& text) {
+                                                                                   m_assistant->openWritingAction(action.rawValue(), text);
+                                                                               });
+                                                                       }});
     m_searchEnv->sources.answers = &extensions;
     m_rootSources->extensions = &extensions;
     m_extensions = &extensions;
@@ -1099,6 +1123,62 @@ std::optional<QString> PaletteAssembly::appName(const FrontApp& app) const
     return entry ? std::optional<QString>(entry->name) : std::nullopt;
 }
 
+void PaletteAssembly::plugWritingActions(AppEnvironment& environment)
+{
+    AccessibleText* access = m_context.accessibleText;
+    AccessibilitySwitch* accessibility = m_context.accessibility;
+    if (!access || !accessibility)
+        return;
+    AppEnvironment* env = &environment;
+    Preferences& prefs = m_context.prefs;
+    SecureInput* secureInput = m_context.secureInput;
+    const auto privacyMode = [&prefs] { return prefs.boolValue(QStringLiteral("privacyMode")).value_or(false); };
+    const WritingSelection::Desktop desktop{
+        .access = *access,
+        .trusted = [accessibility] { return accessibility->isEnabled(); },
+        .secureInput = [secureInput] { return secureInput && secureInput->isOn(); }};
+    Clipboard& clipboard = m_context.clipboard;
+    PaletteModel* palette = m_model.get();
+    m_writingActions = std::make_unique<AIActions>(AIActions::Context{
+        .prefs = prefs,
+        .windows = environment.utilityWindows(),
+        .capture = [this, env, desktop, privacyMode]() {
+            const std::optional<FrontApp> app = env->frontmost().lastOtherApp();
+            WritingSelection::Gates gates{.privacyMode = privacyMode(),
+                                          .previousApp = std::nullopt,
+                                          .ignoredApp = app && ClipboardMonitor::isPasswordManager(*app)};
+            if (app)
+                gates.previousApp = WritingSelection::App{.pid = app->pid, .name = appName(*app).value_or(QString())};
+            return WritingSelection::capture(desktop, gates);
+        },
+        .session = AIActionSession::Context{
+            .router = m_assistant->router(),
+            // The palette's loading flag stands for its chat's until the chat has one of its own.
+            .chatIsLoading = [palette] { return palette->chat().isLoading(); },
+            .clipboardText = [&clipboard] { return ClipboardTransforms::clipboardText(clipboard); },
+            .copyText = [&clipboard](const QString& text) { clipboard.setText(text); },
+            .hidePalette = [desktop = m_desktop.get()] { desktop->hidePalette(); },
+            .openAssistantSettings = [this, &prefs] {
+                prefs.setString(QStringLiteral("settingsTab"), QStringLiteral("assistant"));
+                m_panel->openSettings();
+            }},
+        .focus = m_context.windowFocus});
+    m_assistant->useWritingActions(m_writingActions.get());
+
+    m_selectedText = std::make_unique<SelectedText>(SelectedText::Context{
+        .prefs = prefs,
+        .scheduler = *m_scheduler,
+        .frontApp = [env] { return env->frontmost().lastOtherApp(); },
+        .ignoredApp = [](const FrontApp& app) { return ClipboardMonitor::isPasswordManager(app); },
+        .access = *access,
+        .accessibility = *accessibility,
+        .primary = m_context.primarySelection,
+        .keys = m_context.keys,
+        .secureInput = secureInput,
+        .clipboard = clipboard,
+        .keepClipboard = SelectedText::keepWithSnapshot(clipboard, *m_scheduler)});
+}
+
 std::unique_ptr<ClipboardMonitor> PaletteAssembly::makeClipboardMonitor(AppEnvironment& environment)
 {
     AppEnvironment* env = &environment;
@@ -1149,6 +1229,8 @@ QStringList PaletteAssembly::unfilledHooks() const
     need(m_rootSources->remoteLists, "palette: directory refresh");
     need(m_commandStore, "command store");
     if (AppEnvironment* environment = m_context.environment) {
+        need(bool(m_writingActions), "writing actions");
+        need(bool(m_selectedText), "selected text");
         const AppEnvironment::Sources& hooks = environment->sources();
         need(bool(hooks.scanApps), "environment: app scan");
         need(bool(hooks.appScanOptions), "environment: app scan options");

@@ -14,6 +14,10 @@
 namespace pelko {
 
 class AccessibilitySwitch;
+class AccessibleText;
+class AIActions;
+class PrimarySelection;
+class SelectedText;
 class ActiveWindows;
 struct FrontApp;
 class AppAssistant;
@@ -103,6 +107,10 @@ public:
         // The desktop's accessibility switch, for the menu mode's message; absent in
         // command-line mode (where no app is in front).
         AccessibilitySwitch* accessibility = nullptr;
+        // Other apps' text objects and the X11 PRIMARY selection, for the writing actions and the
+        // selected-text shortcut; absent in command-line mode.
+        AccessibleText* accessibleText = nullptr;
+        PrimarySelection* primarySelection = nullptr;
         // The active window and the key poster, for the extensions that drive desktop apps;
         // absent in command-line mode, which makes its own on a connection of its own.
         ActiveWindows* activeWindows = nullptr;
@@ -168,6 +176,10 @@ public:
     // page edits; absent until the environment's bootstrap has created them.
     SnippetStore* snippetStore() const;
     QuicklinkStore* quicklinkStore() const;
+    // The writing actions' review window and the front app's selected text; absent in
+    // command-line mode.
+    AIActions* writingActions() const { return m_writingActions.get(); }
+    SelectedText* selectedText() const { return m_selectedText.get(); }
 
     // The panel that shows the model, or null to run without one. The assembly keeps no
     // ownership; the panel detaches (setPanel(nullptr)) before it goes away.
@@ -230,6 +242,8 @@ private:
     void plugMediaExtensions(AppsSubsystem& apps, QuickAnswerSource& quick);
     void fillEnvironmentHooks(AppEnvironment& environment);
     void makePaster();
+    // The writing actions and the selected-text reader of the running app.
+    void plugWritingActions(AppEnvironment& environment);
     // An app's display name in the app index; none when the index has no entry for it.
     std::optional<QString> appName(const FrontApp& app) const;
     // A monitor on the environment's clipboard store, not started.
@@ -269,6 +283,8 @@ private:
     std::unique_ptr<BuiltinCommands> m_builtins;
     std::unique_ptr<BuiltinTableSource> m_builtinSource;
     std::unique_ptr<ClipboardMonitor> m_clipboardMonitor;
+    std::unique_ptr<AIActions> m_writingActions;
+    std::unique_ptr<SelectedText> m_selectedText;
     // The SSH rows' terminal start; plugSources() fills it once the startup notification is there.
     std::function<std::optional<QString>(const QStringList& command)> m_runInTerminal;
 };

@@ -1,17 +1,19 @@
 #include "app/Assistant/AppAssistant.h"
 
+#include "app/Assistant/AIActions.h"
 #include "app/Assistant/CloudKeychain.h"
 #include "app/Assistant/CloudModelEngine.h"
 #include "app/Assistant/NetworkStreamingHttp.h"
 #include "app/Assistant/UnavailableModelRuntime.h"
 #include "core/assistant/BundledModelEngine.h"
+#include "core/assistant/ClaudeCodeEngine.h"
 #include "core/assistant/CloudSettings.h"
 #include "core/assistant/IntelligenceEngine.h"
 #include "core/assistant/LocalModelEngine.h"
 #include "core/assistant/ModelHubClient.h"
-#include "core/assistant/UnbuiltEngine.h"
 #include "core/i18n/Localization.h"
 #include "core/util/Log.h"
+#include "platform/ProcessRunner.h"
 
 namespace pelko {
 
@@ -19,9 +21,16 @@ AppAssistant::AppAssistant(Context context)
     : m_context(std::move(context)), m_http(std::make_unique<NetworkStreamingHttp>()),
       m_system(std::make_unique<IntelligenceEngine>()), m_runtime(std::make_unique<UnavailableModelRuntime>()),
       m_hub(std::make_unique<ModelHubClient>(*m_http, m_context.modelsFolder)),
-      m_keychain(std::make_unique<CloudKeychain>(m_context.secrets)),
-      m_claudeCode(std::make_unique<UnbuiltEngine>(QStringLiteral("Claude Code")))
+      m_keychain(std::make_unique<CloudKeychain>(m_context.secrets))
 {
+    ProcessRunner& runner = m_context.runner;
+    m_claudeCode = std::make_unique<ClaudeCodeEngine>(
+        m_context.prefs, m_context.notifications, m_context.builtinCache,
+        [&runner](ScriptRunner::Request request, const CancellationToken& cancel,
+                  std::function<void(const ScriptRunner::Result&)> done) {
+            // The future is not needed: `done` reports the result.
+            (void)runner.executeAsync(std::move(request), cancel, std::move(done));
+        });
     // Without a runtime that can run a downloaded model, a user who has not chosen is asked to.
     const AssistantSettings settings(m_context.prefs, m_context.notifications, m_context.builtinCache,
                                      m_runtime->isAvailable());
@@ -44,8 +53,13 @@ void AppAssistant::trustForTesting(const QList<QSslCertificate>& authorities)
     m_http->trustForTesting(authorities);
 }
 
-void AppAssistant::openWritingAction(const QString& action, const QString&)
+void AppAssistant::openWritingAction(const QString& action, const QString& text)
 {
+    const std::optional<AIAction> known = AIAction::fromRawValue(action);
+    if (m_writingActions && known) {
+        m_writingActions->open(*known, text);
+        return;
+    }
     const QString message = Localization::string(QStringLiteral("Writing actions are not available on this system."));
     if (m_context.report)
         m_context.report(message);

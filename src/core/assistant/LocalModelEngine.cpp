@@ -2,6 +2,7 @@
 
 #include "core/assistant/AnswerSize.h"
 #include "core/assistant/BodyLines.h"
+#include "core/process/Utf8.h"
 #include "core/text/SpaceTrim.h"
 
 #include <QJsonArray>

@@ -44,5 +44,8 @@ struct Paths {
 // $XDG_<name>_HOME with its freedesktop default under HOME when unset or not absolute.
 QString xdgHome(const char* variable, const QString& fallbackBelowHome);
 QString homeFolder();
+// A leading "~" or "~/…" names the user's home folder, "~name/…" that user's; any other text, and
+// a user that does not exist, stays as it is.
+QString expandTilde(const QString& text);
 
 } // namespace pelko

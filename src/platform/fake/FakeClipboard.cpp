@@ -1,5 +1,7 @@
 #include "platform/fake/FakeClipboard.h"
 
+#include <limits>
+
 namespace pelko {
 
 QString FakeClipboard::text() const
@@ -28,22 +30,44 @@ void FakeClipboard::copyFromElsewhere(const ClipboardData& data)
     ++m_changeCount;
 }
 
-void FakeClipboard::readOffer(ClipboardTargetChoice choose, std::function<void(std::optional<ClipboardOffer>)> done)
+void FakeClipboard::readOffer(ClipboardTargetChoice choose, std::function<void(std::optional<ClipboardOffer>)> done,
+                              std::optional<ClipboardReadLimits> limits)
 {
     ++m_reads;
-    if (m_copies.empty()) {
-        done(std::nullopt);
+    m_lastLimits = limits;
+    std::optional<ClipboardOffer> answer;
+    if (!m_copies.empty()) {
+        ClipboardOffer offer;
+        for (const auto& [type, bytes] : m_copies.back())
+            offer.targets << type;
+        // Like the real reader, data past the size bound is lost rather than cut.
+        qint64 left = limits ? limits->maxBytes : std::numeric_limits<qint64>::max();
+        for (const QString& target : choose(offer.targets)) {
+            const auto it = m_copies.back().find(target);
+            if (it == m_copies.back().end())
+                continue;
+            if (it->second.size() > left) {
+                offer.lost << target;
+                continue;
+            }
+            left -= it->second.size();
+            offer.data.emplace(target, it->second);
+        }
+        answer = std::move(offer);
+    }
+    if (m_holding) {
+        m_held.push_back([done = std::move(done), answer = std::move(answer)] { done(answer); });
         return;
     }
-    ClipboardOffer offer;
-    for (const auto& [type, bytes] : m_copies.back())
-        offer.targets << type;
-    for (const QString& target : choose(offer.targets)) {
-        const auto it = m_copies.back().find(target);
-        if (it != m_copies.back().end())
-            offer.data.emplace(target, it->second);
-    }
-    done(std::move(offer));
+    done(std::move(answer));
+}
+
+void FakeClipboard::answerHeldReads()
+{
+    std::vector<std::function<void()>> held;
+    held.swap(m_held);
+    for (const auto& answer : held)
+        answer();
 }
 
 } // namespace pelko

@@ -88,13 +88,18 @@ Availability LinuxClipboard::setData(const ClipboardData& data)
     return available;
 }
 
-void LinuxClipboard::readOffer(ClipboardTargetChoice choose, std::function<void(std::optional<ClipboardOffer>)> done)
+void LinuxClipboard::readOffer(ClipboardTargetChoice choose, std::function<void(std::optional<ClipboardOffer>)> done,
+                               std::optional<ClipboardReadLimits> limits)
 {
     if (!m_connection || m_connection->isBroken()) {
         QMetaObject::invokeMethod(&m_answers, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
         return;
     }
-    const X11SelectionReader reader = m_reader;
+    X11SelectionReader reader = m_reader;
+    if (limits) {
+        reader.timeoutMs = limits->conversionTimeoutMs;
+        reader.maxBytes = limits->maxBytes;
+    }
     runAsync(&m_answers, m_reads.token(),
              // A failed read still answers (with nothing), so that the reader's caller is never left waiting.
              [reader, choose = std::move(choose)](const CancellationToken& token) -> std::optional<ClipboardOffer> {

@@ -29,7 +29,8 @@ public:
     Availability setText(const QString& text) override;
     Availability setData(const ClipboardData& data) override;
     quint64 changeCount() const override { return m_changeCount; }
-    void readOffer(ClipboardTargetChoice choose, std::function<void(std::optional<ClipboardOffer>)> done) override;
+    void readOffer(ClipboardTargetChoice choose, std::function<void(std::optional<ClipboardOffer>)> done,
+                   std::optional<ClipboardReadLimits> limits = std::nullopt) override;
 
 private:
     std::shared_ptr<XcbConnection> m_connection;

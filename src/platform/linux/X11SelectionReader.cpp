@@ -1,6 +1,7 @@
 #include "platform/linux/X11SelectionReader.h"
 
 #include "core/util/CancellationToken.h"
+#include "platform/linux/XcbConnection.h"
 
 #include <QDeadlineTimer>
 
@@ -17,11 +18,8 @@ namespace pelko {
 
 namespace {
 
-struct Free {
-    void operator()(void* p) const { std::free(p); }
-};
 template <class T>
-using Reply = std::unique_ptr<T, Free>;
+using Reply = XcbReply<T>;
 
 class Session {
 public:
@@ -40,7 +38,7 @@ public:
         const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, it.data->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-        const char* names[] = {"CLIPBOARD", "TARGETS", "INCR", "PELKO_CLIPBOARD_READ", "ATOM"};
+        const char* names[] = {limits.selection, "TARGETS", "INCR", "PELKO_CLIPBOARD_READ", "ATOM"};
         xcb_intern_atom_cookie_t cookies[5];
         for (int i = 0; i < 5; ++i)
             cookies[i] = xcb_intern_atom(m_c, 0, uint16_t(strlen(names[i])), names[i]);
@@ -68,9 +66,9 @@ public:
         return owner && owner->owner != XCB_NONE;
     }
 
-    std::optional<QStringList> targets()
+    std::optional<QStringList> targets(bool* lost)
     {
-        const std::optional<QByteArray> raw = convert(m_targets, m_limits.maxBytes);
+        const std::optional<QByteArray> raw = convert(m_targets, m_limits.maxBytes, lost);
         if (!raw)
             return std::nullopt;
         const int count = std::min<int>(int(raw->size() / 4), m_limits.maxTargets);
@@ -100,9 +98,12 @@ public:
     }
 
     // The data of one target, at most `budget` bytes; none when the owner refuses, does not
-    // answer in time or sends more.
-    std::optional<QByteArray> convert(xcb_atom_t target, qint64 budget)
+    // answer in time or sends more (`lost` then tells the last two from a refusal).
+    std::optional<QByteArray> convert(xcb_atom_t target, qint64 budget, bool* lost = nullptr)
     {
+        bool unused = false;
+        bool& missing = lost ? *lost : unused;
+        missing = false;
         xcb_delete_property(m_c, m_window, m_property);
         xcb_convert_selection(m_c, m_window, m_clipboard, target, m_property, XCB_CURRENT_TIME);
         xcb_flush(m_c);
@@ -113,10 +114,15 @@ public:
             const auto& selection = reinterpret_cast<const xcb_selection_notify_event_t&>(event);
             return selection.requestor == m_window && selection.target == target;
         });
-        if (!notify || reinterpret_cast<xcb_selection_notify_event_t*>(notify.get())->property == XCB_NONE)
+        if (!notify) {
+            missing = true;
+            return std::nullopt;
+        }
+        if (reinterpret_cast<xcb_selection_notify_event_t*>(notify.get())->property == XCB_NONE)
             return std::nullopt;
         xcb_atom_t type = XCB_NONE;
         std::optional<QByteArray> value = takeProperty(&type, budget);
+        missing = !value;
         if (!value || type != m_incr)
             return value;
         // INCR: the owner sends chunks, each as a new value of the property, once the last one
@@ -130,11 +136,13 @@ public:
                 return property.window == m_window && property.atom == m_property &&
                        property.state == XCB_PROPERTY_NEW_VALUE;
             });
-            if (!chunk)
+            std::optional<QByteArray> part;
+            if (chunk)
+                part = takeProperty(&type, budget - data.size());
+            if (!part) {
+                missing = true;
                 return std::nullopt;
-            std::optional<QByteArray> part = takeProperty(&type, budget - data.size());
-            if (!part)
-                return std::nullopt;
+            }
             if (part->isEmpty())
                 return data;
             data += *part;
@@ -195,22 +203,34 @@ std::optional<ClipboardOffer> X11SelectionReader::read(const ClipboardTargetChoi
     Session session(*this, token);
     if (!session.ready() || !session.hasOwner())
         return std::nullopt;
-    std::optional<QStringList> targets = session.targets();
+    bool targetsLost = false;
+    std::optional<QStringList> targets = session.targets(&targetsLost);
+    // An owner that does not even answer TARGETS in time holds data nobody can read now; the
+    // answer says so rather than passing for an empty clipboard.
+    if (!targets && targetsLost && !token.isCancelled())
+        return ClipboardOffer{.targets = {}, .data = {}, .lost = {QStringLiteral("TARGETS")}};
     if (!targets)
         return std::nullopt;
     ClipboardOffer offer{.targets = *targets, .data = {}};
     qint64 left = maxBytes;
     for (const QString& target : choose(offer.targets)) {
-        if (token.isCancelled() || left <= 0)
+        if (token.isCancelled())
             break;
-        if (!offer.targets.contains(target) || offer.data.count(target))
+        if (!offer.targets.contains(target) || offer.data.count(target) || offer.lost.contains(target))
             continue;
+        if (left <= 0) {
+            offer.lost << target;
+            continue;
+        }
         const xcb_atom_t atom = session.atom(target);
         if (atom == XCB_NONE)
             continue;
-        if (std::optional<QByteArray> data = session.convert(atom, left)) {
+        bool lost = false;
+        if (std::optional<QByteArray> data = session.convert(atom, left, &lost)) {
             left -= data->size();
             offer.data.emplace(target, std::move(*data));
+        } else if (lost) {
+            offer.lost << target;
         }
     }
     return offer;

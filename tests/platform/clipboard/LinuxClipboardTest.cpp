@@ -209,7 +209,9 @@ TEST(LinuxClipboardOnX11, AnOwnerThatNeverAnswersHoldsUpNeitherTheMainThreadNorT
     EXPECT_TRUE(timerRan);
     EXPECT_FALSE(answered) << "the silent owner cannot have answered yet";
     ASSERT_TRUE(test::processEventsUntil([&] { return answered; }));
-    EXPECT_FALSE(offer.has_value());
+    ASSERT_TRUE(offer.has_value()) << "an owner that hangs is told from an empty clipboard";
+    EXPECT_TRUE(offer->data.empty());
+    EXPECT_EQ(offer->lost, QStringList{QStringLiteral("TARGETS")});
 
     // The monitor gave up on it too, and records the next copy.
     test::TempDir files;

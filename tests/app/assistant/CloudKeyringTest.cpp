@@ -6,6 +6,7 @@
 #include "app/Assistant/CloudKeychain.h"
 #include "core/assistant/CloudSettings.h"
 #include "core/prefs/Preferences.h"
+#include "platform/fake/FakeProcessRunner.h"
 #include "platform/linux/LibsecretStore.h"
 #include "app/App/PaletteAssembly.h"
 #include "app/Model/PaletteModel.h"
@@ -211,7 +212,8 @@ TEST(CloudKeyring, WithoutASecretServiceOnTheBusTheAnswerSaysSo)
     PELKO_REQUIRE(!bus.address.isEmpty(), QStringLiteral("dbus-daemon did not start"));
     Preferences prefs;
     LibsecretStore store;
-    AppAssistant assistant({.prefs = prefs, .secrets = store, .report = {}});
+    FakeProcessRunner runner;
+    AppAssistant assistant({.prefs = prefs, .runner = runner, .secrets = store, .report = {}});
     const CloudConfiguration config{CloudVendor::anthropic, "claude-test", ""};
     assistant.settings().setProvider(AssistantSettings::Provider::remote);
     assistant.cloudSettings().setConfiguration(config);
@@ -252,7 +254,8 @@ TEST(CloudKeyring, TheAppsAssistantAnswersWithTheKeyFromTheKeyring)
 
     Preferences prefs;
     LibsecretStore store;
-    AppAssistant assistant({.prefs = prefs, .secrets = store, .report = {}});
+    FakeProcessRunner runner;
+    AppAssistant assistant({.prefs = prefs, .runner = runner, .secrets = store, .report = {}});
     assistant.trustForTesting({certificate->certificate});
     assistant.settings().setProvider(AssistantSettings::Provider::remote);
     const CloudConfiguration config{CloudVendor::custom, "gpt-test", server.url("/v1/chat/completions").toString()};

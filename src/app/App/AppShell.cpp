@@ -16,6 +16,7 @@
 #include "app/Assistant/AppAssistant.h"
 #include "app/Settings/AssistantSettingsView.h"
 #include "app/Settings/BundledModelSettingsView.h"
+#include "app/Settings/ClaudeCodeSettingsView.h"
 #include "app/Settings/CloudSettingsView.h"
 #include "app/Settings/SettingsWindow.h"
 #include "app/Settings/SnippetSettingsView.h"
@@ -32,7 +33,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -173,30 +173,19 @@ void AppShell::plugSettingsPages(SettingsPageRegistry& pages)
 std::unique_ptr<QWidget> AppShell::assistantSettingsPage()
 {
     AppAssistant& assistant = m_palette->assistant();
-    Intelligence& router = assistant.router();
-    // An engine this build lacks shows why it cannot answer in place of its settings.
-    const auto statusBlock = [&router](AssistantSettings::Provider provider) {
-        return [&router, provider] {
-            auto label = std::make_unique<QLabel>(router.statusMessage(provider).value_or(QString()));
-            label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(true);
-            return std::unique_ptr<QWidget>(std::move(label));
-        };
+    AssistantSettingsView::Blocks blocks;
+    blocks.bundled = [&assistant] {
+        return std::make_unique<BundledModelSettingsView>(assistant.bundledEngine(), assistant.router(),
+                                                          QDir::homePath());
     };
-    using Provider = AssistantSettings::Provider;
-    return std::make_unique<AssistantSettingsView>(
-        assistant.settings(), router, assistant.localEngine(),
-        AssistantSettingsView::Blocks{.bundled =
-                                          [&assistant] {
-                                              return std::make_unique<BundledModelSettingsView>(
-                                                  assistant.bundledEngine(), assistant.router(), QDir::homePath());
-                                          },
-                                      .remote =
-                                          [&assistant] {
-                                              return std::make_unique<CloudSettingsView>(assistant.cloudSettings(),
-                                                                                         assistant.cloudKeychain());
-                                          },
-                                      .claudeCode = statusBlock(Provider::claudeCode)});
+    blocks.remote = [&assistant] {
+        return std::make_unique<CloudSettingsView>(assistant.cloudSettings(), assistant.cloudKeychain());
+    };
+    blocks.claudeCode = [&assistant] {
+        return std::make_unique<ClaudeCodeSettingsView>(assistant.claudeCode(), assistant.router());
+    };
+    return std::make_unique<AssistantSettingsView>(assistant.settings(), assistant.router(), assistant.localEngine(),
+                                                   std::move(blocks));
 }
 
 void AppShell::openSettings()

@@ -143,11 +143,17 @@ void AssistantSettingsView::showSection(Provider provider)
         section = m_blocks.claudeCode();
         break;
     }
-    if (m_section)
+    // The old section goes from the page at once; it is deleted once the event that replaced it
+    // (a choice in the picker) is over.
+    if (m_section) {
+        m_section->hide();
+        m_sectionLayout->removeWidget(m_section);
         m_section->deleteLater();
+    }
     m_section = section.release();
     m_section->setParent(this);
     m_sectionLayout->addWidget(m_section);
+    m_section->show();
 }
 
 std::unique_ptr<QWidget> AssistantSettingsView::localSection()
@@ -183,7 +189,7 @@ std::unique_ptr<QWidget> AssistantSettingsView::localSection()
         commitEndpoint();
         refreshModels();
     });
-    row->addWidget(m_refresh, 0, Qt::AlignVCenter);
+    row->addWidget(m_refresh, 0, Qt::AlignLeft | Qt::AlignVCenter);
     m_note = SettingsControls::secondaryCaption(m_noteText.value_or(QString()), section.get());
     m_note->setObjectName(QStringLiteral("assistantModelsNote"));
     m_note->setVisible(m_noteText.has_value());

@@ -68,7 +68,7 @@ ClaudeCodeSettingsView::ClaudeCodeSettingsView(ClaudeCodeEngine& engine, Intelli
     auto* checkRow = new QHBoxLayout;
     m_check = new QPushButton(checkTitle(false), this);
     m_check->setObjectName(QStringLiteral("claudeCodeCheck"));
-    checkRow->addWidget(m_check, 0, Qt::AlignVCenter);
+    checkRow->addWidget(m_check, 0, Qt::AlignLeft | Qt::AlignVCenter);
     m_note = SettingsControls::secondaryCaption(QString(), this);
     m_note->setObjectName(QStringLiteral("claudeCodeNote"));
     m_note->hide();

@@ -115,6 +115,10 @@ TEST_F(AssistantSettingsPage, EachProviderIsStoredAtOnceAndShowsItsOwnSection)
         EXPECT_EQ(prefs.stringValue("assistantProvider"), QString(c.stored));
         EXPECT_EQ(view->section()->objectName(), QString(c.section));
         EXPECT_EQ(view->serverField() != nullptr, QString(c.stored) == "local");
+        int shown = 0;
+        for (const QWidget* child : view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            shown += child != view->providerPicker() && child->isVisibleTo(view.get()) && !qobject_cast<const QLabel*>(child);
+        EXPECT_EQ(shown, 1) << "only the chosen provider's section shows";
     }
     QStringList texts;
     for (const QLabel* label : view->section()->findChildren<QLabel*>())

@@ -92,8 +92,9 @@ TEST_F(CloudBlock, SaveChecksThenStoresTheKeyAndOnlyThenTheConfiguration)
         if (*c.url)
             type(view->urlField(), c.url);
         type(view->modelField(), c.model);
-        if (c.keyStoredBefore)
+        if (c.keyStoredBefore) {
             ASSERT_EQ(keychain.save("sk-old", view->configuration()), std::nullopt);
+        }
         type(view->keyField(), c.key);
 
         view->saveButton()->click();

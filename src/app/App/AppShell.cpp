@@ -13,6 +13,11 @@
 #include "app/Search/ItemCatalog.h"
 #include "app/Search/SearchSources.h"
 #include "app/App/AppFeatureServices.h"
+#include "app/Assistant/AppAssistant.h"
+#include "app/Settings/AssistantSettingsView.h"
+#include "app/Settings/BundledModelSettingsView.h"
+#include "app/Settings/ClaudeCodeSettingsView.h"
+#include "app/Settings/CloudSettingsView.h"
 #include "app/Settings/SettingsWindow.h"
 #include "app/Settings/SnippetSettingsView.h"
 #include "app/Snippets/ExpansionUnavailable.h"
@@ -27,6 +32,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -150,6 +156,7 @@ bool AppShell::launch()
 void AppShell::plugSettingsPages(SettingsPageRegistry& pages)
 {
     // One line per page: `pages.add(SettingsPage::<page>, [this](const SettingsPageContext& c) { ... });`
+    pages.add(SettingsPage::assistant, [this](const SettingsPageContext&) { return assistantSettingsPage(); });
     pages.add(SettingsPage::snippets, [this](const SettingsPageContext& c) -> std::unique_ptr<QWidget> {
         SnippetStore* snippets = m_palette->snippetStore();
         QuicklinkStore* quicklinks = m_palette->quicklinkStore();
@@ -161,6 +168,24 @@ void AppShell::plugSettingsPages(SettingsPageRegistry& pages)
             .prefs = c.prefs, .snippets = *snippets, .quicklinks = *quicklinks, .expansion = *m_expansion,
             .clock = m_clock, .runner = m_processRunner});
     });
+}
+
+std::unique_ptr<QWidget> AppShell::assistantSettingsPage()
+{
+    AppAssistant& assistant = m_palette->assistant();
+    AssistantSettingsView::Blocks blocks;
+    blocks.bundled = [&assistant] {
+        return std::make_unique<BundledModelSettingsView>(assistant.bundledEngine(), assistant.router(),
+                                                          QDir::homePath());
+    };
+    blocks.remote = [&assistant] {
+        return std::make_unique<CloudSettingsView>(assistant.cloudSettings(), assistant.cloudKeychain());
+    };
+    blocks.claudeCode = [&assistant] {
+        return std::make_unique<ClaudeCodeSettingsView>(assistant.claudeCode(), assistant.router());
+    };
+    return std::make_unique<AssistantSettingsView>(assistant.settings(), assistant.router(), assistant.localEngine(),
+                                                   std::move(blocks));
 }
 
 void AppShell::openSettings()

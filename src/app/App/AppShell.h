@@ -84,6 +84,7 @@ private:
     void followTraySetting();
     // Every settings page's factory; one line each.
     void plugSettingsPages(SettingsPageRegistry& pages);
+    std::unique_ptr<QWidget> assistantSettingsPage();
 
     Preferences& m_preferences;
     PlatformServices& m_services;

@@ -20,6 +20,13 @@ QLabel* captionLabel(const QString& text, QWidget* parent)
     return label;
 }
 
+QLabel* secondaryCaption(const QString& text, QWidget* parent)
+{
+    QLabel* label = captionLabel(text, parent);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
 QGroupBox* section(const QString& title, QWidget* parent)
 {
     auto* box = new QGroupBox(title, parent);

@@ -12,6 +12,8 @@ namespace pelko::SettingsControls {
 
 // The small plain-text note under or beside a setting, wrapped to its width.
 QLabel* captionLabel(const QString& text, QWidget* parent);
+// The same in the secondary colour, for explanations under the controls.
+QLabel* secondaryCaption(const QString& text, QWidget* parent);
 // A titled section of a page, anchored for the settings search with its title.
 QGroupBox* section(const QString& title, QWidget* parent);
 // The system's monospaced font at the given point size; 0 keeps the font's own size.

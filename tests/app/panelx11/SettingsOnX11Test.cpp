@@ -5,6 +5,7 @@
 #include "app/App/PaletteAssembly.h"
 #include "app/Panel/PanelAttachment.h"
 #include "app/Panel/PanelController.h"
+#include "app/Settings/AssistantSettingsView.h"
 #include "app/Settings/SettingAnchor.h"
 #include "app/Settings/SettingsWindow.h"
 #include "core/prefs/Preferences.h"
@@ -13,14 +14,18 @@
 #include "platform/linux/LinuxProcessRunner.h"
 
 #include "support/EventWait.h"
+#include "support/SourceTree.h"
 #include "support/XServerChild.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QThread>
 #include <QVBoxLayout>
@@ -37,6 +42,10 @@ using test::processEventsUntil;
 TEST(SettingsOnX11, TheKeyboardSearchesAndOpensAResultsPageAtItsControl)
 {
     test::runOnXServer(QStringLiteral("SettingsOnX11Child.DISABLED_SearchAndChoose"), kSettingsChildVariable);
+}
+TEST(SettingsOnX11, KeepsAScreenshotOfEachAssistantsSection)
+{
+    test::runOnXServer(QStringLiteral("SettingsOnX11Child.DISABLED_AssistantSections"), kSettingsChildVariable);
 }
 
 // A page that stands in for the extras page: its control far down, so that reaching it scrolls.
@@ -127,6 +136,49 @@ TEST(SettingsOnX11Child, DISABLED_SearchAndChoose)
     EXPECT_EQ(anchors.first()->ring(), nullptr);
     EXPECT_EQ(view.currentPage(), SettingsPage::extras);
 
+    settings->window()->hide();
+    shell.palette().setPanel(nullptr);
+}
+
+// The assistant page of the running app, one provider after another as chosen in its picker:
+// each section is drawn, and its picture is kept beside the tests.
+TEST(SettingsOnX11Child, DISABLED_AssistantSections)
+{
+    if (!qEnvironmentVariableIsSet(kSettingsChildVariable))
+        GTEST_SKIP() << "runs inside SettingsOnX11";
+    qputenv("DISPLAY", qgetenv(kSettingsChildVariable));
+    qputenv("XDG_SESSION_TYPE", "x11");
+
+    Preferences prefs;
+    PlatformServices services = makeLinuxPlatformServices();
+    LinuxProcessRunner runner;
+    AppShell shell(prefs, services, runner, false);
+    ASSERT_TRUE(shell.launch());
+    const std::unique_ptr<AttachedPanel> panel = attachPanel(shell, services);
+    prefs.setString("settingsTab", "assistant");
+    panel->controller->settingsOpener().open();
+    SettingsWindow* settings = shell.settingsWindow();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return settings->window()->isVisible(); }, 10000));
+    auto* page = qobject_cast<AssistantSettingsView*>(settings->view()->pageWidget());
+    ASSERT_NE(page, nullptr);
+
+    const QString folder = test::binaryPath(QStringLiteral("artefacts/assistant-settings"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QComboBox* picker = page->providerPicker();
+    for (int i = 0; i < picker->count(); ++i) {
+        const QString raw = picker->itemData(i).toString();
+        SCOPED_TRACE(raw.toStdString());
+        picker->setCurrentIndex(i);
+        emit picker->activated(i);
+        EXPECT_EQ(prefs.stringValue("assistantProvider"), raw);
+        ASSERT_TRUE(processEventsUntil([&] { return page->section() && page->section()->isVisible(); }, 10000));
+        processEventsUntil([] { return false; }, 300);
+        QWidget* window = settings->window();
+        const QPixmap shot = window->screen()->grabWindow(window->winId());
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + raw + QStringLiteral(".png")));
+    }
     settings->window()->hide();
     shell.palette().setPanel(nullptr);
 }

@@ -5,6 +5,7 @@
 #include "app/App/Updater.h"
 #include "app/Clipboard/ClipboardHistory.h"
 #include "app/Clipboard/ClipboardMonitor.h"
+#include "app/Clipboard/TextExpander.h"
 #include "app/Extensions/ExtensionMenuStatus.h"
 #include "app/Hotkeys/Hotkeys.h"
 #include "app/Menus/TrayLabel.h"
@@ -65,6 +66,10 @@ AppShell::AppShell(Preferences& preferences, PlatformServices& services, Process
             monitor->stop();
     };
     m_steps.installItemHotkeys = [this] { m_itemHotkeys->installAll(); };
+    m_steps.startTextExpander = [this] {
+        if (TextExpander* expander = m_palette->textExpander())
+            expander->start();
+    };
     m_steps.configureExtensionStatus = [this] { m_environment->extensionMenuStatus().configure(); };
     // The storage retry calls this before it refreshes the palette: the search rows move to the
     // reopened stores first, so that the hotkey list is read from them.

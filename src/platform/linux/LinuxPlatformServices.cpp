@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxPlatformServices.h"
 
 #include "platform/linux/A11yBusSwitch.h"
+#include "platform/linux/DBusInputMethod.h"
 #include "platform/linux/DBusPreviewService.h"
 #include "platform/linux/DBusSessionLock.h"
 #include "platform/linux/FreedesktopTrash.h"
@@ -35,6 +36,7 @@ PlatformServices makeLinuxPlatformServices()
     s.sessionLock = std::make_unique<DBusSessionLock>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
                                                       QCoreApplication::applicationPid());
     s.mediaPlayers = std::make_unique<MprisMediaPlayers>(*s.sessionBus);
+    s.inputMethod = std::make_unique<DBusInputMethod>();
     addLinuxShellServices(s);
     return s;
 }

@@ -7,6 +7,10 @@
 #include <xcb/record.h>
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
+// xkb.h names a field "explicit", which C++ reserves.
+#define explicit xkb_explicit
+#include <xcb/xkb.h>
+#undef explicit
 
 #include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon-x11.h>
@@ -171,9 +175,24 @@ Availability XRecordKeyListener::startRecording()
     m_context = context;
     m_data = data;
     m_inbox = std::make_unique<QObject>();
-    // The mapping changed (another layout, a remapped key): read the keymap again.
-    m_mappingListener = m_connection->addListener([this](const xcb_generic_event_t& event) {
-        if ((event.response_type & 0x7f) == XCB_MAPPING_NOTIFY)
+    // The mapping changed (another layout, a remapped key): read the keymap again. A client
+    // that speaks XKB hears of it through XKB's own notices, which it must ask for.
+    const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(c, &xcb_xkb_id);
+    const uint8_t xkbEvent = xkb && xkb->present ? xkb->first_event : 0;
+    if (xkbEvent) {
+        const uint16_t notices = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
+        const uint16_t parts = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS | XCB_XKB_MAP_PART_MODIFIER_MAP |
+                               XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS | XCB_XKB_MAP_PART_KEY_ACTIONS |
+                               XCB_XKB_MAP_PART_VIRTUAL_MODS | XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
+        xcb_xkb_select_events(c, XCB_XKB_ID_USE_CORE_KBD, notices, 0, notices, parts, parts, nullptr);
+        xcb_flush(c);
+    }
+    m_mappingListener = m_connection->addListener([this, xkbEvent](const xcb_generic_event_t& event) {
+        const uint8_t type = event.response_type & 0x7f;
+        // An XKB event says which notice it is in its second byte.
+        const uint8_t notice = reinterpret_cast<const uint8_t*>(&event)[1];
+        if (type == XCB_MAPPING_NOTIFY ||
+            (xkbEvent && type == xkbEvent && (notice == XCB_XKB_NEW_KEYBOARD_NOTIFY || notice == XCB_XKB_MAP_NOTIFY)))
             loadKeymap();
     });
     m_stop = false;

@@ -253,6 +253,16 @@ TEST(TextExpander, AFormCancelledOrTheFocusNotBackTypesNothingAndKeepsTheClipboa
         EXPECT_EQ(f.clipboard.copies().back(), f.before);
         EXPECT_FALSE(f.expander->isExpanding());
     }
+    // A password prompt takes the keyboard after the keyword was erased: no paste into it.
+    {
+        ExpanderFixture f;
+        f.listener.type(QStringLiteral(";shrug"));
+        f.secure.on = true;
+        f.scheduler.advance(TextExpander::kPasteDelay);
+        EXPECT_EQ(f.keys.posted.size(), 6u);
+        EXPECT_EQ(f.clipboard.copies().back(), f.before);
+        EXPECT_FALSE(f.monitor->isPaused());
+    }
 }
 
 TEST(TextExpander, StopsListeningAtOnceButFinishesAnExpansionAndSurvivesAHungClipboard)

@@ -113,15 +113,25 @@ struct RunningPelko {
     std::string output() { return (log += pelko.readAllStandardError()).toStdString(); }
 };
 
-TEST(TextExpansionOnX11, AKeywordTypedInAnotherAppBecomesTheSnippetAndTheClipboardComesBack)
+// Each test runs its own pelko on its own X server.
+class TextExpansionOnX11 : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo(test::pelkoBinary()).isExecutable());
+        PELKO_REQUIRE_TOOL("zenity");
+        PELKO_REQUIRE_TOOL("xdotool");
+        PELKO_REQUIRE_TOOL("xclip");
+        running = std::make_unique<RunningPelko>();
+        PELKO_REQUIRE(running->x.isRunning(), running->x.problem());
+        ASSERT_TRUE(running->start()) << running->output();
+    }
+
+    std::unique_ptr<RunningPelko> running;
+};
+
+TEST_F(TextExpansionOnX11, AKeywordTypedInAnotherAppBecomesTheSnippetAndTheClipboardComesBack)
 {
-    ASSERT_TRUE(QFileInfo(test::pelkoBinary()).isExecutable());
-    PELKO_REQUIRE_TOOL("zenity");
-    PELKO_REQUIRE_TOOL("xdotool");
-    PELKO_REQUIRE_TOOL("xclip");
-    RunningPelko p;
-    PELKO_REQUIRE(p.x.isRunning(), p.x.problem());
-    ASSERT_TRUE(p.start()) << p.output();
 
     // An earlier copy with two targets, recorded by the history.
     test::SelectionOwner earlier({{QStringLiteral("UTF8_STRING"), "earlier copy"},
@@ -134,7 +144,7 @@ TEST(TextExpansionOnX11, AKeywordTypedInAnotherAppBecomesTheSnippetAndTheClipboa
     })) << rows.join(u'\n').toStdString();
 
     {
-        TextField field(p.env);
+        TextField field(running->env);
         ASSERT_TRUE(field.hasFocus()) << "the text field did not take the focus";
         field.type(QStringLiteral("I ;shrug"));
         // The restore: Pelko serves the earlier targets again.
@@ -145,11 +155,11 @@ TEST(TextExpansionOnX11, AKeywordTypedInAnotherAppBecomesTheSnippetAndTheClipboa
                    clipboardTarget(QStringLiteral("TARGETS")).value_or(QString()).contains(QStringLiteral("UTF8_STRING"));
         })) << html.value_or(QStringLiteral("(nothing)")).toStdString();
         EXPECT_EQ(clipboardTarget(QStringLiteral("UTF8_STRING")), QStringLiteral("earlier copy"));
-        EXPECT_EQ(field.finish(), QStringLiteral("I ¯\\_(ツ)_/¯")) << p.output();
+        EXPECT_EQ(field.finish(), QStringLiteral("I ¯\\_(ツ)_/¯")) << running->output();
     }
     // Today's date, typed where ";today" was.
     {
-        TextField field(p.env);
+        TextField field(running->env);
         ASSERT_TRUE(field.hasFocus());
         field.type(QStringLiteral(";today"));
         QThread::msleep(1500);
@@ -163,20 +173,13 @@ TEST(TextExpansionOnX11, AKeywordTypedInAnotherAppBecomesTheSnippetAndTheClipboa
     EXPECT_TRUE(rows.front().startsWith(QStringLiteral("earlier copy")));
 }
 
-TEST(TextExpansionOnX11, NoExpansionWithCtrlOrAltOnTheLastKeyOrWhileAnotherClientHoldsTheKeyboard)
+TEST_F(TextExpansionOnX11, NoExpansionWithCtrlOrAltOnTheLastKeyOrWhileAnotherClientHoldsTheKeyboard)
 {
-    ASSERT_TRUE(QFileInfo(test::pelkoBinary()).isExecutable());
-    PELKO_REQUIRE_TOOL("zenity");
-    PELKO_REQUIRE_TOOL("xdotool");
-    PELKO_REQUIRE_TOOL("xclip");
-    RunningPelko p;
-    PELKO_REQUIRE(p.x.isRunning(), p.x.problem());
-    ASSERT_TRUE(p.start()) << p.output();
     test::SelectionOwner earlier({{QStringLiteral("UTF8_STRING"), "kept"}}, true);
 
     for (const char* last : {"ctrl+g", "alt+g"}) {
         SCOPED_TRACE(last);
-        TextField field(p.env);
+        TextField field(running->env);
         ASSERT_TRUE(field.hasFocus());
         field.type(QStringLiteral(";shru"));
         field.key(QString::fromLatin1(last));
@@ -188,7 +191,7 @@ TEST(TextExpansionOnX11, NoExpansionWithCtrlOrAltOnTheLastKeyOrWhileAnotherClien
     // A client holding the keyboard (as a password prompt does): the keys reach it, and Pelko
     // types nothing and leaves the clipboard alone.
     {
-        TextField field(p.env);
+        TextField field(running->env);
         ASSERT_TRUE(field.hasFocus());
         xcb_connection_t* c = xcb_connect(nullptr, nullptr);
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;

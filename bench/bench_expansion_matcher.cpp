@@ -1,10 +1,22 @@
 // One typed key against 500 snippet keywords, as the text expander handles every key press of
 // the session on the main thread: the keywords are collected from the snippets, the buffer takes
-// the character and is matched against them. Every key event is timed on its own; `median_us`
-// and `p99_us` are the figures to watch (targets: under 20 µs and under 100 µs).
+// the character and is matched against them. The first benchmark times that work alone, the
+// second the expander's whole handling of one key event as the key listener hands it over. Every
+// key event is timed on its own; `median_us` and `p99_us` are the figures to watch (targets:
+// under 20 µs and under 100 µs).
 #include "BenchMain.h"
+#include "app/Clipboard/TextExpander.h"
+#include "core/prefs/Preferences.h"
 #include "core/snippets/ExpansionMatcher.h"
 #include "core/snippets/Snippet.h"
+#include "core/util/FakeClock.h"
+#include "core/util/ManualScheduler.h"
+#include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakeInputMethod.h"
+#include "platform/fake/FakeKeyListener.h"
+#include "platform/fake/FakeSecureInput.h"
+#include "platform/fake/FakeSyntheticKeys.h"
+#include "platform/fake/FakeWindowFocus.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,15 +27,32 @@ namespace {
 
 using namespace pelko;
 
-void BM_OneKeyAgainst500Keywords(benchmark::State& state)
+const QString kTyping = QStringLiteral("the quick brown fox jumps over the lazy dog ;kw4");
+
+std::vector<Snippet> fiveHundredSnippets()
 {
     std::vector<Snippet> snippets;
     for (int i = 0; i < 500; ++i)
         snippets.push_back({.name = QStringLiteral("Snippet %1").arg(i),
                             .body = QStringLiteral("body %1").arg(i),
                             .keyword = QStringLiteral(";kw%1x").arg(i)});
+    return snippets;
+}
+
+void report(benchmark::State& state, std::vector<double>& micros)
+{
+    std::sort(micros.begin(), micros.end());
+    if (!micros.empty()) {
+        state.counters["median_us"] = micros[micros.size() / 2];
+        state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    }
+}
+
+void BM_OneKeyAgainst500Keywords(benchmark::State& state)
+{
+    const std::vector<Snippet> snippets = fiveHundredSnippets();
     ExpansionMatcher matcher;
-    const QString typing = QStringLiteral("the quick brown fox jumps over the lazy dog ;kw4");
+    const QString& typing = kTyping;
     std::vector<double> micros;
     micros.reserve(1 << 20);
     int i = 0;
@@ -39,13 +68,58 @@ void BM_OneKeyAgainst500Keywords(benchmark::State& state)
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         ++i;
     }
-    std::sort(micros.begin(), micros.end());
-    if (!micros.empty()) {
-        state.counters["median_us"] = micros[micros.size() / 2];
-        state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
-    }
+    report(state, micros);
 }
 BENCHMARK(BM_OneKeyAgainst500Keywords);
+
+void BM_OneKeyEventThroughTheExpander(benchmark::State& state)
+{
+    const std::vector<Snippet> snippets = fiveHundredSnippets();
+    FakeClock clock;
+    ManualScheduler scheduler(&clock);
+    FakeClipboard clipboard;
+    Preferences prefs;
+    FakeKeyListener listener;
+    FakeSyntheticKeys keys;
+    FakeWindowFocus focus;
+    FakeSecureInput secure;
+    FakeInputMethod inputMethod;
+    TextExpander expander(TextExpander::Context{
+        .listener = listener,
+        .keys = keys,
+        .clipboard = clipboard,
+        .scheduler = scheduler,
+        .prefs = prefs,
+        .focus = focus,
+        .frontApp = [] { return std::optional<FrontApp>(); },
+        .sessionAvailability = [] { return Availability::yes(); },
+        .snippets = [&snippets]() -> const std::vector<Snippet>& { return snippets; },
+        .fillFields = [](const Snippet& snippet) -> std::optional<QString> { return snippet.body; },
+        .expand = [&clock](const QString& body, const std::optional<QString>& text) {
+            return SnippetExpander::expand(body, text, clock);
+        },
+        .monitor = [] { return static_cast<ClipboardMonitor*>(nullptr); },
+        .recordUse = [](const QString&) {},
+        .paletteVisible = [] { return false; },
+        .snippetsDisabled = [] { return false; },
+        .secureInput = secure,
+        .inputMethod = inputMethod});
+    expander.start();
+    std::vector<KeyEvent> events;
+    for (const QChar c : kTyping)
+        events.push_back({.keycode = 38, .state = 0, .press = true, .key = QString(c), .text = QString(c), .modifiers = 0});
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        listener.deliver(events[i % events.size()]);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        ++i;
+    }
+    report(state, micros);
+}
+BENCHMARK(BM_OneKeyEventThroughTheExpander);
 
 } // namespace
 

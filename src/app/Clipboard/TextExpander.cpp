@@ -141,7 +141,8 @@ void TextExpander::handle(const KeyEvent& event)
     }
     if (event.text.isEmpty())
         return;
-    m_matcher.typed(event.text);
+    // The text of one key press is read as at most four UTF-16 code units.
+    m_matcher.typed(event.text.left(4));
 
     const std::vector<Snippet>& snippets = m_context.snippets();
     std::vector<QString> keywords;

@@ -5,18 +5,9 @@
 // key event is timed on its own; `median_us` and `p99_us` are the figures to watch (targets:
 // under 20 µs and under 100 µs).
 #include "BenchMain.h"
-#include "app/Clipboard/TextExpander.h"
-#include "core/prefs/Preferences.h"
 #include "core/snippets/ExpansionMatcher.h"
 #include "core/snippets/Snippet.h"
-#include "core/util/FakeClock.h"
-#include "core/util/ManualScheduler.h"
-#include "platform/fake/FakeClipboard.h"
-#include "platform/fake/FakeInputMethod.h"
-#include "platform/fake/FakeKeyListener.h"
-#include "platform/fake/FakeSecureInput.h"
-#include "platform/fake/FakeSyntheticKeys.h"
-#include "platform/fake/FakeWindowFocus.h"
+#include "support/ExpanderFakes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,35 +66,8 @@ BENCHMARK(BM_OneKeyAgainst500Keywords);
 void BM_OneKeyEventThroughTheExpander(benchmark::State& state)
 {
     const std::vector<Snippet> snippets = fiveHundredSnippets();
-    FakeClock clock;
-    ManualScheduler scheduler(&clock);
-    FakeClipboard clipboard;
-    Preferences prefs;
-    FakeKeyListener listener;
-    FakeSyntheticKeys keys;
-    FakeWindowFocus focus;
-    FakeSecureInput secure;
-    FakeInputMethod inputMethod;
-    TextExpander expander(TextExpander::Context{
-        .listener = listener,
-        .keys = keys,
-        .clipboard = clipboard,
-        .scheduler = scheduler,
-        .prefs = prefs,
-        .focus = focus,
-        .frontApp = [] { return std::optional<FrontApp>(); },
-        .sessionAvailability = [] { return Availability::yes(); },
-        .snippets = [&snippets]() -> const std::vector<Snippet>& { return snippets; },
-        .fillFields = [](const Snippet& snippet) -> std::optional<QString> { return snippet.body; },
-        .expand = [&clock](const QString& body, const std::optional<QString>& text) {
-            return SnippetExpander::expand(body, text, clock);
-        },
-        .monitor = [] { return static_cast<ClipboardMonitor*>(nullptr); },
-        .recordUse = [](const QString&) {},
-        .paletteVisible = [] { return false; },
-        .snippetsDisabled = [] { return false; },
-        .secureInput = secure,
-        .inputMethod = inputMethod});
+    test::ExpanderFakes fakes;
+    TextExpander expander(fakes.context([&snippets]() -> const std::vector<Snippet>& { return snippets; }));
     expander.start();
     std::vector<KeyEvent> events;
     for (const QChar c : kTyping)
@@ -113,7 +77,7 @@ void BM_OneKeyEventThroughTheExpander(benchmark::State& state)
     size_t i = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        listener.deliver(events[i % events.size()]);
+        fakes.listener.deliver(events[i % events.size()]);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         ++i;
     }

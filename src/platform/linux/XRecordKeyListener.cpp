@@ -18,7 +18,9 @@
 
 #include <poll.h>
 
+#include <chrono>
 #include <clocale>
+#include <future>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -29,6 +31,7 @@ namespace {
 
 // The categories of the recording's replies (the protocol's numbers).
 constexpr uint8_t kFromServer = 0;
+constexpr uint8_t kStartOfData = 4;
 constexpr uint8_t kEndOfData = 5;
 
 // The part of a recorded key event the main thread needs.
@@ -114,18 +117,25 @@ void XRecordKeyListener::unsubscribe(int token)
 
 void XRecordKeyListener::loadKeymap()
 {
-    freeKeymap();
     xcb_connection_t* c = m_connection->get();
     if (!m_xkb)
         m_xkb = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     if (!m_xkb)
         return;
     const int32_t device = xkb_x11_get_core_keyboard_device_id(c);
-    if (device < 0)
+    xkb_keymap* keymap = device < 0 ? nullptr : xkb_x11_keymap_new_from_device(m_xkb, c, device, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    xkb_state* state = keymap ? xkb_x11_state_new_from_device(keymap, c, device) : nullptr;
+    // A keymap that cannot be read (it changes again meanwhile) leaves the last one in use until
+    // the next notice.
+    if (!state) {
+        if (keymap)
+            xkb_keymap_unref(keymap);
+        qCWarning(pelkoLog, "Could not read the keyboard's keymap");
         return;
-    m_keymap = xkb_x11_keymap_new_from_device(m_xkb, c, device, XKB_KEYMAP_COMPILE_NO_FLAGS);
-    if (m_keymap)
-        m_state = xkb_x11_state_new_from_device(m_keymap, c, device);
+    }
+    freeKeymap();
+    m_keymap = keymap;
+    m_state = state;
     if (!m_composeTable)
         m_composeTable = xkb_compose_table_new_from_locale(m_xkb, composeLocale(), XKB_COMPOSE_COMPILE_NO_FLAGS);
     if (m_composeTable && !m_compose)
@@ -197,7 +207,15 @@ Availability XRecordKeyListener::startRecording()
     });
     m_stop = false;
     QObject* inbox = m_inbox.get();
-    m_reader = std::thread([this, data, context, inbox] {
+    auto recording = std::make_shared<std::promise<bool>>();
+    std::future<bool> started = recording->get_future();
+    m_reader = std::thread([this, data, context, inbox, recording] {
+        bool told = false;
+        const auto tell = [&](bool on) {
+            if (!told)
+                recording->set_value(on);
+            told = true;
+        };
         const xcb_record_enable_context_cookie_t cookie = xcb_record_enable_context(data, context);
         xcb_flush(data);
         const int fd = xcb_get_file_descriptor(data);
@@ -220,6 +238,8 @@ Availability XRecordKeyListener::startRecording()
             if (!raw)
                 break;
             auto* reply = static_cast<xcb_record_enable_context_reply_t*>(raw);
+            if (reply->category == kStartOfData)
+                tell(true);
             if (reply->category == kFromServer) {
                 const uint8_t* bytes = xcb_record_enable_context_data(reply);
                 const int length = xcb_record_enable_context_data_length(reply);
@@ -244,9 +264,31 @@ Availability XRecordKeyListener::startRecording()
             if (ended)
                 break;
         }
+        tell(false);
+        // Ended without being asked to (the server dropped the recording): the main thread
+        // starts it again while anyone listens.
+        if (!m_stop)
+            QMetaObject::invokeMethod(m_life.get(), [this] { restartRecording(); }, Qt::QueuedConnection);
     });
+    // Until the server says the recording runs, keys typed would be missed: a subscriber waits
+    // for that (a moment), so that what it hears starts with the next key.
+    if (started.wait_for(std::chrono::seconds(5)) != std::future_status::ready || !started.get()) {
+        qCWarning(pelkoLog, "The X server did not start recording keys");
+        stopRecording();
+        return Availability::no(needsX11SessionReason());
+    }
     qCInfo(pelkoLog, "Listening to typed keys");
     return Availability::yes();
+}
+
+void XRecordKeyListener::restartRecording()
+{
+    if (!m_data || m_subscribers.empty())
+        return;
+    qCWarning(pelkoLog, "Listening to typed keys stopped; starting again");
+    stopRecording();
+    if (!startRecording())
+        qCWarning(pelkoLog, "Could not listen to typed keys again");
 }
 
 void XRecordKeyListener::stopRecording()
@@ -254,11 +296,11 @@ void XRecordKeyListener::stopRecording()
     if (!m_data)
         return;
     xcb_connection_t* c = m_connection->get();
+    m_stop = true;
     if (!m_connection->isBroken()) {
         xcb_record_disable_context(c, m_context);
         xcb_flush(c);
     }
-    m_stop = true;
     if (m_reader.joinable())
         m_reader.join();
     if (!m_connection->isBroken()) {
@@ -288,6 +330,9 @@ void XRecordKeyListener::handle(quint8 type, quint8 keycode, quint16 state)
 {
     KeyEvent event{.keycode = keycode, .state = state, .press = type == XCB_KEY_PRESS};
     if (m_state) {
+        // The event carries the modifiers and the group it was typed with (the group in bits 13
+        // and 14), so each key is read in its own state, whatever came before it.
+        xkb_state_update_mask(m_state, state & 0xff, 0, 0, 0, 0, (state >> 13) & 0x3);
         const struct {
             const char* name;
             unsigned flag;
@@ -326,8 +371,6 @@ void XRecordKeyListener::handle(quint8 type, quint8 keycode, quint16 state)
             }
             event.text = printable(QString::fromUtf8(utf8));
         }
-        // The key's own effect (a modifier, a group switch) applies to the keys after it.
-        xkb_state_update_key(m_state, keycode, event.press ? XKB_KEY_DOWN : XKB_KEY_UP);
     }
     const auto subscribers = m_subscribers;
     for (const auto& [token, subscriber] : subscribers)

@@ -5,16 +5,8 @@
 #include "app/Clipboard/ClipboardMonitor.h"
 #include "app/Clipboard/TextExpander.h"
 #include "core/clipboard/ClipboardStore.h"
-#include "core/prefs/Preferences.h"
 #include "core/storage/Database.h"
-#include "core/util/FakeClock.h"
-#include "core/util/ManualScheduler.h"
-#include "platform/fake/FakeClipboard.h"
-#include "platform/fake/FakeInputMethod.h"
-#include "platform/fake/FakeKeyListener.h"
-#include "platform/fake/FakeSecureInput.h"
-#include "platform/fake/FakeSyntheticKeys.h"
-#include "platform/fake/FakeWindowFocus.h"
+#include "support/ExpanderFakes.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -24,16 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct ExpanderFixture {
-    FakeClock clock;
-    ManualScheduler scheduler{&clock};
-    FakeClipboard clipboard;
-    Preferences prefs;
-    FakeKeyListener listener;
-    FakeSyntheticKeys keys;
-    FakeWindowFocus focus;
-    FakeSecureInput secure;
-    FakeInputMethod inputMethod;
+struct ExpanderFixture : test::ExpanderFakes {
     test::TempDir images;
     std::shared_ptr<ClipboardStore> store = std::make_shared<ClipboardStore>(std::make_shared<Database>(), 1000);
     std::unique_ptr<ClipboardMonitor> monitor;
@@ -67,32 +50,20 @@ struct ExpanderFixture {
         clipboard.copyFromElsewhere(before);
         scheduler.advance(ClipboardMonitor::kPollInterval);
         focus.focused = editor;
-        expander = std::make_unique<TextExpander>(TextExpander::Context{
-            .listener = listener,
-            .keys = keys,
-            .clipboard = clipboard,
-            .scheduler = scheduler,
-            .prefs = prefs,
-            .focus = focus,
-            .frontApp = [this] { return front; },
-            .sessionAvailability = [] { return Availability::yes(); },
-            .snippets = [this]() -> const std::vector<Snippet>& { return snippets; },
-            .fillFields = [this](const Snippet& snippet) -> std::optional<QString> {
-                if (SnippetExpander::fields(snippet.body).empty())
-                    return snippet.body;
-                ++formsShown;
-                focus.focused = FrontApp{.pid = 1, .desktopId = QStringLiteral("pelko"), .wmClass = QStringLiteral("pelko")};
-                return fieldAnswer;
-            },
-            .expand = [this](const QString& body, const std::optional<QString>& text) {
-                return SnippetExpander::expand(body, text, clock);
-            },
-            .monitor = [this] { return monitor.get(); },
-            .recordUse = [this](const QString& key) { used << key; },
-            .paletteVisible = [this] { return paletteVisible; },
-            .snippetsDisabled = [this] { return snippetsDisabled; },
-            .secureInput = secure,
-            .inputMethod = inputMethod});
+        TextExpander::Context steered = context([this]() -> const std::vector<Snippet>& { return snippets; });
+        steered.frontApp = [this] { return front; };
+        steered.fillFields = [this](const Snippet& snippet) -> std::optional<QString> {
+            if (SnippetExpander::fields(snippet.body).empty())
+                return snippet.body;
+            ++formsShown;
+            focus.focused = FrontApp{.pid = 1, .desktopId = QStringLiteral("pelko"), .wmClass = QStringLiteral("pelko")};
+            return fieldAnswer;
+        };
+        steered.monitor = [this] { return monitor.get(); };
+        steered.recordUse = [this](const QString& key) { used << key; };
+        steered.paletteVisible = [this] { return paletteVisible; };
+        steered.snippetsDisabled = [this] { return snippetsDisabled; };
+        expander = std::make_unique<TextExpander>(std::move(steered));
         expander->start();
     }
 

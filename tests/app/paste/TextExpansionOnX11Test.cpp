@@ -201,9 +201,11 @@ TEST_F(TextExpansionOnX11, NoExpansionWithCtrlOrAltOnTheLastKeyOrWhileAnotherCli
         std::free(grab);
         field.type(QStringLiteral(";shrug"));
         QThread::msleep(1500);
-        const quint32 ownerBefore = earlier.served();
+        const int ownerBefore = earlier.served();
         EXPECT_EQ(clipboardTarget(QStringLiteral("UTF8_STRING")), QStringLiteral("kept"));
-        EXPECT_GT(earlier.served(), ownerBefore) << "the earlier owner still owns the clipboard";
+        // It counts an answer just after sending it.
+        EXPECT_TRUE(test::eventually([&] { return earlier.served() > ownerBefore; }))
+            << "the earlier owner no longer owns the clipboard";
         xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
         xcb_flush(c);
         xcb_disconnect(c);

@@ -11,6 +11,9 @@ public:
     // Whether the switch is on now; false when it cannot be read. May wait for a reply from the
     // session bus, so it is asked off the main thread; safe to call from any thread.
     virtual bool isEnabled() const = 0;
+    // Turns the switch on or off for the whole desktop (apps start serving the bus at once);
+    // false when the desktop did not take it. Waits like isEnabled().
+    virtual bool setEnabled(bool on) = 0;
 };
 
 } // namespace pelko

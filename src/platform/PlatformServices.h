@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AccessibilitySwitch.h"
+#include "platform/AccessibleText.h"
 #include "platform/ActiveWindows.h"
 #include "platform/Clipboard.h"
 #include "platform/DesktopColorScheme.h"
@@ -13,6 +14,8 @@
 #include "platform/KeyListener.h"
 #include "platform/MediaPlayers.h"
 #include "platform/PreviewService.h"
+#include "platform/SecretStore.h"
+#include "platform/PrimarySelection.h"
 #include "platform/SessionBus.h"
 #include "platform/SecureInput.h"
 #include "platform/SessionLock.h"
@@ -66,6 +69,10 @@ struct PlatformServices {
     std::unique_ptr<HapticPerformer> haptics;
     // The desktop's accessibility switch, which reading other apps' menus needs.
     std::unique_ptr<AccessibilitySwitch> accessibility;
+    // Other apps' text objects on the accessibility bus: their selection, read and replaced.
+    std::unique_ptr<AccessibleText> accessibleText;
+    // The text selected last in any app (X11 PRIMARY).
+    std::unique_ptr<PrimarySelection> primarySelection;
     // Whether the session is locked: the one source every part that cares subscribes to.
     std::unique_ptr<SessionLock> sessionLock;
     // Whether a password is being typed somewhere, so that nothing is typed into other apps.
@@ -74,6 +81,8 @@ struct PlatformServices {
     std::unique_ptr<InputMethod> inputMethod;
     // Music players on the session bus (MPRIS).
     std::unique_ptr<MediaPlayers> mediaPlayers;
+    // The desktop's keyring, where the assistant's API keys are kept.
+    std::unique_ptr<SecretStore> secrets;
 };
 
 } // namespace pelko

@@ -39,8 +39,8 @@ class ProcessRunner {
 public:
     virtual ~ProcessRunner() = default;
 
-    // Runs one child to its end, its deadline, its output cap or the cancellation of `cancel`,
-    // and returns what came of it; never throws. Blocks the calling thread while the child
+    // Runs one child to its end, its deadline, its output cap, the stop its output callback asks
+    // for or the cancellation of `cancel`, and returns what came of it; never throws. Blocks the calling thread while the child
     // runs, so call it from a worker thread (or use executeAsync).
     virtual ScriptRunner::Result execute(const ScriptRunner::Request& request,
                                          const CancellationToken& cancel = CancellationToken()) = 0;

@@ -112,6 +112,8 @@ public:
     const QStringList& requests() const { return m_requests; }
     // The bodies of those requests (the Content-Length bytes after the head), in the same order.
     const QList<QByteArray>& bodies() const { return m_bodies; }
+    // Their heads: the request line and the header lines, as sent.
+    const QList<QByteArray>& heads() const { return m_heads; }
 
 private:
     void accept()
@@ -129,6 +131,7 @@ private:
                     return;
                 const QList<QByteArray> requestLine = buffer->left(buffer->indexOf("\r\n")).split(' ');
                 m_bodies.append(buffer->mid(end + 4, length));
+                m_heads.append(buffer->left(end));
                 buffer->clear();
                 const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine[1]) : QString();
                 m_requests.append(path);
@@ -181,6 +184,7 @@ private:
     QMap<QString, Response> m_routes;
     QStringList m_requests;
     QList<QByteArray> m_bodies;
+    QList<QByteArray> m_heads;
 };
 
 } // namespace pelko::test

@@ -5,6 +5,7 @@
 #include "app/App/Updater.h"
 #include "app/Clipboard/ClipboardHistory.h"
 #include "app/Clipboard/ClipboardMonitor.h"
+#include "app/Clipboard/SelectedText.h"
 #include "app/Clipboard/TextExpander.h"
 #include "app/Extensions/ExtensionMenuStatus.h"
 #include "app/Hotkeys/Hotkeys.h"
@@ -14,6 +15,8 @@
 #include "app/Search/SearchSources.h"
 #include "app/App/AppFeatureServices.h"
 #include "app/Settings/SettingsWindow.h"
+#include "app/Settings/SnippetSettingsView.h"
+#include "app/Snippets/TextExpanderSwitch.h"
 #include "platform/IconCache.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
@@ -46,7 +49,8 @@ AppShell::AppShell(Preferences& preferences, PlatformServices& services, Process
       m_itemHotkeys(std::make_unique<ItemHotkeys>(
           m_palette->searchEnvironment(), [this](const QString& name) { m_shortcuts->declare(name); },
           [this](const QString& name, ItemHotkeys::Handler handler) { m_shortcuts->onKeyDown(name, std::move(handler)); })),
-      m_hyperKey(preferences, *services.hyperKey)
+      m_hyperKey(preferences, *services.hyperKey),
+      m_expansion(std::make_unique<TextExpanderSwitch>([this] { return m_palette ? m_palette->textExpander() : nullptr; }))
 {
     m_palette->useItemHotkeys(m_itemHotkeys.get());
     m_steps.bootstrap = [this] {
@@ -152,7 +156,17 @@ bool AppShell::launch()
 void AppShell::plugSettingsPages(SettingsPageRegistry& pages)
 {
     // One line per page: `pages.add(SettingsPage::<page>, [this](const SettingsPageContext& c) { ... });`
-    (void)pages;
+    pages.add(SettingsPage::snippets, [this](const SettingsPageContext& c) -> std::unique_ptr<QWidget> {
+        SnippetStore* snippets = m_palette->snippetStore();
+        QuicklinkStore* quicklinks = m_palette->quicklinkStore();
+        if (!snippets || !quicklinks) {
+            qCWarning(pelkoLog, "The Snippets page was opened before the snippet and quicklink stores exist");
+            return nullptr;
+        }
+        return std::make_unique<SnippetSettingsView>(SnippetSettingsView::Context{
+            .prefs = c.prefs, .snippets = *snippets, .quicklinks = *quicklinks, .expansion = *m_expansion,
+            .clock = m_clock, .runner = m_processRunner});
+    });
 }
 
 void AppShell::openSettings()
@@ -195,6 +209,8 @@ void AppShell::installHotkeys()
     actions.showPalette = [env](const PaletteMode& mode, const QString& query) { env->showPalette(mode, query); };
     actions.hidePalette = [env] { env->hidePalette(); };
     actions.setPrivacyMode = [this](bool on) { m_preferences.setBool(QStringLiteral("privacyMode"), on); };
+    if (SelectedText* selected = m_palette->selectedText())
+        actions.selectedText = [selected](std::function<void(const QString& text)> done) { selected->read(std::move(done)); };
     // A shortcut has nowhere to show why a window did not move; the rows say it.
     actions.applyWindowPosition = [this](const QString& position) { (void)palette().features().applyWindowPosition(position); };
     Hotkeys::install(*m_shortcuts, m_preferences, std::move(actions));

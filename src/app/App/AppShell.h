@@ -19,6 +19,7 @@
 
 namespace pelko {
 
+class ExpansionSwitch;
 class IconCache;
 class ItemHotkeys;
 class SettingsWindow;
@@ -95,6 +96,8 @@ private:
     std::unique_ptr<ShortcutRegistrar> m_shortcuts;
     std::unique_ptr<ItemHotkeys> m_itemHotkeys;
     HyperKey m_hyperKey;
+    // What the Snippets page's expansion switch starts and stops.
+    std::unique_ptr<ExpansionSwitch> m_expansion;
     LaunchSequence::Steps m_steps;
     SettingsPageRegistry m_settingsPages;
     std::unique_ptr<IconCache> m_settingsIcons;

@@ -5,7 +5,13 @@
 #include "app/App/NetworkWebFetch.h"
 #include "app/App/WorkflowOutcomes.h"
 #include "app/Apps/AppVerbs.h"
+#include "app/Assistant/AIActions.h"
 #include "app/Assistant/AppAssistant.h"
+#include "app/Translation/UnavailableTranslation.h"
+#include "core/assistant/ChatHistory.h"
+#include "app/Clipboard/SelectedText.h"
+#include "core/assistant/WritingSelection.h"
+#include "app/Quick/ClipboardTransforms.h"
 #include "app/Commands/CommandDiagnostics.h"
 #include "app/Commands/CommandDirectory.h"
 #include "app/Commands/CommandInstaller.h"
@@ -93,6 +99,7 @@
 #include "platform/SessionType.h"
 #include "platform/TextRecognition.h"
 #include "platform/linux/FreedesktopTrash.h"
+#include "platform/linux/LibsecretStore.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/LinuxFileOperations.h"
 #include "platform/linux/LinuxSessionBus.h"
@@ -106,6 +113,7 @@
 
 #include <QPointer>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTimer>
@@ -446,6 +454,16 @@ PaletteAssembly::PaletteAssembly(Context context)
     m_rootSources = std::make_unique<RootSearchPaletteSources>(*m_searchEnv);
 
     Clipboard& clipboard = m_context.clipboard;
+    if (!m_context.secrets)
+        m_ownSecrets = std::make_unique<LibsecretStore>();
+    SecretStore& secrets = m_context.secrets ? *m_context.secrets : *m_ownSecrets;
+    m_assistant = std::make_unique<AppAssistant>(AppAssistant::Context{
+        .prefs = m_context.prefs, .runner = m_context.runner, .secrets = secrets, .notifications = m_context.notifications,
+        .builtinCache = m_builtinCache.get(), .modelsFolder = m_context.paths.models,
+        .report = [this](const QString& message) {
+            if (m_model)
+                m_model->report(message);
+        }});
     m_model = std::make_unique<PaletteModel>(PaletteEnvironment{
         .prefs = m_context.prefs,
         .clock = m_context.clock,
@@ -458,6 +476,10 @@ PaletteAssembly::PaletteAssembly(Context context)
         .builtinCache = m_builtinCache.get(),
         .sources = m_rootSources.get(),
         .panel = m_panel.get(),
+        .assistant = &m_assistant->router(),
+        .chatHistory = &own<ChatHistory>(QDir(m_context.paths.appSupport).filePath(QString::fromLatin1(ChatHistory::kFileName)),
+                                         m_context.clock),
+        .translation = &own<UnavailableTranslation>(),
         .synonyms = synonyms,
         .copyText = [&clipboard](const QString& text) { return clipboard.setText(text); },
         .copyConcealedText = [&clipboard](const QString& text) { return clipboard.setConcealedText(text); },
@@ -473,11 +495,9 @@ PaletteAssembly::PaletteAssembly(Context context)
     m_desktop->m_focus = m_context.windowFocus;
     makePaster();
     m_rootSources->setModel(m_model.get());
-    PaletteModel* palette = m_model.get();
-    m_assistant = std::make_unique<AppAssistant>(AppAssistant::Context{
-        .prefs = m_context.prefs, .notifications = m_context.notifications, .builtinCache = m_builtinCache.get(),
-        .report = [palette](const QString& message) { palette->report(message); }});
     m_rootSources->assistant = &m_assistant->router();
+    if (m_context.environment)
+        plugWritingActions(*m_context.environment);
 
     ProcessRunner& runner = m_context.runner;
     BuiltinCommands::Services builtinServices;
@@ -527,6 +547,8 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .startup = services.startup.get(),
                               .windowFocus = services.windowFocus.get(),
                               .accessibility = services.accessibility.get(),
+                              .accessibleText = services.accessibleText.get(),
+                              .primarySelection = services.primarySelection.get(),
                               .activeWindows = services.windows.get(),
                               .keys = services.keys.get(),
                               .sessionLock = services.sessionLock.get(),
@@ -535,6 +557,7 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .mediaPlayers = services.mediaPlayers.get(),
                               .keyListener = services.keyListener.get(),
                               .inputMethod = services.inputMethod.get(),
+                              .secrets = services.secrets.get(),
                               .commandLine = false})
 {
     fillEnvironmentHooks(environment);
@@ -551,6 +574,16 @@ void PaletteAssembly::warmUp()
 Scheduler& PaletteAssembly::scheduler()
 {
     return *m_scheduler;
+}
+
+SnippetStore* PaletteAssembly::snippetStore() const
+{
+    return m_snippets ? m_snippets->store() : nullptr;
+}
+
+QuicklinkStore* PaletteAssembly::quicklinkStore() const
+{
+    return m_quicklinks ? m_quicklinks->store() : nullptr;
 }
 
 PaletteAssembly::~PaletteAssembly() = default;
@@ -627,8 +660,9 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                            : own<CommandRegistrySource>(m_context.paths.commands, m_context.prefs);
     sources.commands = &commands;
     m_rootSources->scriptCommands = &commands;
-    sources.quicklinks = m_context.environment ? &own<QuicklinkStoreSource>(*m_context.environment)
-                                               : &own<QuicklinkStoreSource>(m_context.paths.quicklinks);
+    m_quicklinks = m_context.environment ? &own<QuicklinkStoreSource>(*m_context.environment)
+                                         : &own<QuicklinkStoreSource>(m_context.paths.quicklinks);
+    sources.quicklinks = m_quicklinks;
     m_rootSources->installCommand = [this, &commands](const QString& link, auto done) {
         CommandInstaller::install(link,
                                   {.fetch = *m_webFetch,
@@ -641,8 +675,9 @@ void PaletteAssembly::plugSources(SearchSources& sources)
                                   std::move(done));
     };
     plugDirectory(commands, trash);
-    sources.snippets = m_context.environment ? &own<SnippetStoreSource>(*m_context.environment, m_context.clock)
-                                             : &own<SnippetStoreSource>(m_context.paths.snippets, m_context.clock);
+    m_snippets = m_context.environment ? &own<SnippetStoreSource>(*m_context.environment, m_context.clock)
+                                       : &own<SnippetStoreSource>(m_context.paths.snippets, m_context.clock);
+    sources.snippets = m_snippets;
     auto& emoji = own<EmojiRowSource>(*m_searchEnv);
     sources.emoji = &emoji;
     m_searchEnv->processes = own<std::unique_ptr<ProcessList>>(makeProcessList()).get();
@@ -805,7 +840,14 @@ ExtensionPalette& PaletteAssembly::plugExtensions()
                                                                        .panel = *m_panel,
                                                                        .model = *m_model,
                                                                        .scheduler = *m_scheduler,
-                                                                       .jobs = std::move(jobs)});
+                                                                       .jobs = std::move(jobs),
+                                                                       .writingAction = [this](const QString& query) {
+                                                                           return AIActions::result(
+                                                                               query, m_context.prefs,
+                                                                               [this](AIAction action, const QString& text) {
+                                                                                   m_assistant->openWritingAction(action.rawValue(), text);
+                                                                               });
+                                                                       }});
     m_searchEnv->sources.answers = &extensions;
     m_rootSources->extensions = &extensions;
     m_extensions = &extensions;
@@ -1087,6 +1129,62 @@ std::optional<QString> PaletteAssembly::appName(const FrontApp& app) const
     return entry ? std::optional<QString>(entry->name) : std::nullopt;
 }
 
+void PaletteAssembly::plugWritingActions(AppEnvironment& environment)
+{
+    AccessibleText* access = m_context.accessibleText;
+    AccessibilitySwitch* accessibility = m_context.accessibility;
+    if (!access || !accessibility)
+        return;
+    AppEnvironment* env = &environment;
+    Preferences& prefs = m_context.prefs;
+    SecureInput* secureInput = m_context.secureInput;
+    const auto privacyMode = [&prefs] { return prefs.boolValue(QStringLiteral("privacyMode")).value_or(false); };
+    const WritingSelection::Desktop desktop{
+        .access = *access,
+        .trusted = [accessibility] { return accessibility->isEnabled(); },
+        .secureInput = [secureInput] { return secureInput && secureInput->isOn(); }};
+    Clipboard& clipboard = m_context.clipboard;
+    PaletteModel* palette = m_model.get();
+    m_writingActions = std::make_unique<AIActions>(AIActions::Context{
+        .prefs = prefs,
+        .windows = environment.utilityWindows(),
+        .capture = [this, env, desktop, privacyMode]() {
+            const std::optional<FrontApp> app = env->frontmost().lastOtherApp();
+            WritingSelection::Gates gates{.privacyMode = privacyMode(),
+                                          .previousApp = std::nullopt,
+                                          .ignoredApp = app && ClipboardMonitor::isPasswordManager(*app)};
+            if (app)
+                gates.previousApp = WritingSelection::App{.pid = app->pid, .name = appName(*app).value_or(QString())};
+            return WritingSelection::capture(desktop, gates);
+        },
+        .session = AIActionSession::Context{
+            .router = m_assistant->router(),
+            // The palette's loading flag stands for its chat's until the chat has one of its own.
+            .chatIsLoading = [palette] { return palette->chat().isLoading(); },
+            .clipboardText = [&clipboard] { return ClipboardTransforms::clipboardText(clipboard); },
+            .copyText = [&clipboard](const QString& text) { clipboard.setText(text); },
+            .hidePalette = [desktop = m_desktop.get()] { desktop->hidePalette(); },
+            .openAssistantSettings = [this, &prefs] {
+                prefs.setString(QStringLiteral("settingsTab"), QStringLiteral("assistant"));
+                m_panel->openSettings();
+            }},
+        .focus = m_context.windowFocus});
+    m_assistant->useWritingActions(m_writingActions.get());
+
+    m_selectedText = std::make_unique<SelectedText>(SelectedText::Context{
+        .prefs = prefs,
+        .scheduler = *m_scheduler,
+        .frontApp = [env] { return env->frontmost().lastOtherApp(); },
+        .ignoredApp = [](const FrontApp& app) { return ClipboardMonitor::isPasswordManager(app); },
+        .access = *access,
+        .accessibility = *accessibility,
+        .primary = m_context.primarySelection,
+        .keys = m_context.keys,
+        .secureInput = secureInput,
+        .clipboard = clipboard,
+        .keepClipboard = SelectedText::keepWithSnapshot(clipboard, *m_scheduler)});
+}
+
 std::unique_ptr<ClipboardMonitor> PaletteAssembly::makeClipboardMonitor(AppEnvironment& environment)
 {
     AppEnvironment* env = &environment;
@@ -1179,6 +1277,8 @@ QStringList PaletteAssembly::unfilledHooks() const
     need(m_rootSources->remoteLists, "palette: directory refresh");
     need(m_commandStore, "command store");
     if (AppEnvironment* environment = m_context.environment) {
+        need(bool(m_writingActions), "writing actions");
+        need(bool(m_selectedText), "selected text");
         const AppEnvironment::Sources& hooks = environment->sources();
         need(bool(hooks.scanApps), "environment: app scan");
         need(bool(hooks.appScanOptions), "environment: app scan options");

@@ -14,6 +14,10 @@
 namespace pelko {
 
 class AccessibilitySwitch;
+class AccessibleText;
+class AIActions;
+class PrimarySelection;
+class SelectedText;
 class ActiveWindows;
 struct FrontApp;
 class AppAssistant;
@@ -48,12 +52,17 @@ class ProjectWorkspace;
 class Preferences;
 class ProcessRunner;
 class QuickAnswerSource;
+class QuicklinkStore;
+class QuicklinkStoreSource;
 class RootSearchPaletteSources;
 class Paster;
 class SecureInput;
 class SessionLock;
 class SessionType;
+class SnippetStore;
+class SnippetStoreSource;
 class StartupNotification;
+class SecretStore;
 class SyntheticKeys;
 class TextExpander;
 class TextRecognition;
@@ -101,6 +110,10 @@ public:
         // The desktop's accessibility switch, for the menu mode's message; absent in
         // command-line mode (where no app is in front).
         AccessibilitySwitch* accessibility = nullptr;
+        // Other apps' text objects and the X11 PRIMARY selection, for the writing actions and the
+        // selected-text shortcut; absent in command-line mode.
+        AccessibleText* accessibleText = nullptr;
+        PrimarySelection* primarySelection = nullptr;
         // The active window and the key poster, for the extensions that drive desktop apps;
         // absent in command-line mode, which makes its own on a connection of its own.
         ActiveWindows* activeWindows = nullptr;
@@ -120,6 +133,8 @@ public:
         // command-line mode, which has no expander.
         KeyListener* keyListener = nullptr;
         InputMethod* inputMethod = nullptr;
+        // The desktop's keyring, for the assistant's API keys; absent: the command-line mode's own.
+        SecretStore* secrets = nullptr;
         bool commandLine = false;
     };
 
@@ -168,6 +183,14 @@ public:
     ExtensionRouter& extensionRows() { return *m_extensionRows; }
     // The assistant: its router and engines, which the palette's readers answer from.
     AppAssistant& assistant() { return *m_assistant; }
+    // The stores of the snippets and quicklinks files, which the palette lists and the settings
+    // page edits; absent until the environment's bootstrap has created them.
+    SnippetStore* snippetStore() const;
+    QuicklinkStore* quicklinkStore() const;
+    // The writing actions' review window and the front app's selected text; absent in
+    // command-line mode.
+    AIActions* writingActions() const { return m_writingActions.get(); }
+    SelectedText* selectedText() const { return m_selectedText.get(); }
 
     // The panel that shows the model, or null to run without one. The assembly keeps no
     // ownership; the panel detaches (setPanel(nullptr)) before it goes away.
@@ -230,6 +253,8 @@ private:
     void plugMediaExtensions(AppsSubsystem& apps, QuickAnswerSource& quick);
     void fillEnvironmentHooks(AppEnvironment& environment);
     void makePaster();
+    // The writing actions and the selected-text reader of the running app.
+    void plugWritingActions(AppEnvironment& environment);
     // An app's display name in the app index; none when the index has no entry for it.
     std::optional<QString> appName(const FrontApp& app) const;
     // A monitor on the environment's clipboard store, not started.
@@ -242,6 +267,8 @@ private:
     // Declared before the parts that fetch through it, so it outlives them.
     std::unique_ptr<NetworkWebFetch> m_webFetch;
     std::unique_ptr<BuiltinCommandsCache> m_builtinCache;
+    // The command-line mode's own keyring client; it outlives the assistant that reads it.
+    std::unique_ptr<SecretStore> m_ownSecrets;
     // Declared before the readers that answer from it, after the cache its settings clear.
     std::unique_ptr<AppAssistant> m_assistant;
     std::unique_ptr<CalculatorMemory> m_memory;
@@ -260,6 +287,8 @@ private:
     TextRecognition* m_textRecognition = nullptr;
     bool m_x11 = false;
     CommandStore* m_commandStore = nullptr;
+    SnippetStoreSource* m_snippets = nullptr;
+    QuicklinkStoreSource* m_quicklinks = nullptr;
     std::unique_ptr<SearchEnvironment> m_searchEnv;
     std::unique_ptr<RootSearchPaletteSources> m_rootSources;
     std::unique_ptr<PaletteModel> m_model;
@@ -269,6 +298,8 @@ private:
     std::unique_ptr<ClipboardMonitor> m_clipboardMonitor;
     // After the monitor, which its pending steps resume.
     std::unique_ptr<TextExpander> m_textExpander;
+    std::unique_ptr<AIActions> m_writingActions;
+    std::unique_ptr<SelectedText> m_selectedText;
     // The SSH rows' terminal start; plugSources() fills it once the startup notification is there.
     std::function<std::optional<QString>(const QStringList& command)> m_runInTerminal;
 };

@@ -169,4 +169,15 @@ QPushButton* addTitleRow(QVBoxLayout* layout, QWidget* parent, const QString& ti
     return button;
 }
 
+QLabel* wrappingCaption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    label->setFont(font);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
 } // namespace pelko

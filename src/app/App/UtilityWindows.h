@@ -56,5 +56,7 @@ QPushButton* addTitleRow(QVBoxLayout* layout, QWidget* parent, const QString& ti
 // The panel a view shows while it has nothing to list, named "empty": the terminal symbol, then
 // `title` in bold and `description`, centred; the panel takes both labels.
 QWidget* emptyStatePanel(QWidget* parent, QLabel* title, QLabel* description);
+// A wrapping caption in small, secondary type.
+QLabel* wrappingCaption(const QString& text, QWidget* parent);
 
 } // namespace pelko

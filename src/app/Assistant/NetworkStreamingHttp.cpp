@@ -3,6 +3,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTimer>
 
 namespace pelko {
@@ -19,6 +21,8 @@ struct NetworkCallState {
     // Set when the call is destroyed: nothing reaches the receiver after that.
     bool abandoned = false;
     bool headSent = false;
+    // Why a redirect was refused; the request then fails with it.
+    std::optional<QString> refusedRedirect;
 };
 
 class NetworkHttpCall final : public HttpCall {
@@ -54,6 +58,16 @@ bool sendHead(const std::shared_ptr<NetworkCallState>& state, QNetworkReply* rep
         state->receiver.head(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
     }
     return !state->abandoned;
+}
+
+// Whether the reply, at this moment, is a redirect that Qt goes on to follow.
+bool isFollowedRedirect(QNetworkReply* reply)
+{
+    if (reply->request().attribute(QNetworkRequest::RedirectPolicyAttribute).toInt()
+        == QNetworkRequest::ManualRedirectPolicy)
+        return false;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 300 && status < 400 && reply->hasRawHeader("Location") && !reply->isFinished();
 }
 
 } // namespace
@@ -98,7 +112,22 @@ std::unique_ptr<HttpCall> NetworkStreamingHttp::send(const HttpRequest& request,
     QNetworkRequest networkRequest(request.url);
     for (const auto& [name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
-    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                request.followHttpsRedirects ? QNetworkRequest::UserVerifiedRedirectPolicy
+                                                             : QNetworkRequest::ManualRedirectPolicy);
+    networkRequest.setMaximumRedirectsAllowed(kMaxRedirects);
+    // Nothing of one request reaches another: no cookies, no cache, no credentials kept.
+    networkRequest.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    networkRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    networkRequest.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // The peer's certificate is always checked; no TLS error is ever ignored.
+    QSslConfiguration tls = networkRequest.sslConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!m_extraAuthorities.isEmpty())
+        tls.addCaCertificates(m_extraAuthorities);
+    networkRequest.setSslConfiguration(tls);
     if (request.idleTimeoutMs > 0)
         networkRequest.setTransferTimeout(request.idleTimeoutMs);
 
@@ -108,12 +137,22 @@ std::unique_ptr<HttpCall> NetworkStreamingHttp::send(const HttpRequest& request,
     state->reply = reply;
     QObject* context = state->context.get();
 
+    QObject::connect(reply, &QNetworkReply::redirected, context, [state, reply](const QUrl& target) {
+        if (target.scheme() == QLatin1String("https")) {
+            emit reply->redirectAllowed();
+            return;
+        }
+        state->refusedRedirect = QStringLiteral("The server redirected to an address that is not https: ")
+                                 + target.toString(QUrl::RemoveUserInfo);
+        reply->abort();
+    });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, context, [state, reply] {
-        if (!state->abandoned)
+        // The head of an answer that redirects is not the answer.
+        if (!state->abandoned && !isFollowedRedirect(reply))
             sendHead(state, reply);
     });
     QObject::connect(reply, &QNetworkReply::readyRead, context, [state, reply] {
-        if (state->abandoned || !sendHead(state, reply))
+        if (state->abandoned || isFollowedRedirect(reply) || !sendHead(state, reply))
             return;
         const QByteArray bytes = reply->readAll();
         if (!bytes.isEmpty())
@@ -123,6 +162,10 @@ std::unique_ptr<HttpCall> NetworkStreamingHttp::send(const HttpRequest& request,
         if (state->abandoned)
             return;
         reply->deleteLater();
+        if (state->refusedRedirect) {
+            state->receiver.end(HttpFailure{.kind = HttpFailure::Kind::other, .description = *state->refusedRedirect});
+            return;
+        }
         const std::optional<HttpFailure::Kind> failed = failureKind(reply->error());
         if (!failed && !sendHead(state, reply))
             return;

@@ -2,7 +2,9 @@
 
 #include "core/assistant/StreamingHttp.h"
 
+#include <QList>
 #include <QNetworkReply>
+#include <QSslCertificate>
 
 #include <memory>
 
@@ -11,8 +13,10 @@ class QNetworkAccessManager;
 namespace pelko {
 
 // The assistant engines' HTTP layer over Qt Network, on the main thread's event loop: one
-// access manager, redirects never followed, the body handed over as it arrives, and the idle
-// limit as Qt's transfer time-out (which counts from the last byte received).
+// access manager, redirects followed only to https and only where the request asks, no cookie,
+// cache or credential kept between requests, TLS peers always verified against the system's
+// trust store, the body handed over as it arrives, and the idle limit as Qt's transfer time-out
+// (which counts from the last byte received).
 class NetworkStreamingHttp final : public StreamingHttp {
 public:
     NetworkStreamingHttp();
@@ -24,8 +28,16 @@ public:
     // is an answer, not a failure).
     static std::optional<HttpFailure::Kind> failureKind(QNetworkReply::NetworkError error);
 
+    // The most redirects a request that follows them takes.
+    static constexpr int kMaxRedirects = 5;
+
+    // Tests only: certificate authorities this instance trusts besides the system's, for a TLS
+    // server on the loopback interface. Nothing else in the process trusts them.
+    void trustForTesting(const QList<QSslCertificate>& authorities) { m_extraAuthorities = authorities; }
+
 private:
     std::unique_ptr<QNetworkAccessManager> m_network;
+    QList<QSslCertificate> m_extraAuthorities;
 };
 
 } // namespace pelko

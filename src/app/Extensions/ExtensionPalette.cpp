@@ -17,6 +17,11 @@ ExtensionPalette::ExtensionPalette(Context context)
 
 ExtensionPalette::~ExtensionPalette() = default;
 
+std::optional<ResultItem> ExtensionPalette::writingAction(const QString& query)
+{
+    return m_context.writingAction ? m_context.writingAction(query) : std::nullopt;
+}
+
 std::optional<ResultItem> ExtensionPalette::integrationCommand(const QString& query)
 {
     return m_context.catalogue.result(query, m_context.panel);

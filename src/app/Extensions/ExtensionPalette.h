@@ -34,6 +34,8 @@ public:
         Scheduler& scheduler;
         // Empty in the command-line mode, which runs no jobs.
         ExtensionWorkspace::JobFactory jobs{};
+        // The row of the writing action a query names; empty: none is offered.
+        std::function<std::optional<ResultItem>(const QString& query)> writingAction{};
     };
 
     explicit ExtensionPalette(Context context);
@@ -41,9 +43,8 @@ public:
     ExtensionPalette(const ExtensionPalette&) = delete;
     ExtensionPalette& operator=(const ExtensionPalette&) = delete;
 
-    // Root search. This build has no writing actions, connection topics or tips: none of them
-    // is offered.
-    std::optional<ResultItem> writingAction(const QString&) override { return std::nullopt; }
+    // Root search. This build has no connection topics or tips: none of them is offered.
+    std::optional<ResultItem> writingAction(const QString& query) override;
     std::optional<ResultItem> integrationCommand(const QString& query) override;
     std::optional<ResultItem> extensionSuggestion(const QString& query) override;
     std::optional<QString> connectionTopic(const QString&) override { return std::nullopt; }

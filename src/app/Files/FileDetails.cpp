@@ -3,6 +3,7 @@
 #include "app/Files/FileResults.h"
 #include "app/Model/PrivacyMode.h"
 #include "core/i18n/Localization.h"
+#include "core/text/ByteCount.h"
 #include "core/util/Clock.h"
 #include "platform/CloudProvider.h"
 #include "platform/FileOperations.h"
@@ -31,7 +32,7 @@ FileDetails FileDetails::of(const QString& path, const QString& home, Preference
     const bool readable = ::stat(QFile::encodeName(path).constData(), &st) == 0;
     if (!readable) {
         details.kind = QStringLiteral("File");
-        details.size = locale.formattedDataSize(0, 1, QLocale::DataSizeSIFormat);
+        details.size = ByteCount::file(0, locale);
         details.modified = details.created = QStringLiteral("—");
         return details;
     }
@@ -43,8 +44,7 @@ FileDetails FileDetails::of(const QString& path, const QString& home, Preference
                                                                 : QStringLiteral("File");
     const qint64 allocated = qint64(st.st_blocks) * 512;
     details.size = folder ? QStringLiteral("Folder")
-                          : locale.formattedDataSize(allocated > 0 ? allocated : qint64(st.st_size), 1,
-                                                     QLocale::DataSizeSIFormat);
+                          : ByteCount::file(allocated > 0 ? allocated : qint64(st.st_size), locale);
     auto date = [&](const QDateTime& when) {
         return when.isValid() ? locale.toString(when.toTimeZone(clock.timeZone()), QLocale::ShortFormat)
                               : QStringLiteral("—");

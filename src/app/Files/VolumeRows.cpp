@@ -4,6 +4,7 @@
 #include "app/Model/PrivacyMode.h"
 #include "app/Search/SearchSources.h"
 #include "core/i18n/Localization.h"
+#include "core/text/ByteCount.h"
 #include "platform/Volumes.h"
 
 #include <QLocale>
@@ -18,9 +19,8 @@ QString capacityText(const MountedVolume& volume)
     if (!volume.available || !volume.total)
         return Localization::string(QStringLiteral("Capacity unavailable"));
     const QLocale locale;
-    return locale.formattedDataSize(*volume.available, 1, QLocale::DataSizeSIFormat)
-           + Localization::string(QStringLiteral(" available of "))
-           + locale.formattedDataSize(*volume.total, 1, QLocale::DataSizeSIFormat);
+    return ByteCount::file(*volume.available, locale) + Localization::string(QStringLiteral(" available of "))
+           + ByteCount::file(*volume.total, locale);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace pelko {
 
@@ -36,29 +35,6 @@ public:
     virtual void clear(bool notify) = 0;
 };
 
-// The assistant conversation of the ask mode.
-class AssistantSession : public FeatureSession {
-public:
-    struct Message {
-        enum class Role { user, assistant };
-        QString id;
-        Role role = Role::user;
-        QString text;
-    };
-    virtual bool isLoading() const = 0;
-    virtual std::optional<QString> error() const = 0;
-    virtual std::vector<Message> messages() const = 0;
-};
-
-// The live translation of the translate mode.
-class TranslationSession : public FeatureSession {
-public:
-    virtual bool isTranslating() const = 0;
-    virtual std::optional<QString> result() const = 0;
-    virtual std::optional<QString> caption() const = 0;
-    virtual std::optional<QString> error() const = 0;
-};
-
 // The live detail of the selected process; only its layout matters to the palette.
 class InspectorSession : public FeatureSession {};
 
@@ -67,8 +43,6 @@ class InspectorSession : public FeatureSession {};
 struct FeatureSessions {
     SpeedTestSession* speedTest = nullptr;
     PasswordSession* passwords = nullptr;
-    AssistantSession* chat = nullptr;
-    TranslationSession* translation = nullptr;
     InspectorSession* inspector = nullptr;
 };
 

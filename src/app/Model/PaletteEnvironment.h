@@ -22,7 +22,10 @@
 namespace pelko {
 
 class BuiltinCommandsCache;
+class ChatHistory;
+class Intelligence;
 class PaletteModel;
+class TranslationCoordinator;
 // What to do with a contact chosen in the contacts mode: message, call, email, facetime, in
 // this order (declared with the personal-data rows).
 enum class ContactIntent;
@@ -54,7 +57,6 @@ enum class AsyncSource {
     tabs,
     recent,
     browserHistory,
-    translation,
 };
 
 // What an asynchronous provider delivers.
@@ -65,8 +67,6 @@ struct AsyncAnswer {
     std::optional<StatusAction> statusAction{}; // the button beside `status`
     std::optional<QString> statusWhenEmpty{}; // the status line when no row is shown after the merge
     std::optional<StatusAction> actionWhenEmpty{}; // its button
-    std::optional<QString> answerText{}; // the translation's text for the answer card
-    std::optional<QString> answerCaption{};
     // Runs on the main thread when the answer is shown (not when it is dropped), before the rest
     // of it is applied: for rows that must be made from main-thread state.
     std::function<void(AsyncAnswer& answer)> complete{};
@@ -257,6 +257,13 @@ struct PaletteEnvironment {
     BuiltinCommandsCache* builtinCache = nullptr;
     PaletteSources* sources = nullptr;
     PanelHost* panel = nullptr;
+    // The assistant's router, which the ask mode's chat sends through; absent: the chat says it
+    // is not available.
+    Intelligence* assistant = nullptr;
+    // Where finished chats are archived; absent: the model keeps a history in memory.
+    ChatHistory* chatHistory = nullptr;
+    // The translator of the translate mode; absent: one that says translation is not available.
+    TranslationCoordinator* translation = nullptr;
     // The palette language's extra words for a keyword entry ("mode.timers").
     std::function<QStringList(const QString& key)> synonyms{};
     // Puts text on the clipboard; the refusal's reason where it cannot.

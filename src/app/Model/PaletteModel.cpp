@@ -4,6 +4,8 @@
 #include "app/Model/Keywords.h"
 #include "app/Model/PrivacyMode.h"
 #include "app/Model/QueryHistory.h"
+#include "app/Translation/UnavailableTranslation.h"
+#include "core/assistant/Intelligence.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
 #include "core/ranking/Fuzzy.h"
@@ -11,6 +13,7 @@
 #include "core/storage/QueryLearning.h"
 #include "core/storage/UsageStore.h"
 #include "core/text/Graphemes.h"
+#include "core/text/NewlineTrim.h"
 #include "core/util/Clock.h"
 #include "core/util/NotificationCenter.h"
 
@@ -36,6 +39,23 @@ PaletteModel::PaletteModel(PaletteEnvironment env, QObject* parent) : QObject(pa
 {
     if (!m_env.sources)
         m_env.sources = &m_noSources;
+    m_chat = std::make_unique<AssistantConversation>([this](const AssistantError& error) {
+        return m_env.assistant ? m_env.assistant->describe(error) : error.message;
+    });
+    m_chat->onChange = [this] { chatChanged(); };
+    if (m_env.chatHistory) {
+        m_history = m_env.chatHistory;
+    } else {
+        m_ownHistory = std::make_unique<ChatHistory>(QString(), m_env.clock);
+        m_history = m_ownHistory.get();
+    }
+    if (m_env.translation) {
+        m_translation = m_env.translation;
+    } else {
+        m_ownTranslation = std::make_unique<UnavailableTranslation>();
+        m_translation = m_ownTranslation.get();
+    }
+    m_translation->onChange = [this] { translationChanged(); };
     m_appsGrouped = !m_env.prefs.boolValue(QString::fromLatin1(kUngroupedKey)).value_or(false);
 
     if (NotificationCenter* center = m_env.notifications) {
@@ -78,6 +98,9 @@ PaletteModel::~PaletteModel()
     for (auto& [source, task] : m_tasks)
         task.cancel();
     m_env.scheduler.cancel(m_loadingTask);
+    m_env.scheduler.cancel(m_translateTask);
+    m_translation->onChange = nullptr;
+    m_chat->onChange = nullptr;
     if (m_env.notifications)
         for (int token : m_observers)
             m_env.notifications->remove(token);
@@ -290,16 +313,6 @@ void PaletteModel::useSessions(FeatureSessions sessions)
                 self->hide();
         };
     }
-    if (AssistantSession* chat = m_sessions.chat)
-        chat->onChange = [self] {
-            if (self)
-                self->chatChanged();
-        };
-    if (TranslationSession* translation = m_sessions.translation)
-        translation->onChange = [self] {
-            if (self)
-                self->translationChanged();
-        };
     if (InspectorSession* inspector = m_sessions.inspector)
         inspector->onChange = [self] {
             if (self)
@@ -309,31 +322,54 @@ void PaletteModel::useSessions(FeatureSessions sessions)
 
 void PaletteModel::chatChanged()
 {
-    if (m_mode.kind() != PaletteMode::ask || !m_sessions.chat)
+    if (m_mode.kind() != PaletteMode::ask)
         return;
-    const AssistantSession& chat = *m_sessions.chat;
-    const std::vector<AssistantSession::Message> messages = chat.messages();
-    auto last = [&](AssistantSession::Message::Role role) -> std::optional<QString> {
+    const std::vector<AssistantConversation::Message>& messages = m_chat->messages();
+    auto last = [&](AssistantConversation::Message::Role role) -> std::optional<QString> {
         for (auto it = messages.rbegin(); it != messages.rend(); ++it)
             if (it->role == role)
                 return it->text;
         return std::nullopt;
     };
-    setLoading(chat.isLoading());
-    setAnswerText(last(AssistantSession::Message::Role::assistant));
-    const std::optional<QString> error = chat.error();
+    setLoading(m_chat->isLoading());
+    setAnswerText(last(AssistantConversation::Message::Role::assistant));
+    const std::optional<QString> error = m_chat->error();
     setStatusMessage(error);
     // A failed prompt comes back into the empty field, to be sent again.
     if (error && m_query.isEmpty())
-        m_chatDraft = last(AssistantSession::Message::Role::user).value_or(QString());
+        m_chatDraft = last(AssistantConversation::Message::Role::user).value_or(QString());
     layoutChanged();
+}
+
+void PaletteModel::resetChat()
+{
+    m_chat->stop();
+    m_chat->setMessages({});
+    m_chat->setError(std::nullopt);
+    if (m_chat->onChange)
+        m_chat->onChange();
+}
+
+void PaletteModel::discardChat()
+{
+    // The Ask screen takes a reopened chat out of the history; without this it would be gone
+    // for good once the palette leaves it by any way but New Chat.
+    if (m_chat->isRestored())
+        m_history->archive(m_chat->messages());
+    resetChat();
+}
+
+void PaletteModel::keepChatDraft()
+{
+    if (!m_query.isEmpty() || !m_chat->error())
+        m_chatDraft = m_query;
 }
 
 void PaletteModel::translationChanged()
 {
-    if (m_mode.kind() != PaletteMode::translate || !m_sessions.translation)
+    if (m_mode.kind() != PaletteMode::translate)
         return;
-    const TranslationSession& translation = *m_sessions.translation;
+    const TranslationCoordinator& translation = *m_translation;
     setLoading(translation.isTranslating());
     setAnswerText(translation.result());
     setAnswerCaption(translation.caption());
@@ -394,17 +430,20 @@ void PaletteModel::enter(const PaletteMode& mode, const QString& query, std::opt
         setContactIntent(mode.kind() == PaletteMode::contacts ? intent : std::nullopt);
     }
     if (m_mode.kind() == PaletteMode::ask)
-        m_chatDraft = m_query;
-    if (m_tasks.count(AsyncSource::translation)) {
-        m_tasks[AsyncSource::translation].cancel();
-        m_tasks.erase(AsyncSource::translation);
-    }
+        keepChatDraft();
+    discardChat();
+    cancelTranslation();
     if (m_tasks.count(AsyncSource::menu)) {
         m_tasks[AsyncSource::menu].cancel();
         m_tasks.erase(AsyncSource::menu);
     }
     setAnswerText(std::nullopt);
     setAnswerCaption(std::nullopt);
+    if (mode.kind() == PaletteMode::ask && m_env.assistant)
+        m_env.assistant->resetConversation();
+    // The translate mode keeps its text and result.
+    if (mode.kind() != PaletteMode::translate)
+        m_translation->clear();
 
     m_suppressRefresh = true;
     setMode(mode);
@@ -493,11 +532,13 @@ void PaletteModel::suspend()
     if (m_sessions.passwords)
         m_sessions.passwords->suspend();
     if (m_mode.kind() == PaletteMode::ask)
-        m_chatDraft = m_query;
+        keepChatDraft();
     cancelScheduledWork();
     for (auto& [source, task] : m_tasks)
         task.cancel();
     m_tasks.clear();
+    discardChat();
+    m_translation->clear();
     if (!m_returnStack.empty()) {
         m_returnStack.clear();
         announce(Field::returnStack);
@@ -527,6 +568,7 @@ void PaletteModel::cancelScheduledWork()
     setStatusMessage(std::nullopt);
     setStatusAction(std::nullopt);
     m_generation.advance();
+    cancelTranslation();
     for (auto& [source, task] : m_tasks)
         task.cancel();
     m_tasks.clear();
@@ -677,11 +719,7 @@ void PaletteModel::deliver(AsyncSource source, AsyncAnswer answer)
     m_tasks.erase(source);
     if (source != AsyncSource::files)
         finishLoading();
-    if (source == AsyncSource::translation) {
-        setAnswerText(answer.answerText);
-        setAnswerCaption(answer.answerCaption);
-        setResults(answerRows());
-    } else {
+    {
         std::vector<ResultItem> rows;
         if (answer.append) {
             // Appended rows never repeat a row already shown; the first one kept carries the
@@ -761,9 +799,14 @@ void PaletteModel::submit()
         activateSelected(false);
         return;
     case PaletteMode::ask: {
-        const QString prompt = m_query.trimmed();
-        if (!prompt.isEmpty())
-            runAsk(prompt, m_mode.preset(), true);
+        if (m_chat->isLoading())
+            return;
+        const QString prompt = NewlineTrim::trimmed(m_query);
+        if (prompt.isEmpty())
+            return;
+        // The preset shapes only the first message; later ones continue the conversation.
+        const bool fresh = m_chat->messages().empty();
+        runAsk(prompt, fresh ? m_mode.preset() : std::nullopt, fresh);
         return;
     }
     case PaletteMode::setAlias: {
@@ -842,6 +885,13 @@ void PaletteModel::run(const ResultItem& row)
 
 void PaletteModel::activateSelected(bool alternate)
 {
+    if (m_mode.kind() == PaletteMode::translate) {
+        if (alternate)
+            copyTranslation();
+        else
+            pasteTranslation();
+        return;
+    }
     const ResultItem* selected = selectedRow();
     if (!selected)
         return;
@@ -1051,22 +1101,132 @@ void PaletteModel::report(const QString& message)
     layoutChanged();
 }
 
+std::optional<QString> PaletteModel::assistantReadiness() const
+{
+    if (!m_env.assistant)
+        return Localization::string(QStringLiteral("%1 is not available on this system."))
+            .arg(Localization::string(QStringLiteral("The assistant's chat")));
+    return m_env.assistant->statusMessage();
+}
+
 void PaletteModel::runAsk(const QString& prompt, const std::optional<AskPreset>& preset, bool freshConversation)
 {
-    (void)preset;
-    (void)freshConversation;
     // No assistant can answer: the text stays where it was typed and the readiness says why.
-    if (const std::optional<QString> status = m_env.sources->assistantStatus()) {
-        m_chatDraft = prompt;
+    if (assistantReadiness()) {
+        m_suppressRefresh = true;
         setQuery(prompt);
-        setStatus(*status);
+        m_suppressRefresh = false;
+        m_chatDraft = prompt;
+        setStatus(assistantReadiness().value_or(Localization::string(QStringLiteral("Choose an assistant in Settings."))),
+                  std::nullopt);
         return;
     }
-    // The conversation itself arrives with the assistant's chat; until then the prompt is kept
-    // as the draft and the status line says that nothing was sent.
-    m_chatDraft = prompt;
-    setStatus(Localization::string(QStringLiteral("%1 is not available on this system."))
-                  .arg(Localization::string(QStringLiteral("The assistant's chat"))));
+    if (m_chat->isLoading())
+        return;
+    if (freshConversation)
+        resetChat();
+    const QString request = preset ? preset->instructions + QStringLiteral("\n\nText:\n") + prompt : prompt;
+    m_chatDraft.clear();
+    m_suppressRefresh = true;
+    setQuery(QString());
+    m_suppressRefresh = false;
+    setResults({});
+    Intelligence* assistant = m_env.assistant;
+    m_chat->send(prompt, [assistant, request, freshConversation] {
+        return assistant->stream(request, QString::fromLatin1(Intelligence::kDefaultInstructions), freshConversation,
+                                 std::nullopt);
+    });
+}
+
+void PaletteModel::newChat()
+{
+    m_chatDraft.clear();
+    m_history->archive(m_chat->messages());
+    resetChat();
+    if (m_env.assistant)
+        m_env.assistant->resetConversation();
+    m_suppressRefresh = true;
+    setQuery(QString());
+    m_suppressRefresh = false;
+    setAnswerText(std::nullopt);
+    setStatusMessage(assistantReadiness());
+    layoutChanged();
+}
+
+void PaletteModel::resumeChat(const ChatHistory::Entry& entry)
+{
+    if (m_env.assistant)
+        m_env.assistant->resetConversation();
+    m_chat->restore(entry.messages);
+    m_history->remove(entry.id);
+    layoutChanged();
+}
+
+void PaletteModel::scheduleTranslation(const QString& query)
+{
+    const QString text = NewlineTrim::trimmed(query);
+    m_translation->clear();
+    if (text.isEmpty())
+        return;
+    // Every keystroke refreshes and so cancels this: only a pause sends text to the translator.
+    cancelTranslation();
+    const quint64 ticket = m_translateTicket;
+    QPointer<PaletteModel> self(this);
+    m_translateTask = m_env.scheduler.after(kTranslationPause, [self, ticket, text] {
+        if (!self || self->m_translateTicket != ticket)
+            return;
+        self->m_translateTask = 0;
+        self->m_translation->loadSupportedIfNeeded([self, ticket, text] {
+            if (self && self->m_translateTicket == ticket)
+                self->m_translation->request(text);
+        });
+    });
+}
+
+void PaletteModel::cancelTranslation()
+{
+    m_env.scheduler.cancel(m_translateTask);
+    m_translateTask = 0;
+    ++m_translateTicket;
+}
+
+void PaletteModel::chooseTranslationTarget(const QString& language)
+{
+    m_translation->setTargetOverride(language);
+    if (const std::optional<std::pair<QString, QString>> stripped = m_translation->stripTargetSuffix(m_query))
+        setQuery(stripped->first);
+    refresh();
+}
+
+bool PaletteModel::copiedTranslation()
+{
+    if (m_isLoading)
+        return false;
+    const std::optional<QString> result = m_translation->result();
+    if (!result || result->isEmpty())
+        return false;
+    return copyOrSay(*result);
+}
+
+bool PaletteModel::copyOrSay(const QString& text)
+{
+    const Availability done = m_env.copyText ? m_env.copyText(text)
+                                             : Availability::no(QStringLiteral("Nothing can be copied here."));
+    if (!done)
+        setStatus(done.reason, std::nullopt);
+    return bool(done);
+}
+
+void PaletteModel::copyTranslation()
+{
+    if (copiedTranslation() && m_env.panel)
+        m_env.panel->hide();
+}
+
+void PaletteModel::pasteTranslation()
+{
+    if (copiedTranslation() && m_env.panel)
+        m_env.panel->pasteIntoPreviousApp();
 }
 
 void PaletteModel::setPrivacyMode(bool on)

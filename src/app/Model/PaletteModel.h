@@ -5,7 +5,10 @@
 #include "app/Model/PaletteEnvironment.h"
 #include "app/Model/PaletteMode.h"
 #include "app/Model/ResultItem.h"
+#include "core/assistant/AssistantConversation.h"
+#include "core/assistant/ChatHistory.h"
 #include "core/process/ProcessGroups.h"
+#include "core/translation/TranslationCoordinator.h"
 #include "core/util/Async.h"
 #include "core/util/CancellationToken.h"
 #include "core/util/Scheduler.h"
@@ -116,8 +119,7 @@ public:
     bool showsNativeSession() const;
     // Plugs in the live objects of other features and installs their change callbacks: the
     // speed test's busy flag becomes the spinner of its mode, a password-search change refreshes
-    // its mode and an opened item hides the palette, the conversation's state fills the ask
-    // mode, the translation's the translate mode, and an inspector change lays the palette out.
+    // its mode and an opened item hides the palette, and an inspector change lays the palette out.
     // Entering another mode cancels the speed test and suspends the password search; hiding
     // does both.
     void useSessions(FeatureSessions sessions);
@@ -127,6 +129,15 @@ public:
     // place as far as the rows reach.
     void updateNativeResults(std::vector<ResultItem> rows, bool loading, const std::optional<QString>& status,
                              const std::optional<QString>& selected);
+
+    // The palette's one conversation, made with the model and never replaced: the ask mode
+    // shows it and sends through it; its state is mirrored into the model while in ask mode.
+    AssistantConversation& chat() { return *m_chat; }
+    const AssistantConversation& chat() const { return *m_chat; }
+    // Where a new chat archives the one it leaves.
+    ChatHistory& chatHistory() { return *m_history; }
+    // The translate mode's translator; its changes fill the answer card while in that mode.
+    TranslationCoordinator& translation() { return *m_translation; }
 
     Callback onSelectionChange;
     Callback onLayoutChange;
@@ -197,8 +208,27 @@ public:
     void hide() override;
     void setStatus(const QString& message) override { setStatus(message, std::nullopt); }
     void report(const QString& message) override;
+    // Sends a prompt in the conversation: with a preset the model gets its instructions ahead of
+    // the text, while the chat shows only the text. Without a ready assistant the text stays in
+    // the query and the draft, and the status line says what is missing.
     void runAsk(const QString& prompt, const std::optional<AskPreset>& preset, bool freshConversation) override;
+    // Archives the conversation, empties it and makes every engine forget its context.
+    void newChat();
+    // Reopens an archived chat: every engine forgets its context, the conversation shows the
+    // entry's messages, and the entry leaves the history (it goes back in when the palette
+    // leaves the chat, or by New Chat).
+    void resumeChat(const ChatHistory::Entry& entry);
+    // The router the chat sends through; null where this build has none.
+    Intelligence* assistant() const { return m_env.assistant; }
     void setPrivacyMode(bool on) override;
+
+    // The translate mode: a new target language (a suffix naming one leaves the query), and the
+    // translation copied or pasted into the app the palette came from (nothing while it
+    // translates or without a result).
+    void chooseTranslationTarget(const QString& language);
+    void copyTranslation();
+    void pasteTranslation();
+    static constexpr std::chrono::milliseconds kTranslationPause{350};
 
     // Moves to other stores (the storage retry replaces the in-memory ones); null ones are absent.
     void useStores(UsageStore* usage, QueryLearning* learning, Customizations* customizations,
@@ -243,7 +273,20 @@ private:
     void stopNativeSession();
     void refreshNativeSession();
     void chatChanged();
+    // Stops the conversation and empties it, its error cleared; a chat reopened from the history
+    // goes back into it first, as it stands, so that leaving it does not lose it.
+    void discardChat();
+    void resetChat();
+    // On leaving ask mode: the query becomes the draft unless it is empty and the conversation
+    // failed (the failed prompt is the draft already).
+    void keepChatDraft();
+    std::optional<QString> assistantReadiness() const;
+    void scheduleTranslation(const QString& query);
+    void cancelTranslation();
     void translationChanged();
+    bool copiedTranslation();
+    // Puts text on the clipboard; a refused copy keeps the palette open on its reason.
+    bool copyOrSay(const QString& text);
 
     PaletteEnvironment m_env;
     // What a model made without sources asks: every list is still to come.
@@ -278,6 +321,15 @@ private:
     std::vector<int> m_prefObservers;
     std::unique_ptr<NativeSession> m_nativeSession;
     FeatureSessions m_sessions;
+    std::unique_ptr<AssistantConversation> m_chat;
+    std::unique_ptr<ChatHistory> m_ownHistory;
+    ChatHistory* m_history = nullptr;
+    std::unique_ptr<TranslationCoordinator> m_ownTranslation;
+    TranslationCoordinator* m_translation = nullptr;
+    // The pending translation request: its pause, and a number that a cancel moves on so that a
+    // language list that loads after the cancel sends nothing.
+    Scheduler::Handle m_translateTask = 0;
+    quint64 m_translateTicket = 0;
 };
 
 } // namespace pelko

@@ -170,7 +170,8 @@ void PaletteModel::refreshOther()
         return;
     case PaletteMode::ask:
         setResults({});
-        if (auto status = sources.assistantStatus())
+        setLoading(m_chat->isLoading());
+        if (std::optional<QString> status = m_chat->error() ? m_chat->error() : assistantReadiness())
             setStatusMessage(status);
         break;
     case PaletteMode::command:
@@ -237,7 +238,7 @@ void PaletteModel::refreshOther()
         break;
     case PaletteMode::translate:
         setResults(answerRows());
-        schedule(AsyncSource::translation, query);
+        scheduleTranslation(query);
         break;
     case PaletteMode::menu:
         setResults({});
@@ -282,16 +283,9 @@ std::vector<ResultItem> PaletteModel::answerRows() const
     const QString pasteTitle = m_mode.kind() == PaletteMode::answer ? Localization::string(QStringLiteral("Paste"))
                                : isTranslate                        ? QStringLiteral("Paste Translation")
                                                                     : QStringLiteral("Paste Answer");
-    auto copy = m_env.copyText;
     PanelHost* panel = m_env.panel;
     PaletteModel* self = const_cast<PaletteModel*>(this);
-    // A refused copy keeps the palette open on its reason.
-    auto copied = [copy, self, text] {
-        const Availability done = copy ? copy(text) : Availability::no(QStringLiteral("Nothing can be copied here."));
-        if (!done)
-            self->setStatus(done.reason, std::nullopt);
-        return bool(done);
-    };
+    auto copied = [self, text] { return self->copyOrSay(text); };
     auto copyAndHide = [copied, panel] {
         if (copied() && panel)
             panel->hide();
@@ -317,7 +311,8 @@ std::vector<ResultItem> PaletteModel::answerRows() const
     if (isTranslate) {
         rows.push_back(ResultItem{
             .id = QStringLiteral("answer.language"),
-            .title = Localization::string(QStringLiteral("Translating to %@")).replace(QStringLiteral("%@"), m_answerCaption.value_or(QString())),
+            .title = Localization::string(QStringLiteral("Translating to %@"))
+                         .replace(QStringLiteral("%@"), m_translation->name(m_translation->target())),
             .subtitle = Localization::string(QStringLiteral("Add “to french” after the text, or change the default in Settings")),
             .icon = ItemIcon::symbol(QStringLiteral("globe")),
             .action = ResultItem::Action::run([panel] {

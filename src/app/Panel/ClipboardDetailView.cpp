@@ -7,7 +7,9 @@
 #include "app/Search/SearchSources.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
+#include "core/text/ByteCount.h"
 #include "core/text/RelativeTime.h"
+#include "core/util/Clock.h"
 #include "platform/IconCache.h"
 
 #include <QDir>
@@ -18,7 +20,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -129,7 +130,7 @@ ClipboardDetailView::ClipboardDetailView(const ClipboardEntry& entry, const Sear
     app->setTextFormat(Qt::PlainText);
     app->setFont(PaletteStyle::font(PaletteStyle::Typeface::system, kCaption, QFont::DemiBold));
     QString metadata = RelativeTime::string(entry.createdAt, m_env.clock) + QStringLiteral(" · ")
-                       + QLocale().formattedDataSize(entry.byteCount);
+                       + ByteCount::file(entry.byteCount, m_env.clock.locale());
     if (entry.pinned)
         metadata += QStringLiteral(" · Pinned");
     auto* meta = new QLabel(metadata, header);

@@ -6,14 +6,15 @@
 #include "app/Search/ClipboardFilter.h"
 #include "app/Search/SearchSources.h"
 #include "core/i18n/Localization.h"
+#include "core/text/ByteCount.h"
 #include "core/text/RelativeTime.h"
 #include "core/text/SummaryLine.h"
+#include "core/util/Clock.h"
 
 #include <QFileInfo>
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
 
 namespace pelko::ClipboardResults {
 
@@ -21,11 +22,6 @@ namespace {
 
 constexpr int kShown = 80;
 constexpr int kFilteredSearch = 600;
-
-QString byteCount(qint64 bytes)
-{
-    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
-}
 
 QString joined(const QStringList& parts)
 {
@@ -117,11 +113,11 @@ ResultItem item(const ClipboardEntry& entry, const SearchEnvironment& env)
     switch (entry.kind) {
     case ClipboardEntry::Kind::text:
         row.icon = ItemIcon::symbol(QStringLiteral("text.alignleft"));
-        row.subtitle = joined({meta, byteCount(entry.byteCount)});
+        row.subtitle = joined({meta, ByteCount::file(entry.byteCount, env.clock.locale())});
         break;
     case ClipboardEntry::Kind::image:
         row.icon = privacy ? ItemIcon::symbol(QStringLiteral("photo")) : imageIcon(env.imagesFolder, entry.content);
-        row.subtitle = joined({meta, byteCount(entry.byteCount)});
+        row.subtitle = joined({meta, ByteCount::file(entry.byteCount, env.clock.locale())});
         if (!privacy && entry.imageText) {
             const QString line = summaryLine(*entry.imageText, 80);
             if (!line.isEmpty())

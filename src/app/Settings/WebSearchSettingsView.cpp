@@ -1,7 +1,7 @@
 #include "app/Settings/WebSearchSettingsView.h"
 
 #include "app/Settings/SettingAnchor.h"
-#include "app/Settings/SettingsResultDelegate.h"
+#include "app/Settings/SettingsControls.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
 #include "core/websearch/WebSearchEngine.h"
@@ -19,15 +19,6 @@ namespace {
 
 const QString kEngineKey = QStringLiteral("webSearchEngine");
 const QString kTemplateKey = QStringLiteral("webSearchTemplate");
-
-QLabel* captionLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(SettingsResultDelegate::captionFont(label->font()));
-    return label;
-}
 
 } // namespace
 
@@ -52,14 +43,14 @@ WebSearchSettingsView::WebSearchSettingsView(Preferences& prefs, QWidget* parent
     m_template->setPlaceholderText(QStringLiteral("https://search.example.com/search?q={query}"));
     form->addRow(m_templateLabel, settingAnchor(m_template, templateLabel));
 
-    m_warning = captionLabel(Localization::string(QStringLiteral("Use an HTTPS URL containing {query}.")), this);
+    m_warning = SettingsControls::captionLabel(Localization::string(QStringLiteral("Use an HTTPS URL containing {query}.")), this);
     m_warning->setObjectName(QStringLiteral("webSearchWarning"));
     QPalette warningColours = m_warning->palette();
     warningColours.setColor(QPalette::WindowText, QColor(255, 149, 0));
     m_warning->setPalette(warningColours);
     layout->addWidget(m_warning);
 
-    QLabel* note = captionLabel(
+    QLabel* note = SettingsControls::captionLabel(
         Localization::string(QStringLiteral(
             "Web searches open in your default browser. This changes Pelko’s search engine, not the browser’s own settings.")),
         this);

@@ -16,21 +16,10 @@ namespace pelko {
 
 namespace {
 
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    label->setFont(font);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
 QWidget* emptyPanel(QWidget* parent)
 {
     return emptyStatePanel(parent, new QLabel(Localization::string(QStringLiteral("No shell jobs"))),
-                           caption(Localization::string(QStringLiteral("Type > followed by a command in Pelko.")), nullptr));
+                           wrappingCaption(Localization::string(QStringLiteral("Type > followed by a command in Pelko.")), nullptr));
 }
 
 } // namespace
@@ -46,7 +35,7 @@ ShellJobsView::ShellJobsView(ShellJobs& jobs, Preferences& prefs, Clock& clock, 
                                      Localization::string(QStringLiteral("Clear Finished")), QStringLiteral("clearFinished"));
     connect(clear, &QPushButton::clicked, this, [this] { m_jobs.clearFinished(); });
 
-    layout->addWidget(caption(Localization::string(QStringLiteral(
+    layout->addWidget(wrappingCaption(Localization::string(QStringLiteral(
                                   "Jobs stream output here until they finish or reach their time limit. Closing this window "
                                   "cancels unfinished jobs. Nothing reopens automatically. Output stays in memory, with the "
                                   "last 64 KB of each stream shown.")),

@@ -35,4 +35,10 @@ AssistantError AssistantError::transportFailure(const HttpFailure& failure)
             .description = QStringLiteral("HttpFailure(%1): %2").arg(QLatin1String(kindName(failure.kind)), failure.description)};
 }
 
+AssistantError AssistantError::cancellation()
+{
+    return {.source = Source::cancelled, .transport = HttpFailure::Kind::other, .message = {},
+            .description = QStringLiteral("The answer was cancelled.")};
+}
+
 } // namespace pelko

@@ -23,6 +23,7 @@ struct AssistantError {
         engine,        // a refusal or an engine's own failure: `message` is the user text
         transport,     // the network failed: `transport` says how
         systemModel,   // the system's own on-device model refused or failed
+        cancelled,     // the answer was stopped, overtaken by a newer one or reset away
     };
 
     Source source = Source::engine;
@@ -35,6 +36,9 @@ struct AssistantError {
     // A refusal or failure with a ready user text.
     static AssistantError failure(const QString& message);
     static AssistantError transportFailure(const HttpFailure& failure);
+    // The end of an answer that was stopped, overtaken or reset: its reader drops it rather
+    // than show it.
+    static AssistantError cancellation();
 
     bool operator==(const AssistantError&) const = default;
 };

@@ -49,7 +49,7 @@ AssistantSettings::Provider AssistantSettings::provider() const
 void AssistantSettings::setProvider(Provider provider)
 {
     m_prefs->setString(QLatin1String(kProviderKey), rawValue(provider));
-    changed();
+    announceChange();
 }
 
 QString AssistantSettings::endpoint() const
@@ -61,7 +61,7 @@ QString AssistantSettings::endpoint() const
 void AssistantSettings::setEndpoint(const QString& endpoint)
 {
     m_prefs->setString(QLatin1String(kEndpointKey), SpaceTrim::trimmed(endpoint));
-    changed();
+    announceChange();
 }
 
 std::optional<QUrl> AssistantSettings::endpointURL(const QString& endpoint)
@@ -96,10 +96,10 @@ QString AssistantSettings::model() const
 void AssistantSettings::setModel(const QString& model)
 {
     m_prefs->setString(QLatin1String(kModelKey), model);
-    changed();
+    announceChange();
 }
 
-void AssistantSettings::changed()
+void AssistantSettings::announceChange() const
 {
     if (m_builtinCache)
         m_builtinCache->invalidate();

@@ -73,8 +73,12 @@ public:
     QString model() const;
     void setModel(const QString& model);
 
+    // What every assistant setting does after a change: the built-in table's Ask rows are
+    // rebuilt and didChange is posted.
+    void announceChange() const;
+    Preferences& preferences() const { return *m_prefs; }
+
 private:
-    void changed();
 
     Preferences* m_prefs;
     NotificationCenter* m_notifications;

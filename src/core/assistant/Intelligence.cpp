@@ -1,5 +1,6 @@
 #include "core/assistant/Intelligence.h"
 
+#include "core/assistant/CloudSettings.h"
 #include "core/i18n/Localization.h"
 
 namespace pelko {
@@ -99,9 +100,11 @@ QString Intelligence::privacyNote(Provider provider) const
         const QString host = url ? url->host() : QString();
         return QStringLiteral("sent to ") + (host.isEmpty() ? QStringLiteral("the server you chose") : host);
     }
-    case Provider::remote:
-        // No cloud configuration can be saved in this build, so no endpoint names a host.
-        return QStringLiteral("sent to your API provider");
+    case Provider::remote: {
+        const std::optional<QUrl> url = CloudSettings::stored(m_settings.preferences()).endpoint();
+        const QString host = url ? url->host() : QString();
+        return QStringLiteral("sent to ") + (host.isEmpty() ? QStringLiteral("your API provider") : host);
+    }
     case Provider::claudeCode:
         return QStringLiteral("sent to Anthropic through Claude Code");
     }
@@ -121,8 +124,10 @@ QString Intelligence::name(Provider provider) const
         const QString model = m_settings.model();
         return model.isEmpty() ? QStringLiteral("local model") : model;
     }
-    case Provider::remote:
-        return QStringLiteral("API model");
+    case Provider::remote: {
+        const QString model = CloudSettings::stored(m_settings.preferences()).model;
+        return model.isEmpty() ? QStringLiteral("API model") : model;
+    }
     case Provider::claudeCode:
         return QStringLiteral("Claude Code");
     }

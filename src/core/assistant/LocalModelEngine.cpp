@@ -1,6 +1,8 @@
 #include "core/assistant/LocalModelEngine.h"
 
+#include "core/assistant/AnswerSize.h"
 #include "core/assistant/BodyLines.h"
+#include "core/process/Utf8.h"
 #include "core/text/SpaceTrim.h"
 
 #include <QJsonArray>
@@ -13,27 +15,6 @@
 namespace pelko {
 
 namespace {
-
-// The UTF-8 length of a text, counted without encoding it.
-qsizetype utf8Length(QStringView text)
-{
-    qsizetype bytes = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit < 0x80) {
-            bytes += 1;
-        } else if (unit < 0x800) {
-            bytes += 2;
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            bytes += 4;
-            ++i;
-        } else {
-            bytes += 3;
-        }
-    }
-    return bytes;
-}
 
 QUrl withPath(QUrl url, const char* path)
 {
@@ -265,7 +246,7 @@ bool LocalModelEngine::onLine(Turn& turn, QByteArrayView line)
     const std::optional<QString> piece = delta(QString::fromUtf8(line));
     if (!piece)
         return true;
-    turn.answerBytes += utf8Length(*piece);
+    turn.answerBytes += AnswerSize::utf8Length(*piece);
     if (turn.answerBytes > kMaxAnswerBytes) {
         turn.tooLong = true;
         return false;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/assistant/AnswerSize.h"
 #include "core/assistant/AssistantEngine.h"
 #include "core/assistant/AssistantSettings.h"
+#include "core/assistant/ChatMessage.h"
 #include "core/assistant/StreamingHttp.h"
 
 #include <QString>
@@ -28,15 +30,11 @@ public:
     static constexpr int kChatIdleTimeoutMs = 120000;
     static constexpr int kListTimeoutMs = 5000;
     // The longest answer kept, in UTF-8 bytes; a longer one fails rather than grow without end.
-    static constexpr qsizetype kMaxAnswerBytes = 524288;
+    static constexpr qsizetype kMaxAnswerBytes = AnswerSize::kMaxBytes;
     // The most bytes a model listing may have.
     static constexpr qsizetype kMaxListBytes = 8 * 1024 * 1024;
 
-    struct Message {
-        QString role; // "system", "user" or "assistant"
-        QString content;
-        bool operator==(const Message&) const = default;
-    };
+    using Message = ChatMessage;
 
     // The engine's own failures, as user texts.
     static QString badEndpointText();

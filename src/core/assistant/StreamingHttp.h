@@ -21,6 +21,9 @@ struct HttpRequest {
     QByteArray body;
     // The longest the transfer may wait for data (milliseconds); 0 for no limit.
     int idleTimeoutMs = 0;
+    // Follows redirects (a few at most) as long as each one leads to an https address; one that
+    // leads anywhere else fails the request. Off: a redirect is an answer like any other.
+    bool followHttpsRedirects = false;
 };
 
 // One request in flight. Destroying it abandons the request: no callback runs after that.
@@ -30,7 +33,7 @@ public:
 };
 
 // The small HTTP layer the assistant engines talk through: a request whose answer is handed over
-// as it arrives. Redirects are never followed (a 3xx is an answer like any other). The app's
+// as it arrives. Redirects are followed only where the request asks for it. The app's
 // implementation runs on the main thread's event loop; tests of the engines pass their own.
 class StreamingHttp {
 public:

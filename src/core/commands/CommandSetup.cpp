@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,24 +130,6 @@ std::optional<QString> writeAtomically(const QString& path, const QByteArray& by
         return failed(error);
     }
     return std::nullopt;
-}
-
-// "~" and "~/…" name the user's home folder, "~name/…" that user's.
-QString expandTilde(const QString& text)
-{
-    if (!text.startsWith(QLatin1Char('~')))
-        return text;
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    const QString user = text.mid(1, slash < 0 ? -1 : slash - 1);
-    const QString rest = slash < 0 ? QString() : text.mid(slash);
-    if (user.isEmpty())
-        return homeFolder() + rest;
-    passwd entry {};
-    passwd* found = nullptr;
-    char buffer[4096];
-    if (::getpwnam_r(user.toLocal8Bit().constData(), &entry, buffer, sizeof buffer, &found) != 0 || !found)
-        return text;
-    return QFile::decodeName(found->pw_dir) + rest;
 }
 
 bool isAsciiLetter(QChar c)

@@ -69,6 +69,14 @@ ChildEnvironment buildChildEnvironment(const EnvironmentInputs& inputs)
     return env;
 }
 
+bool isExecutableFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    return !path.isEmpty() && ::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode)
+           && ::access(native.constData(), X_OK) == 0;
+}
+
 QString findInSearchPath(const QString& name, const QString& searchPath)
 {
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
@@ -77,9 +85,7 @@ QString findInSearchPath(const QString& name, const QString& searchPath)
         if (!folder.startsWith(QLatin1Char('/')))
             continue;
         const QString candidate = folder + QLatin1Char('/') + name;
-        const QByteArray native = QFile::encodeName(candidate);
-        struct stat st {};
-        if (::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::access(native.constData(), X_OK) == 0)
+        if (isExecutableFile(candidate))
             return candidate;
     }
     return {};

@@ -46,6 +46,9 @@ QString childSearchPath(const std::optional<QString>& inheritedPath, const QStri
 // The inherited variables with PATH, PELKO_QUERY, PELKO_VERSION and PELKO_COMMANDS_DIR set.
 ChildEnvironment buildChildEnvironment(const EnvironmentInputs& inputs);
 
+// True for a regular file (after following symbolic links) that this process may execute.
+bool isExecutableFile(const QString& path);
+
 // The first entry of a PATH value that holds an executable regular file called `name`, or an
 // empty string. Relative PATH entries are ignored.
 QString findInSearchPath(const QString& name, const QString& searchPath);

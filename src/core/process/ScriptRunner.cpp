@@ -44,9 +44,15 @@ Failure couldNotStart(const QString& path, const QString& reason)
                    Failure::Kind::execution);
 }
 
-Failure outputTooLarge()
+Failure outputTooLarge(std::int64_t cap)
 {
-    return Failure(QStringLiteral("Command output exceeded the 8 MB limit"), Failure::Kind::execution);
+    constexpr std::int64_t kKiB = 1024;
+    constexpr std::int64_t kMiB = 1024 * kKiB;
+    const QString size = cap % kMiB == 0   ? QStringLiteral("%1 MB").arg(cap / kMiB)
+                         : cap % kKiB == 0 ? QStringLiteral("%1 KB").arg(cap / kKiB)
+                                           : QStringLiteral("%1-byte").arg(cap);
+    return Failure(QStringLiteral("Command output exceeded the ") + size + QStringLiteral(" limit"),
+                   Failure::Kind::execution);
 }
 
 Failure cancelled()

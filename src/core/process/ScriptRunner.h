@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/process/ChildEnvironment.h"
+#include "core/util/CancellationToken.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +19,8 @@
 // service, so core code can use them too.
 namespace pelko::ScriptRunner {
 
-// Per stream, what a run may print before it is stopped (checked before appending).
+// Per stream, what a run may print before it is stopped (checked before appending), unless the
+// request sets a cap of its own.
 inline constexpr std::int64_t kOutputCap = 8'388'608;
 // What a progress callback receives of each stream: the last this many bytes.
 inline constexpr std::int64_t kProgressTail = 65'536;
@@ -29,6 +33,9 @@ struct Output {
     QString standardOutput; // decoded as UTF-8, U+FFFD for each invalid sequence
     QString standardError;
     bool timedOut = false;
+    // The request's onStandardOutput asked for no more. A child still running then was stopped
+    // and has the status -1.
+    bool stopped = false;
 
     bool operator==(const Output&) const = default;
 };
@@ -71,6 +78,8 @@ private:
 
 // Receives the decoded last kProgressTail bytes of standard output and standard error.
 using OutputCallback = std::function<void(const QString& standardOutput, const QString& standardError)>;
+// Receives standard output piece by piece as it is read; false asks for no more.
+using ChunkCallback = std::function<bool(QByteArrayView chunk)>;
 
 // One run of a child process.
 struct Request {
@@ -88,7 +97,23 @@ struct Request {
     std::optional<QString> directory;
     // Progress of a running child, at most every 0.1 s, on the runner's thread.
     OutputCallback onOutput;
+    // What the child reads on standard input, which is closed after the last byte; absent means
+    // /dev/null. A child that stops reading (or exits) early simply ends its input.
+    std::optional<QByteArray> standardInput;
+    // When set, standard output is handed over here in the order it arrives, in the pieces it was
+    // read in, and is not kept in the Output (nor in the progress tail). Returning false stops the
+    // child as a cancel does, and the run ends as an Output marked `stopped`. On the runner's
+    // thread; it must not wait for long, the watcher waits with it.
+    ChunkCallback onStandardOutput;
+    // The most bytes each stream may bring; standard output counts what was handed over.
+    std::int64_t outputCap = kOutputCap;
 };
+
+// Starts one run of the app's process runner on a thread of the runner's own and returns at
+// once; `done` is called on that thread with the result (ProcessRunner::executeAsync). Core code,
+// which cannot see the runner, is handed this.
+using StartRun = std::function<void(Request request, const CancellationToken& cancel,
+                                    std::function<void(const Result& result)> done)>;
 
 // The standard environment of a child, built anew on every call: the app's own variables, a
 // search path with the package-manager and user folders first, and PELKO_QUERY, PELKO_VERSION
@@ -101,7 +126,8 @@ ChildEnvironment environment(const QString& query, const std::map<QString, QStri
 // The runner's own messages, in English as the runner reports them.
 Failure notExecutable(const QString& path);
 Failure couldNotStart(const QString& path, const QString& reason);
-Failure outputTooLarge();
+// The failure of a run whose stream passed `cap` bytes.
+Failure outputTooLarge(std::int64_t cap = kOutputCap);
 Failure cancelled();
 
 } // namespace pelko::ScriptRunner

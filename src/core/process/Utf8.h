@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace pelko {
 
@@ -14,5 +15,9 @@ QString decodeUtf8Lossy(QByteArrayView bytes);
 // Decodes at most the last `maxBytes` bytes. When the cut falls inside a multi-byte sequence,
 // the orphaned continuation bytes at the start are skipped, so a cut never shows up as U+FFFD.
 QString decodeUtf8Tail(QByteArrayView bytes, qsizetype maxBytes);
+
+// The length of a text in UTF-8 bytes, counted without encoding it (a lone surrogate counts as
+// the three bytes of its replacement).
+qsizetype utf8Length(QStringView text);
 
 } // namespace pelko

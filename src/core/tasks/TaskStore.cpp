@@ -4,6 +4,7 @@
 #include "core/text/Trim.h"
 #include "core/util/Clock.h"
 #include "core/util/Log.h"
+#include "core/util/ReferenceDate.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,19 +21,6 @@ namespace pelko {
 
 namespace {
 
-// Dates in the file are seconds since 2001-01-01 UTC.
-constexpr qint64 kReferenceOffset = 978307200;
-
-double toStored(const QDateTime& time)
-{
-    return double(time.toMSecsSinceEpoch()) / 1000.0 - double(kReferenceOffset);
-}
-
-QDateTime fromStored(double seconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64((seconds + double(kReferenceOffset)) * 1000.0), QTimeZone::utc());
-}
-
 QString collapseDoubleSpaces(QString text)
 {
     while (text.contains(QLatin1String("  ")))
@@ -47,11 +35,11 @@ QJsonObject toJson(const PelkoTask& task)
                        {"area", task.area},
                        {"flagged", task.flagged},
                        {"done", task.done},
-                       {"created", toStored(task.created)},
+                       {"created", ReferenceDate::secondsSince2001(task.created)},
                        {"priority", task.priority},
                        {"archived", task.archived}};
     if (task.due)
-        object.insert("due", toStored(*task.due));
+        object.insert("due", ReferenceDate::secondsSince2001(*task.due));
     if (task.notes)
         object.insert("notes", *task.notes);
     return object;
@@ -67,11 +55,11 @@ std::optional<PelkoTask> fromJson(const QJsonObject& object)
     task.area = object.value("area").toString(QStringLiteral("Personal"));
     task.flagged = object.value("flagged").toBool();
     task.done = object.value("done").toBool();
-    task.created = fromStored(object.value("created").toDouble());
+    task.created = ReferenceDate::fromSecondsSince2001(object.value("created").toDouble());
     task.priority = std::clamp(object.value("priority").toInt(), 0, 3);
     task.archived = object.value("archived").toBool();
     if (object.value("due").isDouble())
-        task.due = fromStored(object.value("due").toDouble());
+        task.due = ReferenceDate::fromSecondsSince2001(object.value("due").toDouble());
     if (object.value("notes").isString())
         task.notes = object.value("notes").toString();
     return task;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <pwd.h>
 #include <sys/stat.h>
 
 namespace pelko {
@@ -11,6 +12,23 @@ QString homeFolder()
 {
     const QString home = QFile::decodeName(qgetenv("HOME"));
     return home.isEmpty() ? QDir::homePath() : home;
+}
+
+QString expandTilde(const QString& text)
+{
+    if (!text.startsWith(QLatin1Char('~')))
+        return text;
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    const QString user = text.mid(1, slash < 0 ? -1 : slash - 1);
+    const QString rest = slash < 0 ? QString() : text.mid(slash);
+    if (user.isEmpty())
+        return homeFolder() + rest;
+    passwd entry {};
+    passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwnam_r(user.toLocal8Bit().constData(), &entry, buffer, sizeof buffer, &found) != 0 || !found)
+        return text;
+    return QFile::decodeName(found->pw_dir) + rest;
 }
 
 QString xdgHome(const char* variable, const QString& fallbackBelowHome)
@@ -34,6 +52,7 @@ Paths Paths::current()
     p.appSupport = dataHome + QStringLiteral("/pelko");
     p.images = p.appSupport + QStringLiteral("/images");
     p.database = p.appSupport + QStringLiteral("/pelko.sqlite");
+    p.models = p.appSupport + QStringLiteral("/models");
     p.debugLog = p.appSupport + QStringLiteral("/debug.log");
     p.config = configHome + QStringLiteral("/pelko");
     p.commands = p.config + QStringLiteral("/commands");

@@ -5,7 +5,7 @@
 namespace pelko {
 
 // Where Pelko keeps its files, on the XDG folders of the current environment:
-//   appSupport  $XDG_DATA_HOME/pelko        (database, images, debug log)
+//   appSupport  $XDG_DATA_HOME/pelko        (database, images, debug log, models)
 //   config      $XDG_CONFIG_HOME/pelko      (commands, snippets, quicklinks)
 //   preferences $XDG_CONFIG_HOME/pelko-preferences.json (outside both, since backup, restore
 //               and sync treat the three apart)
@@ -16,6 +16,9 @@ struct Paths {
     QString appSupport;
     QString images;
     QString database;
+    // The downloaded on-device models, in the model hub's cache layout; made (mode 0700) by the
+    // download that first writes into it.
+    QString models;
     QString config;
     QString commands;
     QString snippets;
@@ -41,5 +44,8 @@ struct Paths {
 // $XDG_<name>_HOME with its freedesktop default under HOME when unset or not absolute.
 QString xdgHome(const char* variable, const QString& fallbackBelowHome);
 QString homeFolder();
+// A leading "~" or "~/…" names the user's home folder, "~name/…" that user's; any other text, and
+// a user that does not exist, stays as it is.
+QString expandTilde(const QString& text);
 
 } // namespace pelko

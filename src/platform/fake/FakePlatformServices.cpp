@@ -1,6 +1,8 @@
 #include "platform/fake/FakePlatformServices.h"
 
 #include "platform/fake/FakeAccessibilitySwitch.h"
+#include "platform/fake/FakeAccessibleText.h"
+#include "platform/fake/FakePrimarySelection.h"
 #include "platform/fake/FakeActiveWindows.h"
 #include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeDesktopColorScheme.h"
@@ -20,6 +22,7 @@
 #include "platform/fake/FakePreviewService.h"
 #include "platform/fake/FakeTrash.h"
 #include "platform/fake/FakeVolumes.h"
+#include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeSecureInput.h"
 #include "platform/fake/FakeSessionLock.h"
 #include "platform/fake/FakeWindowFocus.h"
@@ -48,10 +51,13 @@ PlatformServices makeFakePlatformServices()
     s.volumes = std::make_unique<FakeVolumes>();
     s.haptics = std::make_unique<FakeHapticPerformer>();
     s.accessibility = std::make_unique<FakeAccessibilitySwitch>();
+    s.accessibleText = std::make_unique<FakeAccessibleText>();
+    s.primarySelection = std::make_unique<FakePrimarySelection>();
     s.sessionLock = std::make_unique<FakeSessionLock>();
     s.secureInput = std::make_unique<FakeSecureInput>();
     s.inputMethod = std::make_unique<FakeInputMethod>();
     s.mediaPlayers = std::make_unique<FakeMediaPlayers>();
+    s.secrets = std::make_unique<FakeSecretStore>();
     return s;
 }
 

@@ -60,6 +60,16 @@ ScriptRunner::Result FakeProcessRunner::execute(const ScriptRunner::Request& req
         if (request.onOutput)
             request.onOutput(out, err);
     }
+    for (const QByteArray& chunk : script.chunks) {
+        if (!request.onStandardOutput || request.onStandardOutput(chunk))
+            continue;
+        ScriptRunner::Output stopped;
+        stopped.status = -1;
+        stopped.stopped = true;
+        if (const ScriptRunner::Output* scripted = script.result.outputIf())
+            stopped.standardError = scripted->standardError;
+        return stopped;
+    }
     if (script.holdUntilCancelled) {
         auto state = std::make_shared<std::pair<std::mutex, std::condition_variable>>();
         const int id = cancel.onCancel([state] {

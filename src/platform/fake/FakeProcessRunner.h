@@ -24,6 +24,9 @@ public:
         // Wait for the caller's cancellation (at most `holdLimit`) before answering.
         bool holdUntilCancelled = false;
         std::chrono::milliseconds holdLimit{5000};
+        // Handed to the request's onStandardOutput, in order, after the progress. A callback
+        // that asks for no more ends the run as a stopped Output with the result's stderr.
+        std::vector<QByteArray> chunks = {};
     };
 
     ~FakeProcessRunner() override;
@@ -32,7 +35,7 @@ public:
     void setDefaultScript(Script script);
     void setDetachedResult(DetachedLaunch launch);
 
-    // Copies of every request so far, in order (onOutput included).
+    // Copies of every request so far, in order (callbacks and standard input included).
     std::vector<ScriptRunner::Request> calls() const;
     std::vector<DetachedRequest> detachedCalls() const;
 

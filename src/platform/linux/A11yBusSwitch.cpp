@@ -31,4 +31,16 @@ bool A11yBusSwitch::isEnabled() const
     return value.userType() == QMetaType::Bool && value.toBool();
 }
 
+bool A11yBusSwitch::setEnabled(bool on)
+{
+    if (!m_hasBus)
+        return false;
+    QDBusMessage set = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Set"));
+    set << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled") << QVariant::fromValue(QDBusVariant(on));
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(set, QDBus::Block, kReplyTimeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
 } // namespace pelko

@@ -15,6 +15,7 @@ public:
     explicit A11yBusSwitch(const SessionBus& bus);
 
     bool isEnabled() const override;
+    bool setEnabled(bool on) override;
 
 private:
     bool m_hasBus;

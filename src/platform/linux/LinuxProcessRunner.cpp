@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <chrono>
@@ -14,10 +15,12 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <variant>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/eventfd.h>
@@ -98,19 +101,36 @@ void setNonBlocking(int fd)
         ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
 }
 
-enum class Drain { open, endOfFile, capped };
+enum class Drain { open, endOfFile, capped, stopped };
+
+// One of the child's output pipes as the watcher reads it: kept in `bytes`, or handed to the
+// request's chunk callback as it comes.
+struct OutputStream {
+    int fd = -1;
+    bool open = true;
+    QByteArray bytes;
+    std::int64_t count = 0; // every byte read so far, kept or handed over
+    std::int64_t cap = ScriptRunner::kOutputCap;
+    const ScriptRunner::ChunkCallback* handOver = nullptr;
+};
 
 // Reads what one non-blocking descriptor has, at most kReadsPerPass reads; the rest waits for
-// the next pass. The cap is checked before appending, so the buffer never passes it.
-Drain drain(int fd, QByteArray& buffer)
+// the next pass. The cap is checked before a piece is kept or handed over, so neither passes it.
+Drain drain(OutputStream& stream)
 {
     char chunk[kReadSize];
     for (int attempt = 0; attempt < kReadsPerPass; ++attempt) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        const ssize_t n = ::read(stream.fd, chunk, sizeof chunk);
         if (n > 0) {
-            if (buffer.size() + n > ScriptRunner::kOutputCap)
+            if (stream.count + n > stream.cap)
                 return Drain::capped;
-            buffer.append(chunk, n);
+            stream.count += n;
+            if (!stream.handOver) {
+                stream.bytes.append(chunk, n);
+                continue;
+            }
+            if (!(*stream.handOver)(QByteArrayView(chunk, n)))
+                return Drain::stopped;
             continue;
         }
         if (n == 0)
@@ -123,6 +143,60 @@ Drain drain(int fd, QByteArray& buffer)
     }
     return Drain::open;
 }
+
+// write() to a pipe whose reader has gone raises SIGPIPE in the writing thread, and its default
+// action ends the whole app. The signal is blocked around the write, and one that the write
+// raised is taken back before the mask is restored, so that only EPIPE remains.
+ssize_t writeWithoutSigpipe(int fd, const char* data, size_t size)
+{
+    sigset_t pipeOnly;
+    sigset_t previous;
+    sigemptyset(&pipeOnly);
+    sigaddset(&pipeOnly, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeOnly, &previous);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+    ssize_t n;
+    do {
+        n = ::write(fd, data, size);
+    } while (n < 0 && errno == EINTR);
+    const int error = errno;
+    if (n < 0 && error == EPIPE && !pendingBefore) {
+        const timespec now {};
+        while (::sigtimedwait(&pipeOnly, nullptr, &now) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = error;
+    return n;
+}
+
+// The child's standard input as the watcher writes it: as much as the pipe takes on each pass,
+// then closed, which the child reads as the end. A reader that went away (EPIPE) or any other
+// write error ends the input the same way.
+struct InputStream {
+    int fd = -1;
+    QByteArray bytes;
+    qsizetype written = 0;
+
+    bool open() const { return fd >= 0; }
+
+    void write()
+    {
+        while (fd >= 0 && written < bytes.size()) {
+            const ssize_t n = writeWithoutSigpipe(fd, bytes.constData() + written, size_t(bytes.size() - written));
+            if (n > 0) {
+                written += n;
+                continue;
+            }
+            if (n < 0 && errno == EAGAIN)
+                return;
+            break;
+        }
+        closeFd(fd);
+    }
+};
 
 std::int32_t statusOf(int waitStatus)
 {
@@ -411,16 +485,20 @@ std::variant<Plan*, Failure> prepareInto(Plan& out, const QString& program,
     return &out;
 }
 
-// posix_spawn with stdin from /dev/null, stdout and stderr to the pipes, the working folder,
-// every other descriptor closed, its own process group, and default signal handling.
-int spawnWatched(Plan& p, int outWrite, int errWrite, pid_t* pid)
+// posix_spawn with stdin from the input pipe (from /dev/null without one), stdout and stderr to
+// the pipes, the working folder, every other descriptor closed, its own process group, and
+// default signal handling.
+int spawnWatched(Plan& p, int inRead, int outWrite, int errWrite, pid_t* pid)
 {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     posix_spawn_file_actions_init(&actions);
     posix_spawnattr_init(&attributes);
 
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (inRead >= 0)
+        posix_spawn_file_actions_adddup2(&actions, inRead, 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, outWrite, 1);
     posix_spawn_file_actions_adddup2(&actions, errWrite, 2);
     posix_spawn_file_actions_addchdir_np(&actions, p.directory.constData());
@@ -479,15 +557,17 @@ Result LinuxProcessRunner::execute(const ScriptRunner::Request& request, const C
 
 Result LinuxProcessRunner::watch(Plan& prepared, const std::shared_ptr<ProcessBox>& box, const ScriptRunner::Request& request)
 {
+    Pipe in;
     Pipe out;
     Pipe err;
-    if (!out.open() || !err.open())
+    const bool hasInput = request.standardInput.has_value();
+    if ((hasInput && !in.open()) || !out.open() || !err.open())
         return ScriptRunner::couldNotStart(prepared.path, errnoText(errno));
     {
         std::lock_guard guard(box->lock);
         if (box->cancelled)
             return ScriptRunner::couldNotStart(prepared.path, errnoText(ECANCELED));
-        const int rc = spawnWatched(prepared, out.write, err.write, &box->pid);
+        const int rc = spawnWatched(prepared, in.read, out.write, err.write, &box->pid);
         if (rc != 0) {
             qCInfo(pelkoLog, "Could not start %s: %s", qPrintable(prepared.path), std::strerror(rc));
             return ScriptRunner::couldNotStart(prepared.path, errnoText(rc));
@@ -496,29 +576,60 @@ Result LinuxProcessRunner::watch(Plan& prepared, const std::shared_ptr<ProcessBo
         box->pidfd = int(::syscall(SYS_pidfd_open, box->pid, 0));
     }
     // The child holds its own copies; ours would keep the pipes from ever reporting the end.
+    closeFd(in.read);
     closeFd(out.write);
     closeFd(err.write);
     setNonBlocking(out.read);
     setNonBlocking(err.read);
 
-    QByteArray outBytes;
-    QByteArray errBytes;
-    bool outOpen = true;
-    bool errOpen = true;
+    InputStream input;
+    if (hasInput) {
+        setNonBlocking(in.write);
+        input.fd = std::exchange(in.write, -1);
+        input.bytes = *request.standardInput;
+    }
+    // Closed on every way out, also when the input is still being written.
+    const auto closeInput = qScopeGuard([&input] { closeFd(input.fd); });
+    const std::int64_t cap = std::max<std::int64_t>(request.outputCap, 0);
+    OutputStream outStream;
+    outStream.fd = out.read;
+    outStream.cap = cap;
+    if (request.onStandardOutput)
+        outStream.handOver = &request.onStandardOutput;
+    OutputStream errStream;
+    errStream.fd = err.read;
+    errStream.cap = cap;
     const TimePoint deadline = m_clock.monotonic() + secondsToDuration(request.timeout);
     std::optional<TimePoint> lastEmit;
     qsizetype lastCount = 0;
 
+    // The first end it meets: capped or stopped; open when both streams were read as far as they go.
     const auto drainBoth = [&] {
-        for (auto [fd, bytes, isOpen] : {std::tuple{out.read, &outBytes, &outOpen}, std::tuple{err.read, &errBytes, &errOpen}}) {
-            if (!*isOpen)
+        for (OutputStream* stream : {&outStream, &errStream}) {
+            if (!stream->open)
                 continue;
-            const Drain d = drain(fd, *bytes);
-            if (d == Drain::capped)
-                return false;
-            *isOpen = d == Drain::open;
+            const Drain d = drain(*stream);
+            if (d == Drain::capped || d == Drain::stopped)
+                return d;
+            stream->open = d == Drain::open;
         }
-        return true;
+        return Drain::open;
+    };
+    const auto output = [&](std::int32_t status, bool timedOut, bool stopped) {
+        return Output{status, decodeUtf8Lossy(outStream.bytes), decodeUtf8Lossy(errStream.bytes), timedOut, stopped};
+    };
+    // After the chunk callback asked for no more: what standard error already holds is kept.
+    const auto drainErrorOnce = [&] {
+        return errStream.open ? drain(errStream) : Drain::endOfFile;
+    };
+    // A run that the cap or the chunk callback ended while the child still ran.
+    const auto ended = [&](Drain d) -> Result {
+        stop(box);
+        if (d == Drain::stopped)
+            d = drainErrorOnce() == Drain::capped ? Drain::capped : d;
+        if (d == Drain::capped)
+            return ScriptRunner::outputTooLarge(cap);
+        return output(-1, false, true);
     };
 
     if (box->isCancelled()) {
@@ -529,35 +640,39 @@ Result LinuxProcessRunner::watch(Plan& prepared, const std::shared_ptr<ProcessBo
         const TimePoint now = m_clock.monotonic();
         if (now >= deadline) {
             stop(box);
-            return Output{-1, decodeUtf8Lossy(outBytes), decodeUtf8Lossy(errBytes), true};
+            return output(-1, true, false);
         }
-        if (!drainBoth()) {
-            stop(box);
-            return ScriptRunner::outputTooLarge();
-        }
+        input.write();
+        if (const Drain d = drainBoth(); d != Drain::open)
+            return ended(d);
         const TimePoint now2 = m_clock.monotonic();
-        const qsizetype count = outBytes.size() + errBytes.size();
+        const qsizetype count = outStream.bytes.size() + errStream.bytes.size();
         if ((!lastEmit || now2 - *lastEmit >= kProgressInterval) && count != lastCount) {
             if (request.onOutput)
-                request.onOutput(decodeUtf8Tail(outBytes, ScriptRunner::kProgressTail),
-                                 decodeUtf8Tail(errBytes, ScriptRunner::kProgressTail));
+                request.onOutput(decodeUtf8Tail(outStream.bytes, ScriptRunner::kProgressTail),
+                                 decodeUtf8Tail(errStream.bytes, ScriptRunner::kProgressTail));
             lastCount = count;
             lastEmit = now2;
         }
         if (const auto status = box->reapIfExited()) {
             // One last read of what is already in the pipes; a descendant that still holds
             // them open is not waited for.
-            if (!drainBoth())
-                return ScriptRunner::outputTooLarge();
-            return Output{*status, decodeUtf8Lossy(outBytes), decodeUtf8Lossy(errBytes), false};
+            Drain d = drainBoth();
+            if (d == Drain::stopped)
+                d = drainErrorOnce() == Drain::capped ? Drain::capped : d;
+            if (d == Drain::capped)
+                return ScriptRunner::outputTooLarge(cap);
+            return output(*status, false, d == Drain::stopped);
         }
 
-        pollfd fds[4];
+        pollfd fds[5];
         nfds_t count2 = 0;
-        if (outOpen)
-            fds[count2++] = {out.read, POLLIN, 0};
-        if (errOpen)
-            fds[count2++] = {err.read, POLLIN, 0};
+        if (outStream.open)
+            fds[count2++] = {outStream.fd, POLLIN, 0};
+        if (errStream.open)
+            fds[count2++] = {errStream.fd, POLLIN, 0};
+        if (input.open())
+            fds[count2++] = {input.fd, POLLOUT, 0};
         if (box->pidfd >= 0)
             fds[count2++] = {box->pidfd, POLLIN, 0};
         fds[count2++] = {box->wake, POLLIN, 0};

@@ -19,10 +19,11 @@ struct ProcessBox;
 // watcher per run that polls the child's non-blocking pipes and a pidfd, and a stop that
 // signals the child's whole tree and process group (SIGTERM, then SIGKILL 0.5 s later).
 //
-// Every run holds to these rules: the child gets its own process group, stdin from
-// /dev/null, its own two pipes for stdout and stderr and no other descriptor of the app; each
-// stream may bring at most ScriptRunner::kOutputCap bytes; only this child is reaped. A child
-// that a signal ended reports 128 + the signal number as its status.
+// Every run holds to these rules: the child gets its own process group, stdin from the
+// request's bytes through a pipe of its own (else /dev/null), its own two pipes for stdout and
+// stderr and no other descriptor of the app; each stream may bring at most the request's cap;
+// only this child is reaped. A child that a signal ended reports 128 + the signal number as its
+// status. Writing to a child that stopped reading raises no SIGPIPE in the app.
 class LinuxProcessRunner final : public ProcessRunner {
 public:
     LinuxProcessRunner();

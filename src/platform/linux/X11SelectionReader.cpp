@@ -1,6 +1,7 @@
 #include "platform/linux/X11SelectionReader.h"
 
 #include "core/util/CancellationToken.h"
+#include "platform/linux/XcbConnection.h"
 
 #include <QDeadlineTimer>
 
@@ -17,11 +18,8 @@ namespace pelko {
 
 namespace {
 
-struct Free {
-    void operator()(void* p) const { std::free(p); }
-};
 template <class T>
-using Reply = std::unique_ptr<T, Free>;
+using Reply = XcbReply<T>;
 
 class Session {
 public:
@@ -40,7 +38,7 @@ public:
         const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, it.data->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-        const char* names[] = {"CLIPBOARD", "TARGETS", "INCR", "PELKO_CLIPBOARD_READ", "ATOM"};
+        const char* names[] = {limits.selection, "TARGETS", "INCR", "PELKO_CLIPBOARD_READ", "ATOM"};
         xcb_intern_atom_cookie_t cookies[5];
         for (int i = 0; i < 5; ++i)
             cookies[i] = xcb_intern_atom(m_c, 0, uint16_t(strlen(names[i])), names[i]);

@@ -13,6 +13,8 @@ class CancellationToken;
 // target, and once the targets read reach `maxBytes` the rest are left out, so a hung or huge
 // owner never holds the caller for long.
 struct X11SelectionReader {
+    // The selection read: "CLIPBOARD", or "PRIMARY" for the text selected last.
+    const char* selection = "CLIPBOARD";
     int timeoutMs = 2000;
     qint64 maxBytes = 64ll * 1024 * 1024;
     int maxTargets = 1000;

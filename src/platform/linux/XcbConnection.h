@@ -6,6 +6,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,13 @@
 class QSocketNotifier;
 
 namespace pelko {
+
+// A reply of the X library, which the caller frees with free().
+struct XcbFree {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using XcbReply = std::unique_ptr<T, XcbFree>;
 
 // Pelko's own connection to the X server for the services that grab keys and read window
 // properties (Qt's connection belongs to its platform plugin, which may not even be xcb). Events

@@ -273,8 +273,10 @@ struct AssembledApp {
             [&] {
                 const Effects now = effects();
                 said.clear();
-                // The alias mode waits for the alias to be typed: entering it is its job.
-                const bool takesInput = model().mode().kind() == PaletteMode::setAlias;
+                // The alias and install modes wait for the alias or the link to be typed:
+                // entering them is their job.
+                const PaletteMode::Kind kind = model().mode().kind();
+                const bool takesInput = kind == PaletteMode::setAlias || kind == PaletteMode::installCommand;
                 if (now.mode != beforeMode && (!model().results().empty() || now.status || takesInput))
                     said << QStringLiteral("listed ") + now.mode;
                 return !said.isEmpty();

@@ -3,6 +3,7 @@
 
 #include "core/prefs/Preferences.h"
 #include "support/PelkoBinary.h"
+#include "support/SourceTree.h"
 
 #include <QTemporaryDir>
 
@@ -45,6 +46,7 @@ struct Profile {
 
 TEST(AssistantCommandLine, AQuestionGetsTheAskRowOnlyWhileAnAssistantIsReady)
 {
+    const QString kFakeAgent = test::sourcePath("tests/fixtures/agent/fake-claude");
     const QString question = "why is the sky blue";
     struct Case {
         const char* name;
@@ -65,15 +67,28 @@ TEST(AssistantCommandLine, AQuestionGetsTheAskRowOnlyWhileAnAssistantIsReady)
          {{"assistantProvider", "local"}},
          {},
          "Ask AI — Pick a model in Settings › Assistant & Translation. Pelko lists whatever the server has."},
+        {"a cloud vendor with a model",
+         {{"assistantProvider", "remote"},
+          {"cloudConfiguration",
+           QByteArray(R"({"vendor":"custom","model":"gpt-test","customURL":"https://llm.example/v1/chat/completions"})")}},
+         {"Ask AI — “why is the sky blue” · sent to llm.example"},
+         "Ask AI — Runs sent to llm.example · ask"},
+        {"a cloud vendor without a model",
+         {{"assistantProvider", "remote"}},
+         {},
+         "Ask AI — Set the API provider, model ID and API key in Settings › Assistant & Translation. Custom endpoints must use HTTPS."},
         {"nothing chosen", {},
          {},
          "Ask AI — Choose an assistant in Settings. Your draft stays here; it will not be sent automatically."},
         {"the system's own model", {{"assistantProvider", "apple"}},
          {},
          "Ask AI — Choose an assistant in Settings. Your draft stays here; it will not be sent automatically."},
-        {"an engine this build lacks", {{"assistantProvider", "claudeCode"}},
+        {"the command-line agent, found", {{"assistantProvider", "claudeCode"}, {"claudeCodeExecutable", kFakeAgent}},
+         {"Ask AI — “why is the sky blue” · sent to Anthropic through Claude Code"},
+         "Ask AI — Runs sent to Anthropic through Claude Code · ask"},
+        {"the command-line agent, missing", {{"assistantProvider", "claudeCode"}, {"claudeCodeExecutable", " ~/missing "}},
          {},
-         "Ask AI — Claude Code is not available on this system."},
+         "Ask AI — Nothing runnable at “~/missing”. Check the path in Settings › Assistant & Translation."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,10 +98,13 @@ TEST(AssistantCommandLine, AQuestionGetsTheAskRowOnlyWhileAnAssistantIsReady)
     }
 }
 
-// The writing actions are offered by the built-in table; until they are built, running one says so.
+// A query naming a writing action answers with its one row; the command-line mode has no windows
+// for its review, so running it says so.
 TEST(AssistantCommandLine, AWritingActionSaysItIsNotAvailable)
 {
     const Profile profile({{"assistantProvider", "local"}, {"assistantModel", "llama3.2"}});
+    EXPECT_EQ(profile.rows({"--search", "fix grammar: Their going"}),
+              QStringList{"Fix Grammar — Review before applying · uses your chosen assistant"});
     const QString printed = profile.output({"--search", "improve writing", "--run", "0"});
     EXPECT_TRUE(printed.contains("== run 0 (Improve Writing)")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("   status: Writing actions are not available on this system.\n")) << printed.toStdString();

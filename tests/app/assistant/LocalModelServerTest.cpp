@@ -6,6 +6,7 @@
 #include "core/assistant/LocalModelEngine.h"
 #include "core/assistant/UnbuiltEngine.h"
 #include "core/prefs/Preferences.h"
+#include "support/AnswerReading.h"
 #include "support/EventWait.h"
 #include "support/LocalWebServer.h"
 
@@ -20,6 +21,8 @@ namespace pelko {
 namespace {
 
 using test::LocalWebServer;
+using test::sentMessages;
+using test::startReading;
 
 const QString kChatPath = "/v1/chat/completions";
 
@@ -28,35 +31,9 @@ QByteArray event(const char* piece)
     return QByteArray("data: {\"choices\":[{\"delta\":{\"content\":\"") + piece + "\"}}]}\n\n";
 }
 
-struct Reading {
-    QStringList elements;
-    bool ended = false;
-    std::optional<AssistantError> failure;
-};
-
-std::shared_ptr<Reading> startReading(AnswerStream& stream)
-{
-    auto reading = std::make_shared<Reading>();
-    stream.read([reading](const QString& text) { reading->elements << text; },
-                [reading](const std::optional<AssistantError>& failure) {
-                    reading->ended = true;
-                    reading->failure = failure;
-                });
-    return reading;
-}
-
-bool waitForEnd(const std::shared_ptr<Reading>& reading)
+bool waitForEnd(const std::shared_ptr<test::AnswerReading>& reading)
 {
     return test::processEventsUntil([reading] { return reading->ended; });
-}
-
-// The roles and contents a request sent, as "role: content".
-QStringList sentMessages(const QByteArray& body)
-{
-    QStringList out;
-    for (const QJsonValue& message : QJsonDocument::fromJson(body).object().value("messages").toArray())
-        out << message["role"].toString() + ": " + message["content"].toString();
-    return out;
 }
 
 class LocalModelServer : public ::testing::Test {
@@ -107,19 +84,7 @@ TEST_F(LocalModelServer, PiecesGrowIntoTheWholeAnswerUntilTheServerCloses)
 TEST_F(LocalModelServer, FollowUpsSendTheHistoryAndNewInstructionsStartAgain)
 {
     server.answer(kChatPath, {.status = 200, .body = event("Hi") + "data: [DONE]\n\n"});
-    struct Turn {
-        const char* prompt;
-        const char* instructions;
-        bool fresh;
-        QStringList sent;
-    };
-    const Turn turns[] = {
-        {"one", "A", false, {"system: A", "user: one"}},
-        {"two", "A", false, {"system: A", "user: one", "assistant: Hi", "user: two"}},
-        {"three", "B", false, {"system: B", "user: three"}},
-        {"four", "B", true, {"system: B", "user: four"}},
-    };
-    for (const Turn& turn : turns) {
+    for (const test::FollowUpTurn& turn : test::followUpTurns()) {
         AnswerStream stream = engine.stream(turn.prompt, turn.instructions, turn.fresh);
         ASSERT_TRUE(waitForEnd(startReading(stream)));
         EXPECT_EQ(sentMessages(server.bodies().last()), turn.sent) << turn.prompt;

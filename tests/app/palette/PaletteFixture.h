@@ -204,6 +204,10 @@ struct PaletteFixture {
     FakePanel panel;
     std::vector<QString> copied;
     bool commandLine = false;
+    // The assistant, the chat history and the translator; absent ones are the model's own.
+    Intelligence* assistant = nullptr;
+    ChatHistory* chatHistory = nullptr;
+    TranslationCoordinator* translation = nullptr;
     std::unique_ptr<PaletteModel> model;
 
     PaletteModel& make()
@@ -213,7 +217,8 @@ struct PaletteFixture {
             .usage = stores.usage.get(), .learning = stores.learning.get(),
             .customizations = stores.customizations.get(), .screenUsage = stores.screenUsage.get(),
             .builtinCache = &cache, .sources = &sources,
-            .panel = &panel, .copyText = [this](const QString& text) { copied.push_back(text); return Availability::yes(); },
+            .panel = &panel, .assistant = assistant, .chatHistory = chatHistory, .translation = translation,
+            .copyText = [this](const QString& text) { copied.push_back(text); return Availability::yes(); },
             .commandLine = commandLine});
         return *model;
     }

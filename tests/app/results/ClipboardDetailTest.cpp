@@ -202,6 +202,36 @@ TEST(ClipboardDetailView, TheEditedTextIsPastedOrCopiedAndTheEntryKept)
     EXPECT_EQ(view.text(), "Dear Sam");
 }
 
+TEST(ClipboardDetailView, ThePasteButtonSaysWhereItPastesAndTheHeaderTheSizeInDecimalUnits)
+{
+    struct Case {
+        bool canPaste;
+        std::optional<QString> destination;
+        const char* title;
+    };
+    const Case cases[] = {
+        {true, QStringLiteral("Editor"), "Paste into Editor"},
+        {true, std::nullopt, "Paste"},
+        {false, QStringLiteral("Editor"), "Copy"},
+    };
+    for (const Case& c : cases) {
+        ClipboardWorld world;
+        world.desktop.paste = c.canPaste;
+        world.desktop.destination = c.destination;
+        ClipboardDetailView view(ClipboardEntry{.id = 7, .content = "x", .byteCount = 1'500}, world.env, world.icons);
+        view.startEditing();
+        QStringList buttons;
+        for (const QPushButton* button : view.findChildren<QPushButton*>())
+            if (button->isVisibleTo(&view))
+                buttons << button->text();
+        EXPECT_EQ(buttons.value(0), QString::fromUtf8(c.title)) << buttons.join('|').toStdString();
+        bool sized = false;
+        for (const QString& text : ClipboardWorld::texts(view))
+            sized = sized || text.contains(QStringLiteral(" · 1.5 kB"));
+        EXPECT_TRUE(sized) << ClipboardWorld::texts(view).join('|').toStdString();
+    }
+}
+
 TEST(ClipboardDetailView, TheDetailPaneShowsItForTheSelectedEntry)
 {
     test::PaletteFixture palette;

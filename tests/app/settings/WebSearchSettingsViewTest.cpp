@@ -4,6 +4,7 @@
 #include "app/Settings/WebSearchSettingsView.h"
 #include "core/prefs/Preferences.h"
 #include "support/EnglishLocale.h"
+#include "support/KeyTyping.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,15 +19,7 @@ namespace {
 
 using WebSearchSettings = test::EnglishLocaleTest;
 
-// Replaces the field's text by typing, one key press a character.
-void typeOver(QLineEdit* field, const QString& text)
-{
-    field->selectAll();
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &press);
-    }
-}
+using test::typeOver;
 
 TEST_F(WebSearchSettings, TheWarningFollowsTheCustomTemplateAsItIsTyped)
 {

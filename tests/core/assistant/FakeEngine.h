@@ -45,7 +45,8 @@ struct ReadAnswer {
     std::optional<AssistantError> failure;
 };
 
-inline ReadAnswer readAll(AnswerStream& stream)
+// Starts reading a stream; the answer fills in as the stream delivers.
+inline std::shared_ptr<ReadAnswer> startReading(AnswerStream& stream)
 {
     auto out = std::make_shared<ReadAnswer>();
     stream.read([out](const QString& text) { out->elements << text; },
@@ -53,7 +54,12 @@ inline ReadAnswer readAll(AnswerStream& stream)
                     out->ended = true;
                     out->failure = failure;
                 });
-    return *out;
+    return out;
+}
+
+inline ReadAnswer readAll(AnswerStream& stream)
+{
+    return *startReading(stream);
 }
 
 } // namespace pelko::test

@@ -1,6 +1,7 @@
 #include "core/assistant/Intelligence.h"
 
 #include "FakeEngine.h"
+#include "core/assistant/CloudSettings.h"
 #include "core/prefs/Preferences.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,8 @@ TEST(Intelligence, ReadinessPrivacyAndNameOfEveryProvider)
         {Provider::apple, "no system model", "on this computer, nothing leaves it", "System model"},
         {Provider::bundled, "bundled not ready", "on this computer, nothing leaves it", "Built-in model"},
         {Provider::local, std::nullopt, "on this computer, nothing leaves it", "local model"},
-        {Provider::remote, "remote not ready", "sent to your API provider", "API model"},
+        // Nothing saved reads as OpenAI, whose endpoint is fixed.
+        {Provider::remote, "remote not ready", "sent to api.openai.com", "API model"},
         {Provider::claudeCode, "claude not ready", "sent to Anthropic through Claude Code", "Claude Code"},
     };
     for (const Case& c : cases) {
@@ -61,6 +63,27 @@ TEST(Intelligence, ReadinessPrivacyAndNameOfEveryProvider)
         EXPECT_EQ(router.intelligence.statusMessage(c.provider), c.status);
         EXPECT_EQ(router.intelligence.privacyNote(c.provider), c.privacy);
         EXPECT_EQ(router.intelligence.name(c.provider), c.name);
+    }
+}
+
+TEST(Intelligence, TheSavedCloudConfigurationNamesTheHostAndTheModel)
+{
+    struct Case {
+        CloudConfiguration config;
+        QString privacy;
+        QString name;
+    };
+    const Case cases[] = {
+        {{CloudVendor::anthropic, "claude-x", ""}, "sent to api.anthropic.com", "claude-x"},
+        {{CloudVendor::custom, "", " https://llm.example:8443/v1/chat/completions\n"}, "sent to llm.example", "API model"},
+        {{CloudVendor::custom, "m", "http://llm.example/v1"}, "sent to your API provider", "m"},
+    };
+    Router router;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config.customURL.toStdString());
+        router.prefs.setData(CloudSettings::kKey, c.config.toJson());
+        EXPECT_EQ(router.intelligence.privacyNote(Provider::remote), c.privacy);
+        EXPECT_EQ(router.intelligence.name(Provider::remote), c.name);
     }
 }
 

@@ -18,6 +18,7 @@ TEST(Paths, FollowTheXdgFoldersAndFallBackBelowHome)
     Paths p = Paths::current();
     EXPECT_EQ(p.appSupport, QString::fromLocal8Bit(savedData) + "/pelko");
     EXPECT_EQ(p.database, p.appSupport + "/pelko.sqlite");
+    EXPECT_EQ(p.models, p.appSupport + "/models");
     EXPECT_EQ(p.preferences, QString::fromLocal8Bit(savedConfig) + "/pelko-preferences.json");
     EXPECT_EQ(p.commands, p.config + "/commands");
 

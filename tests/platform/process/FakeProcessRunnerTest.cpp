@@ -80,5 +80,33 @@ TEST(FakeProcessRunner, AnswersFromScriptsAndCancelsLikeTheRealOne)
     EXPECT_EQ(calls[3].program, QStringLiteral("/usr/bin/sleep"));
 }
 
+TEST(FakeProcessRunner, HandsOverChunksUntilTheCallerWantsNoMore)
+{
+    FakeProcessRunner runner;
+    FakeProcessRunner::Script agent;
+    agent.chunks = {"one\n", "two\n", "three\n"};
+    agent.result = ScriptRunner::Output{0, QString(), QStringLiteral("warning"), false};
+    runner.setScript(QStringLiteral("agent"), agent);
+
+    ScriptRunner::Request request;
+    request.program = QStringLiteral("/opt/agent");
+    request.standardInput = QByteArray("the prompt");
+    QByteArrayList seen;
+    request.onStandardOutput = [&seen](QByteArrayView chunk) {
+        seen << chunk.toByteArray();
+        return !chunk.startsWith("two");
+    };
+    const ScriptRunner::Result stopped = runner.execute(request);
+    EXPECT_EQ(seen, QByteArrayList({"one\n", "two\n"}));
+    ASSERT_TRUE(stopped.isOutput());
+    EXPECT_TRUE(stopped.output().stopped);
+    EXPECT_EQ(stopped.output().status, -1);
+    EXPECT_EQ(stopped.output().standardError, QStringLiteral("warning"));
+    EXPECT_EQ(runner.calls().at(0).standardInput, QByteArray("the prompt"));
+
+    request.onStandardOutput = [](QByteArrayView) { return true; };
+    EXPECT_EQ(runner.execute(request), ScriptRunner::Result(agent.result));
+}
+
 } // namespace
 } // namespace pelko

@@ -104,13 +104,13 @@ TEST(Clipboard, AConcealedCopyCarriesThePasswordManagerHint)
 TEST(PlatformServices, BothFactoriesFillEveryService)
 {
     const PlatformServices fakes = makeFakePlatformServices();
-    EXPECT_TRUE(fakes.session && fakes.sessionBus && fakes.clipboard && fakes.colorScheme);
+    EXPECT_TRUE(fakes.session && fakes.sessionBus && fakes.clipboard && fakes.colorScheme && fakes.secrets);
     fakeOf<FakeSessionType>(fakes.session).setKind(SessionKind::None);
     EXPECT_FALSE(fakes.session->requireX11());
 
     // No session bus in the test environment: nothing that needs one is attempted.
     const PlatformServices real = makeLinuxPlatformServices();
-    EXPECT_TRUE(real.session && real.sessionBus && real.clipboard && real.colorScheme);
+    EXPECT_TRUE(real.session && real.sessionBus && real.clipboard && real.colorScheme && real.secrets);
     EXPECT_EQ(real.sessionBus->availability(), Availability::no(QStringLiteral("No session bus is running.")));
     EXPECT_EQ(real.colorScheme->availability(), Availability::no(QStringLiteral("No session bus is running.")));
     EXPECT_EQ(real.colorScheme->colorScheme(), ColorScheme::NoPreference);

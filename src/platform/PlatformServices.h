@@ -10,6 +10,8 @@
 #include "platform/HapticPerformer.h"
 #include "platform/HyperKeyMapping.h"
 #include "platform/IconLookup.h"
+#include "platform/InputMethod.h"
+#include "platform/KeyListener.h"
 #include "platform/MediaPlayers.h"
 #include "platform/PreviewService.h"
 #include "platform/SecretStore.h"
@@ -48,6 +50,9 @@ struct PlatformServices {
     // The palette's focus among the other apps' windows, and keys typed into the focused one.
     std::unique_ptr<WindowFocus> windowFocus;
     std::unique_ptr<SyntheticKeys> keys;
+    // The session's typed keys, listen-only: the one listener every part that follows typing
+    // subscribes to.
+    std::unique_ptr<KeyListener> keyListener;
     // Launches of other apps announced to the desktop, so that their windows come to the front.
     std::unique_ptr<StartupNotification> startup;
     // Icons of the desktop's theme, files and apps; the palette's rows and the app grid draw
@@ -72,6 +77,8 @@ struct PlatformServices {
     std::unique_ptr<SessionLock> sessionLock;
     // Whether a password is being typed somewhere, so that nothing is typed into other apps.
     std::unique_ptr<SecureInput> secureInput;
+    // Whether an input method that composes text is active (no snippet expansion then).
+    std::unique_ptr<InputMethod> inputMethod;
     // Music players on the session bus (MPRIS).
     std::unique_ptr<MediaPlayers> mediaPlayers;
     // The desktop's keyring, where the assistant's API keys are kept.

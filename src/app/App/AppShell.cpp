@@ -6,6 +6,7 @@
 #include "app/Clipboard/ClipboardHistory.h"
 #include "app/Clipboard/ClipboardMonitor.h"
 #include "app/Clipboard/SelectedText.h"
+#include "app/Clipboard/TextExpander.h"
 #include "app/Extensions/ExtensionMenuStatus.h"
 #include "app/Hotkeys/Hotkeys.h"
 #include "app/Menus/TrayLabel.h"
@@ -20,7 +21,7 @@
 #include "app/Settings/CloudSettingsView.h"
 #include "app/Settings/SettingsWindow.h"
 #include "app/Settings/SnippetSettingsView.h"
-#include "app/Snippets/ExpansionUnavailable.h"
+#include "app/Snippets/TextExpanderSwitch.h"
 #include "platform/IconCache.h"
 #include "core/i18n/Localization.h"
 #include "core/prefs/Preferences.h"
@@ -54,7 +55,8 @@ AppShell::AppShell(Preferences& preferences, PlatformServices& services, Process
       m_itemHotkeys(std::make_unique<ItemHotkeys>(
           m_palette->searchEnvironment(), [this](const QString& name) { m_shortcuts->declare(name); },
           [this](const QString& name, ItemHotkeys::Handler handler) { m_shortcuts->onKeyDown(name, std::move(handler)); })),
-      m_hyperKey(preferences, *services.hyperKey), m_expansion(std::make_unique<ExpansionUnavailable>())
+      m_hyperKey(preferences, *services.hyperKey),
+      m_expansion(std::make_unique<TextExpanderSwitch>([this] { return m_palette ? m_palette->textExpander() : nullptr; }))
 {
     m_palette->useItemHotkeys(m_itemHotkeys.get());
     m_steps.bootstrap = [this] {
@@ -74,6 +76,10 @@ AppShell::AppShell(Preferences& preferences, PlatformServices& services, Process
             monitor->stop();
     };
     m_steps.installItemHotkeys = [this] { m_itemHotkeys->installAll(); };
+    m_steps.startTextExpander = [this] {
+        if (TextExpander* expander = m_palette->textExpander())
+            expander->start();
+    };
     m_steps.configureExtensionStatus = [this] { m_environment->extensionMenuStatus().configure(); };
     // The storage retry calls this before it refreshes the palette: the search rows move to the
     // reopened stores first, so that the hotkey list is read from them.

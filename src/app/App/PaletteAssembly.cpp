@@ -47,6 +47,9 @@
 #include "app/Clipboard/ClipboardMonitor.h"
 #include "app/Clipboard/ClipboardTransformServices.h"
 #include "app/Clipboard/Paster.h"
+#include "app/Clipboard/TextExpander.h"
+#include "app/Model/Features.h"
+#include "app/Search/SnippetResults.h"
 #include "app/Files/FileCards.h"
 #include "app/Files/FileManagerDialogs.h"
 #include "core/prefs/Preferences.h"
@@ -552,6 +555,8 @@ PaletteAssembly::PaletteAssembly(AppEnvironment& environment, PlatformServices& 
                               .secureInput = services.secureInput.get(),
                               .session = services.session.get(),
                               .mediaPlayers = services.mediaPlayers.get(),
+                              .keyListener = services.keyListener.get(),
+                              .inputMethod = services.inputMethod.get(),
                               .secrets = services.secrets.get(),
                               .commandLine = false})
 {
@@ -1069,6 +1074,7 @@ void PaletteAssembly::fillEnvironmentHooks(AppEnvironment& environment)
     environment.sources().setClipboardLimit = [history](int limit) { history->setLimit(limit); };
     environment.sources().settleClipboardDeletions = [history] { history->discardAll(); };
     environment.sources().createClipboardMonitor = [this](AppEnvironment& env) { m_clipboardMonitor = makeClipboardMonitor(env); };
+    environment.sources().createTextExpander = [this](AppEnvironment& env) { m_textExpander = makeTextExpander(env); };
     environment.sources().stopClipboardMonitor = [this] {
         if (m_clipboardMonitor)
             m_clipboardMonitor->stop();
@@ -1200,6 +1206,48 @@ std::unique_ptr<ClipboardMonitor> PaletteAssembly::makeClipboardMonitor(AppEnvir
                          : m_x11       ? Availability::yes()
                                        : Availability::no(needsX11SessionReason())},
         environment.stores().clipboard);
+}
+
+std::unique_ptr<TextExpander> PaletteAssembly::makeTextExpander(AppEnvironment& environment)
+{
+    const Context& c = m_context;
+    if (!c.keyListener || !c.keys || !c.windowFocus || !c.activeWindows || !c.secureInput || !c.inputMethod) {
+        qCInfo(pelkoLog, "No snippet expansion here: typed keys cannot be followed");
+        return nullptr;
+    }
+    AppEnvironment* env = &environment;
+    SyntheticKeys* keys = c.keys;
+    SessionType* session = c.session;
+    ActiveWindows* windows = c.activeWindows;
+    SearchEnvironment* search = m_searchEnv.get();
+    return std::make_unique<TextExpander>(TextExpander::Context{
+        .listener = *c.keyListener,
+        .keys = *keys,
+        .clipboard = c.clipboard,
+        .scheduler = *m_scheduler,
+        .prefs = c.prefs,
+        .focus = *c.windowFocus,
+        .frontApp = [windows] { return windows->frontApp(); },
+        // Without key posting (no XTEST) nothing can be expanded either.
+        .sessionAvailability = [session, keys]() -> Availability {
+            if (session && !session->isX11())
+                return session->requireX11();
+            return keys->availability() ? Availability::yes() : Availability::no(needsX11SessionReason());
+        },
+        .snippets = [search]() -> const std::vector<Snippet>& { return search->snippets().snippets(); },
+        .fillFields = [search](const Snippet& snippet) { return SnippetResults::filledBody(snippet, *search); },
+        .expand = [search](const QString& body, const std::optional<QString>& clipboard) {
+            return search->snippets().expand(body, clipboard);
+        },
+        .monitor = [this] { return m_clipboardMonitor.get(); },
+        .recordUse = [search, clock = &c.clock](const QString& key) {
+            if (search->usage)
+                search->usage->record(key, clock->now());
+        },
+        .paletteVisible = [env] { return env->paletteVisible(); },
+        .snippetsDisabled = [prefs = &c.prefs] { return Features(*prefs).isDisabled(Feature::snippets); },
+        .secureInput = *c.secureInput,
+        .inputMethod = *c.inputMethod});
 }
 
 QStringList PaletteAssembly::unfilledHooks() const

@@ -41,6 +41,8 @@ class ExtensionCatalog;
 class ExtensionPalette;
 class ExtensionRouter;
 class IconLookup;
+class InputMethod;
+class KeyListener;
 class ItemHotkeys;
 class MediaPlayers;
 class NetworkWebFetch;
@@ -62,6 +64,7 @@ class SnippetStoreSource;
 class StartupNotification;
 class SecretStore;
 class SyntheticKeys;
+class TextExpander;
 class TextRecognition;
 class TimerScheduler;
 class TableWarmUp;
@@ -126,6 +129,10 @@ public:
         SessionType* session = nullptr;
         // The music players on the session bus; absent: the command-line mode's own.
         MediaPlayers* mediaPlayers = nullptr;
+        // The session's typed keys and the input method, for the text expander; absent in
+        // command-line mode, which has no expander.
+        KeyListener* keyListener = nullptr;
+        InputMethod* inputMethod = nullptr;
         // The desktop's keyring, for the assistant's API keys; absent: the command-line mode's own.
         SecretStore* secrets = nullptr;
         bool commandLine = false;
@@ -157,6 +164,10 @@ public:
     // The monitor that records copies into that history: made by the environment's bootstrap
     // (again after the storage retry), absent before and in command-line mode.
     ClipboardMonitor* clipboardMonitor() const { return m_clipboardMonitor.get(); }
+    // The expander of snippet keywords typed in other apps: made by the environment's bootstrap,
+    // started by the launch; absent before and in command-line mode. The snippet editor's switch
+    // calls its start() and stop().
+    TextExpander* textExpander() const { return m_textExpander.get(); }
     // The one way the palette's rows paste into the previous app.
     Paster& paster() { return *m_paster; }
     // The built-in table's feature services; the running app hands its file shelf in here.
@@ -248,6 +259,8 @@ private:
     std::optional<QString> appName(const FrontApp& app) const;
     // A monitor on the environment's clipboard store, not started.
     std::unique_ptr<ClipboardMonitor> makeClipboardMonitor(AppEnvironment& environment);
+    // The text expander on the platform's key listener and key poster; none without them.
+    std::unique_ptr<TextExpander> makeTextExpander(AppEnvironment& environment);
 
     Context m_context;
     std::unique_ptr<TimerScheduler> m_scheduler;
@@ -283,6 +296,8 @@ private:
     std::unique_ptr<BuiltinCommands> m_builtins;
     std::unique_ptr<BuiltinTableSource> m_builtinSource;
     std::unique_ptr<ClipboardMonitor> m_clipboardMonitor;
+    // After the monitor, which its pending steps resume.
+    std::unique_ptr<TextExpander> m_textExpander;
     std::unique_ptr<AIActions> m_writingActions;
     std::unique_ptr<SelectedText> m_selectedText;
     // The SSH rows' terminal start; plugSources() fills it once the startup notification is there.

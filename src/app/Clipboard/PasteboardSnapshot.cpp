@@ -50,17 +50,22 @@ void PasteboardSnapshot::capture(Clipboard& clipboard, Scheduler& scheduler,
         kReadLimits);
 }
 
+std::optional<QString> PasteboardSnapshot::text() const
+{
+    for (const QString& type : {kPlainTextMime, QStringLiteral("UTF8_STRING"), QStringLiteral("text/plain;charset=utf-8")})
+        if (const auto it = formats.find(type); it != formats.end())
+            return QString::fromUtf8(it->second);
+    if (const auto it = formats.find(QStringLiteral("STRING")); it != formats.end())
+        return QString::fromLatin1(it->second);
+    return std::nullopt;
+}
+
 Availability PasteboardSnapshot::restore(Clipboard& clipboard) const
 {
     ClipboardData data = formats;
-    if (!data.count(kPlainTextMime)) {
-        if (const auto it = data.find(QStringLiteral("UTF8_STRING")); it != data.end())
-            data.emplace(kPlainTextMime, it->second);
-        else if (const auto it = data.find(QStringLiteral("text/plain;charset=utf-8")); it != data.end())
-            data.emplace(kPlainTextMime, it->second);
-        else if (const auto it = data.find(QStringLiteral("STRING")); it != data.end())
-            data.emplace(kPlainTextMime, QString::fromLatin1(it->second).toUtf8());
-    }
+    if (!data.count(kPlainTextMime))
+        if (const std::optional<QString> plain = text())
+            data.emplace(kPlainTextMime, plain->toUtf8());
     return clipboard.setData(data);
 }
 

@@ -41,6 +41,9 @@ struct PasteboardSnapshot {
     static void capture(Clipboard& clipboard, Scheduler& scheduler,
                         std::function<void(std::optional<PasteboardSnapshot>)> done);
 
+    // The captured text, from the plain-text form or the X11 text targets; none without text.
+    std::optional<QString> text() const;
+
     // Puts every captured format back on the clipboard in one go; an empty snapshot leaves the
     // clipboard empty. The text gets its plain-text form when the owner offered it only under an
     // X11 text target, so that Pelko serves every text target again.

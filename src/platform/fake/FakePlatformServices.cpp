@@ -17,6 +17,8 @@
 #include "platform/fake/FakeStartupNotification.h"
 #include "platform/fake/FakeSyntheticKeys.h"
 #include "platform/fake/FakeIconLookup.h"
+#include "platform/fake/FakeInputMethod.h"
+#include "platform/fake/FakeKeyListener.h"
 #include "platform/fake/FakePreviewService.h"
 #include "platform/fake/FakeTrash.h"
 #include "platform/fake/FakeVolumes.h"
@@ -42,6 +44,7 @@ PlatformServices makeFakePlatformServices()
     s.icons = std::make_unique<FakeIconLookup>();
     s.windowFocus = std::make_unique<FakeWindowFocus>();
     s.keys = std::make_unique<FakeSyntheticKeys>();
+    s.keyListener = std::make_unique<FakeKeyListener>();
     s.startup = std::make_unique<FakeStartupNotification>();
     s.fileManager = std::make_unique<FakeFileManager>();
     s.preview = std::make_unique<FakePreviewService>();
@@ -52,6 +55,7 @@ PlatformServices makeFakePlatformServices()
     s.primarySelection = std::make_unique<FakePrimarySelection>();
     s.sessionLock = std::make_unique<FakeSessionLock>();
     s.secureInput = std::make_unique<FakeSecureInput>();
+    s.inputMethod = std::make_unique<FakeInputMethod>();
     s.mediaPlayers = std::make_unique<FakeMediaPlayers>();
     s.secrets = std::make_unique<FakeSecretStore>();
     return s;

@@ -3,6 +3,7 @@
 #include "platform/linux/A11yBusSwitch.h"
 #include "platform/linux/AtspiAccessibleText.h"
 #include "platform/linux/XcbPrimarySelection.h"
+#include "platform/linux/DBusInputMethod.h"
 #include "platform/linux/DBusPreviewService.h"
 #include "platform/linux/DBusSessionLock.h"
 #include "platform/linux/FreedesktopTrash.h"
@@ -40,6 +41,7 @@ PlatformServices makeLinuxPlatformServices()
     s.sessionLock = std::make_unique<DBusSessionLock>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
                                                       QCoreApplication::applicationPid());
     s.mediaPlayers = std::make_unique<MprisMediaPlayers>(*s.sessionBus);
+    s.inputMethod = std::make_unique<DBusInputMethod>();
     s.secrets = std::make_unique<LibsecretStore>();
     addLinuxShellServices(s);
     return s;

@@ -9,6 +9,7 @@
 #include "platform/linux/XcbHyperKey.h"
 #include "platform/linux/XcbSecureInput.h"
 #include "platform/linux/XcbStartupNotification.h"
+#include "platform/linux/XRecordKeyListener.h"
 #include "platform/linux/XTestSyntheticKeys.h"
 
 namespace pelko {
@@ -30,6 +31,7 @@ void addLinuxShellServices(PlatformServices& services)
     services.windowFocus = std::move(focus);
     services.hotkeys = std::make_unique<XcbGlobalHotkeys>(connection, x11);
     services.keys = std::make_unique<XTestSyntheticKeys>(connection, x11);
+    services.keyListener = std::make_unique<XRecordKeyListener>(connection, x11);
     services.windows = std::make_unique<EwmhActiveWindows>(connection, x11);
     services.hyperKey = std::make_unique<XcbHyperKey>(connection, x11);
     // Watches the clipboard's owner on the same connection.

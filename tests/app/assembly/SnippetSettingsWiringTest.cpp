@@ -1,7 +1,8 @@
 // The Snippets settings page in the app as main builds it: opened from the palette's row, a
 // snippet saved there listed in the snippets mode, a quicklink saved there answering its keyword,
-// and the expansion switch stored with the missing expander said out loud.
+// and the expansion switch stopping and starting the app's text expander.
 #include "AssembledShell.h"
+#include "app/Clipboard/TextExpander.h"
 #include "app/Model/PaletteModel.h"
 #include "app/Settings/QuicklinkEditorView.h"
 #include "app/Settings/SettingsWindow.h"
@@ -19,13 +20,6 @@
 
 namespace pelko {
 namespace {
-
-QStringList g_warnings;
-void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtWarningMsg)
-        g_warnings << message;
-}
 
 const ResultItem* awaitRow(PaletteModel& model, const std::function<bool(const ResultItem&)>& wanted)
 {
@@ -80,14 +74,17 @@ TEST(SnippetSettingsWiring, ThePageEditsWhatThePaletteShows)
     model.setQuery(QStringLiteral("tide high water"));
     EXPECT_NE(awaitRow(model, [](const ResultItem& r) { return r.usageKey == QStringLiteral("quicklink:tide"); }), nullptr);
 
-    // The switch is stored; with no expander in the app, each flip says so in the log.
-    g_warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
+    // The switch is stored, and it stops and starts the running app's expander.
+    TextExpander* expander = app.shell->palette().textExpander();
+    ASSERT_NE(expander, nullptr);
+    const bool wasOn = expander->isListening() || expander->isRetrying();
+    EXPECT_TRUE(wasOn) << "expansion is on by default";
     snippets.expandSwitch()->click();
-    qInstallMessageHandler(previous);
     EXPECT_EQ(app.prefs.boolValue(QStringLiteral("expandSnippets")), false);
-    ASSERT_EQ(g_warnings.size(), 1);
-    EXPECT_TRUE(g_warnings.front().contains(QStringLiteral("not available"))) << g_warnings.front().toStdString();
+    EXPECT_FALSE(expander->isListening() || expander->isRetrying());
+    snippets.expandSwitch()->click();
+    EXPECT_EQ(app.prefs.boolValue(QStringLiteral("expandSnippets")), true);
+    EXPECT_TRUE(expander->isListening() || expander->isRetrying());
     window->window()->hide();
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/InputMethod.h"
+
+namespace pelko {
+
+class FakeInputMethod final : public InputMethod {
+public:
+    bool isComposing() override { return composing; }
+    bool composing = false;
+};
+
+} // namespace pelko

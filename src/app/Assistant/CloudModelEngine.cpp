@@ -6,6 +6,7 @@
 #include "core/assistant/CloudSettings.h"
 #include "core/assistant/CloudStreamEvent.h"
 #include "core/assistant/StreamingHttp.h"
+#include "core/process/Utf8.h"
 
 namespace pelko {
 
@@ -177,7 +178,7 @@ bool CloudModelEngine::onLine(Answer& answer, QByteArrayView line)
     case CloudStreamEvent::Kind::text:
         break;
     }
-    answer.bytes += AnswerSize::utf8Length(event.text);
+    answer.bytes += utf8Length(event.text);
     if (answer.bytes > AnswerSize::kMaxBytes) {
         answer.failure = failureOf(CloudFailure::Kind::tooLong);
         return false;

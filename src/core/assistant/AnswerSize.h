@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QStringView>
+#include <QtGlobal>
 
 namespace pelko::AnswerSize {
 
 // The longest answer an engine keeps, in UTF-8 bytes (exactly this many are allowed); a longer
-// one fails rather than grow without end.
+// one fails rather than grow without end. Lengths are counted with utf8Length (core/process/Utf8.h).
 constexpr qsizetype kMaxBytes = 524288;
-
-// The UTF-8 length of a text, counted without encoding it (a lone surrogate counts as the three
-// bytes of its replacement).
-qsizetype utf8Length(QStringView text);
 
 } // namespace pelko::AnswerSize

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/assistant/AnswerSize.h"
 #include "core/assistant/AssistantEngine.h"
 #include "core/assistant/ClaudeCodeSettings.h"
 #include "core/process/ScriptRunner.h"
@@ -31,7 +32,7 @@ class Preferences;
 class ClaudeCodeEngine final : public AssistantEngine {
 public:
     // The longest answer, in UTF-8 bytes; exactly this much is allowed.
-    static constexpr qsizetype kMaxAnswerBytes = 524288;
+    static constexpr qsizetype kMaxAnswerBytes = AnswerSize::kMaxBytes;
     // What the agent may print on each stream. Far above what a full answer takes in stream-json
     // lines, where every text piece is wrapped in an object and the last lines repeat the answer.
     static constexpr std::int64_t kStreamCap = 64 * 1024 * 1024;

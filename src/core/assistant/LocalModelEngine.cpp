@@ -246,7 +246,7 @@ bool LocalModelEngine::onLine(Turn& turn, QByteArrayView line)
     const std::optional<QString> piece = delta(QString::fromUtf8(line));
     if (!piece)
         return true;
-    turn.answerBytes += AnswerSize::utf8Length(*piece);
+    turn.answerBytes += utf8Length(*piece);
     if (turn.answerBytes > kMaxAnswerBytes) {
         turn.tooLong = true;
         return false;

@@ -7,6 +7,7 @@
 #include "app/Settings/SettingsView.h"
 #include "app/Settings/SettingsWindow.h"
 #include "support/EventWait.h"
+#include "support/PickerChoice.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -51,10 +52,7 @@ TEST(AssistantSettingsWiring, ThePagesRowOpensThePickerAndItsChoiceIsTheOneThePa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        const int index = picker->findText(c.entry);
-        ASSERT_GE(index, 0);
-        picker->setCurrentIndex(index);
-        emit picker->activated(index);
+        test::choose(picker, c.entry);
         EXPECT_EQ(assistant.provider(), c.provider);
         EXPECT_EQ(assistant.statusMessage(), assistant.router().statusMessage(c.provider));
     }

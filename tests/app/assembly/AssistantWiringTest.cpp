@@ -15,6 +15,7 @@
 #include "core/util/Paths.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/linux/LinuxProcessRunner.h"
+#include "support/AnswerReading.h"
 #include "support/EventWait.h"
 #include "support/LocalWebServer.h"
 #include "support/SourceTree.h"
@@ -177,16 +178,11 @@ TEST(AssistantWiring, TheBuiltInModelSaysItIsNotAvailableAndDownloadsNothing)
 
     EXPECT_EQ(assistant.router().statusMessage(), text);
     AnswerStream stream = assistant.router().stream("why is the sky blue");
-    std::optional<AssistantError> failure;
-    bool ended = false;
-    stream.read([](const QString&) { ADD_FAILURE() << "no answer without a runtime"; },
-                [&](const std::optional<AssistantError>& error) {
-                    ended = true;
-                    failure = error;
-                });
-    ASSERT_TRUE(ended);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(assistant.router().describe(*failure), text);
+    const auto reading = test::startReading(stream);
+    ASSERT_TRUE(reading->ended) << "it fails at once";
+    EXPECT_TRUE(reading->elements.isEmpty());
+    ASSERT_TRUE(reading->failure);
+    EXPECT_EQ(assistant.router().describe(*reading->failure), text);
 
     BundledModelEngine& engine = assistant.bundledEngine();
     EXPECT_FALSE(engine.canDownload());

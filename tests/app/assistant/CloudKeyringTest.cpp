@@ -223,16 +223,11 @@ TEST(CloudKeyring, WithoutASecretServiceOnTheBusTheAnswerSaysSo)
     EXPECT_EQ(assistant.cloudKeychain().save("sk", config), CloudFailure::of(CloudFailure::Kind::keychain));
     EXPECT_EQ(assistant.cloudKeychain().remove(config), CloudFailure::of(CloudFailure::Kind::keychain));
     AnswerStream stream = assistant.router().stream("why is the sky blue");
-    std::optional<AssistantError> failure;
-    bool ended = false;
-    stream.read([](const QString&) { ADD_FAILURE() << "no text without a key"; },
-                [&](const std::optional<AssistantError>& error) {
-                    ended = true;
-                    failure = error;
-                });
-    ASSERT_TRUE(test::processEventsUntil([&ended] { return ended; }));
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(assistant.router().describe(*failure), kKeyringError);
+    const auto reading = test::startReading(stream);
+    ASSERT_TRUE(test::processEventsUntil([&reading] { return reading->ended; }));
+    EXPECT_TRUE(reading->elements.isEmpty()) << "no text without a key";
+    ASSERT_TRUE(reading->failure);
+    EXPECT_EQ(assistant.router().describe(*reading->failure), kKeyringError);
 }
 
 TEST(CloudKeyring, TheAppsAssistantAnswersWithTheKeyFromTheKeyring)

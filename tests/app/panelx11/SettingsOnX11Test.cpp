@@ -63,17 +63,30 @@ std::unique_ptr<QWidget> standInExtrasPage()
     return page;
 }
 
+// The running app on the child's X server, with the Linux platform services.
+struct RealShell {
+    // First of all, so that the services below find the child's display.
+    static bool useChildDisplay()
+    {
+        qputenv("DISPLAY", qgetenv(kSettingsChildVariable));
+        qputenv("XDG_SESSION_TYPE", "x11");
+        return true;
+    }
+    bool onChildDisplay = useChildDisplay();
+    Preferences prefs;
+    PlatformServices services = makeLinuxPlatformServices();
+    LinuxProcessRunner runner;
+    AppShell shell{prefs, services, runner, false};
+};
+
 TEST(SettingsOnX11Child, DISABLED_SearchAndChoose)
 {
     if (!qEnvironmentVariableIsSet(kSettingsChildVariable))
         GTEST_SKIP() << "runs inside SettingsOnX11";
-    qputenv("DISPLAY", qgetenv(kSettingsChildVariable));
-    qputenv("XDG_SESSION_TYPE", "x11");
-
-    Preferences prefs;
-    PlatformServices services = makeLinuxPlatformServices();
-    LinuxProcessRunner runner;
-    AppShell shell(prefs, services, runner, false);
+    RealShell real;
+    Preferences& prefs = real.prefs;
+    PlatformServices& services = real.services;
+    AppShell& shell = real.shell;
     shell.settingsPages().add(SettingsPage::extras, [](const SettingsPageContext&) { return standInExtrasPage(); });
     ASSERT_TRUE(shell.launch());
     const std::unique_ptr<AttachedPanel> panel = attachPanel(shell, services);
@@ -146,13 +159,10 @@ TEST(SettingsOnX11Child, DISABLED_AssistantSections)
 {
     if (!qEnvironmentVariableIsSet(kSettingsChildVariable))
         GTEST_SKIP() << "runs inside SettingsOnX11";
-    qputenv("DISPLAY", qgetenv(kSettingsChildVariable));
-    qputenv("XDG_SESSION_TYPE", "x11");
-
-    Preferences prefs;
-    PlatformServices services = makeLinuxPlatformServices();
-    LinuxProcessRunner runner;
-    AppShell shell(prefs, services, runner, false);
+    RealShell real;
+    Preferences& prefs = real.prefs;
+    PlatformServices& services = real.services;
+    AppShell& shell = real.shell;
     ASSERT_TRUE(shell.launch());
     const std::unique_ptr<AttachedPanel> panel = attachPanel(shell, services);
     prefs.setString("settingsTab", "assistant");

@@ -8,6 +8,7 @@
 #include "core/assistant/UnbuiltEngine.h"
 #include "core/prefs/Preferences.h"
 #include "support/EnglishLocale.h"
+#include "support/PickerChoice.h"
 #include "support/FakeStreamingHttp.h"
 
 #include <QComboBox>
@@ -19,6 +20,8 @@
 
 namespace pelko {
 namespace {
+
+using test::choose;
 
 using Provider = AssistantSettings::Provider;
 
@@ -41,14 +44,6 @@ protected:
         auto widget = std::make_unique<QWidget>();
         widget->setObjectName(name);
         return widget;
-    }
-
-    static void choose(QComboBox* picker, const QString& text)
-    {
-        const int index = picker->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        picker->setCurrentIndex(index);
-        emit picker->activated(index);
     }
 
     static QStringList entries(const QComboBox* picker)

@@ -11,6 +11,7 @@
 #include "core/prefs/Preferences.h"
 #include "core/text/ByteCount.h"
 #include "support/EnglishLocale.h"
+#include "support/PickerChoice.h"
 #include "support/TestEnvironment.h"
 
 #include <QComboBox>
@@ -24,6 +25,8 @@
 namespace pelko {
 namespace {
 
+using test::choose;
+
 using test::FakeModelHub;
 using test::FakeModelRuntime;
 
@@ -34,14 +37,6 @@ protected:
         auto view = std::make_unique<BundledModelSettingsView>(engine, router, temp.path());
         view->show();
         return view;
-    }
-
-    static void choose(QComboBox* picker, const QString& text)
-    {
-        const int index = picker->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        picker->setCurrentIndex(index);
-        emit picker->activated(index);
     }
 
     // Which of the status rows shows.

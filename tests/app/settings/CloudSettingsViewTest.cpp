@@ -9,6 +9,7 @@
 #include "core/prefs/Preferences.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "support/EnglishLocale.h"
+#include "support/PickerChoice.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +20,8 @@
 
 namespace pelko {
 namespace {
+
+using test::choose;
 
 const QString kConfigurationText =
     "Set the API provider, model ID and API key in Settings › Assistant & Translation. Custom endpoints must use HTTPS.";
@@ -32,14 +35,6 @@ protected:
         auto view = std::make_unique<CloudSettingsView>(settings, keychain);
         view->show();
         return view;
-    }
-
-    static void choose(QComboBox* picker, const QString& text)
-    {
-        const int index = picker->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        picker->setCurrentIndex(index);
-        emit picker->activated(index);
     }
 
     static void type(QLineEdit* field, const QString& text)

@@ -43,7 +43,7 @@ public:
         NotificationCenter* notifications = nullptr;
         BuiltinCommandsCache* builtinCache = nullptr;
         // Where the downloaded on-device models go (Paths::models).
-        QString modelsFolder;
+        QString modelsFolder = {};
         // Shows a message on the palette's status line (the root list, with its fix-it button).
         std::function<void(const QString& message)> report;
     };

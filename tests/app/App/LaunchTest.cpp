@@ -207,7 +207,13 @@ TEST(Launch, StartsWithATrayIconAndQuitsCleanlyOnSigterm)
         EXPECT_EQ(pelko.exitStatus(), QProcess::NormalExit) << log.toStdString();
         EXPECT_EQ(pelko.exitCode(), 0) << log.toStdString();
 
-        EXPECT_EQ(log.count("This needs an X11 session."), c.says_needsX11 ? 1 : 0) << log.toStdString();
+        // The X11 features and the snippet expander each say once why they are off.
+        EXPECT_EQ(log.count("Global hotkeys and the other X11 features are off: This needs an X11 session."),
+                  c.says_needsX11 ? 1 : 0)
+            << log.toStdString();
+        EXPECT_EQ(log.count("Snippet expansion is not available: This needs an X11 session."), c.says_needsX11 ? 1 : 0)
+            << log.toStdString();
+        EXPECT_EQ(log.count("This needs an X11 session."), c.says_needsX11 ? 2 : 0) << log.toStdString();
         EXPECT_EQ(log.count("Single-instance hand-over is off: No session bus is running."), c.sessionBus ? 0 : 1)
             << log.toStdString();
         EXPECT_TRUE(log.contains("Received SIGTERM")) << log.toStdString();

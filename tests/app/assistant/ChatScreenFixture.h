@@ -9,6 +9,7 @@
 #include "app/Clipboard/Paster.h"
 #include "app/Panel/PanelMetrics.h"
 #include "app/Panel/SearchField.h"
+#include "app/assistant/HeldEngine.h"
 #include "app/palette/PaletteFixture.h"
 #include "core/assistant/AssistantConversation.h"
 #include "core/assistant/AssistantSettings.h"
@@ -23,28 +24,6 @@
 #include <vector>
 
 namespace pelko::test {
-
-// Every prompt gets a stream whose sink the test holds: it yields, finishes or fails it.
-class HeldEngine final : public AssistantEngine {
-public:
-    AnswerStream stream(const QString& prompt, const QString&, bool freshConversation) override
-    {
-        prompts << prompt;
-        fresh.push_back(freshConversation);
-        auto [stream, sink] = AnswerStream::make();
-        sinks.push_back(sink);
-        return std::move(stream);
-    }
-    std::optional<QString> statusMessage() const override { return std::nullopt; }
-    void reset() override { ++resets; }
-
-    AnswerSink& last() { return *sinks.back(); }
-
-    QStringList prompts;
-    std::vector<bool> fresh;
-    std::vector<std::shared_ptr<AnswerSink>> sinks;
-    int resets = 0;
-};
 
 struct ChatScreenFixture : PaletteFixture {
     FakeClipboard clipboard;

@@ -255,7 +255,7 @@ TEST(ChatView, AStarterSendsItsPromptWithTheClipboardText)
         if (c.ready) {
             ASSERT_FALSE(f.chat().messages().empty()) << c.name;
             EXPECT_EQ(f.chat().messages().front().text.toStdString(), c.sent.toStdString()) << c.name;
-            EXPECT_EQ(f.engine.prompts.value(0).toStdString(), c.sent.toStdString()) << c.name;
+            EXPECT_EQ(f.engine.prompts().value(0).toStdString(), c.sent.toStdString()) << c.name;
         } else {
             EXPECT_TRUE(f.chat().messages().empty()) << c.name << ": refused";
             EXPECT_EQ(f.view->composer().toPlainText().toStdString(), c.sent.toStdString()) << c.name << ": the text stays in the composer";
@@ -274,7 +274,7 @@ TEST(ChatView, WhileAReplyStreamsReturnWaitsAndStopLetsTheTextGo)
     QTest::keyClicks(&composer, QStringLiteral("second"));
     QTest::keyClick(&composer, Qt::Key_Return);
     f.view->syncNow();
-    EXPECT_EQ(f.engine.prompts.size(), 1);
+    EXPECT_EQ(f.engine.prompts().size(), 1);
     EXPECT_EQ(composer.toPlainText(), QStringLiteral("second"));
     ASSERT_TRUE(f.view->stopButton()->isVisible());
     QTest::mouseClick(f.view->stopButton(), Qt::LeftButton);
@@ -283,7 +283,7 @@ TEST(ChatView, WhileAReplyStreamsReturnWaitsAndStopLetsTheTextGo)
     ASSERT_TRUE(f.view->sendButton()->isVisible());
     QTest::mouseClick(f.view->sendButton(), Qt::LeftButton);
     f.view->syncNow();
-    EXPECT_EQ(f.engine.prompts.size(), 2);
+    EXPECT_EQ(f.engine.prompts().size(), 2);
     EXPECT_TRUE(composer.toPlainText().isEmpty());
 }
 

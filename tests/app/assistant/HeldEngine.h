@@ -12,7 +12,7 @@
 namespace pelko::test {
 
 // An engine whose answers the test writes: each stream's sink is kept for the test to yield,
-// finish or fail; `stops` counts the streams their reader stopped.
+// finish or fail; `stops` counts the streams their reader stopped, `resets` the resets.
 class HeldEngine final : public AssistantEngine {
 public:
     struct Call {
@@ -30,14 +30,22 @@ public:
         return std::move(stream);
     }
     std::optional<QString> statusMessage() const override { return status; }
-    void reset() override {}
+    void reset() override { ++resets; }
 
     AnswerSink& last() { return *sinks.back(); }
+    QStringList prompts() const
+    {
+        QStringList out;
+        for (const Call& call : calls)
+            out << call.prompt;
+        return out;
+    }
 
     std::vector<Call> calls;
     std::vector<std::shared_ptr<AnswerSink>> sinks;
     std::optional<QString> status;
     int stops = 0;
+    int resets = 0;
 };
 
 // A router whose every provider answers through one held engine; the local server is chosen.

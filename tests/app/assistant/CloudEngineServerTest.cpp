@@ -7,7 +7,7 @@
 #include "app/Assistant/NetworkStreamingHttp.h"
 #include "core/assistant/CloudSettings.h"
 #include "core/assistant/Intelligence.h"
-#include "core/assistant/UnbuiltEngine.h"
+#include "support/UnreadyEngine.h"
 #include "core/prefs/Preferences.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "support/AnswerReading.h"
@@ -283,7 +283,7 @@ TEST_F(CloudEngineServer, AServerTheSystemDoesNotTrustIsNeverReached)
     NetworkStreamingHttp untrusting;
     CloudModelEngine strict(AssistantSettings(prefs), untrusting, keychain);
     prefs.setString("assistantProvider", "remote");
-    UnbuiltEngine none("none");
+    test::UnreadyEngine none("none");
     const Intelligence router(AssistantSettings(prefs), {none, none, none, strict, none});
     AnswerStream stream = strict.stream("p", "", false);
     const auto reading = test::startReading(stream);

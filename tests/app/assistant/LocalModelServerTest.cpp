@@ -4,7 +4,7 @@
 #include "app/Assistant/NetworkStreamingHttp.h"
 #include "core/assistant/Intelligence.h"
 #include "core/assistant/LocalModelEngine.h"
-#include "core/assistant/UnbuiltEngine.h"
+#include "support/UnreadyEngine.h"
 #include "core/prefs/Preferences.h"
 #include "support/AnswerReading.h"
 #include "support/EventWait.h"
@@ -168,7 +168,7 @@ TEST_F(LocalModelServer, StatusesTransportFailuresAndAddressesBecomeTheirTexts)
         if (c.answer)
             server.answer(kChatPath, *c.answer);
         prefs.setString("assistantEndpoint", c.endpoint.isEmpty() ? base + "/" : c.endpoint);
-        UnbuiltEngine none("none");
+        test::UnreadyEngine none("none");
         const Intelligence router(AssistantSettings(prefs), {none, none, engine, none, none});
         AnswerStream stream = engine.stream(c.name, "", true);
         const auto reading = startReading(stream);
@@ -230,7 +230,7 @@ TEST_F(LocalModelServer, TheRouterStreamsTheGrowingAnswerFromTheServer)
 {
     server.answer(kChatPath, {.status = 200, .declareLength = false,
                               .pieces = {event("The sky"), event(" scatters"), event(" blue light.")}});
-    UnbuiltEngine none("none");
+    test::UnreadyEngine none("none");
     Intelligence router(AssistantSettings(prefs), {none, none, engine, none, none});
     EXPECT_FALSE(router.statusMessage());
     EXPECT_EQ(router.privacyNote(), "on this computer, nothing leaves it");

@@ -5,7 +5,7 @@
 #include "app/Settings/SettingAnchor.h"
 #include "core/assistant/Intelligence.h"
 #include "core/assistant/LocalModelEngine.h"
-#include "core/assistant/UnbuiltEngine.h"
+#include "support/UnreadyEngine.h"
 #include "core/prefs/Preferences.h"
 #include "support/EnglishLocale.h"
 #include "support/PickerChoice.h"
@@ -74,10 +74,10 @@ protected:
     }
 
     test::FakeStreamingHttp http;
-    UnbuiltEngine system{"System model"};
-    UnbuiltEngine bundled{"Built-in model"};
-    UnbuiltEngine remote{"API model"};
-    UnbuiltEngine claudeCode{"Claude Code"};
+    test::UnreadyEngine system{"System model"};
+    test::UnreadyEngine bundled{"Built-in model"};
+    test::UnreadyEngine remote{"API model"};
+    test::UnreadyEngine claudeCode{"Claude Code"};
     LocalModelEngine local{AssistantSettings(prefs), http};
     Intelligence router{AssistantSettings(prefs), Intelligence::Engines{.system = system, .bundled = bundled,
                                                                       .local = local, .remote = remote,

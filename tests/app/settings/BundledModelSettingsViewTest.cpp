@@ -7,7 +7,7 @@
 #include "core/assistant/FakeModelHub.h"
 #include "core/assistant/FakeModelRuntime.h"
 #include "core/assistant/Intelligence.h"
-#include "core/assistant/UnbuiltEngine.h"
+#include "support/UnreadyEngine.h"
 #include "core/prefs/Preferences.h"
 #include "core/text/ByteCount.h"
 #include "support/EnglishLocale.h"
@@ -59,7 +59,7 @@ protected:
     FakeModelRuntime runtime;
     BundledModelEngine engine{BundledModel(prefs, nullptr, nullptr, temp.file("models"), {"config.json"}), hub,
                               runtime};
-    UnbuiltEngine other{"Other"};
+    test::UnreadyEngine other{"Other"};
     Intelligence router{AssistantSettings(prefs), Intelligence::Engines{.system = other, .bundled = engine,
                                                                       .local = other, .remote = other,
                                                                       .claudeCode = other}};

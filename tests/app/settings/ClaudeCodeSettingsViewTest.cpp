@@ -6,7 +6,7 @@
 #include "app/Settings/StatusDot.h"
 #include "core/assistant/ClaudeCodeEngine.h"
 #include "core/assistant/Intelligence.h"
-#include "core/assistant/UnbuiltEngine.h"
+#include "support/UnreadyEngine.h"
 #include "core/prefs/Preferences.h"
 #include "support/EnglishLocale.h"
 #include "support/EventWait.h"
@@ -72,7 +72,7 @@ protected:
                                    std::function<void(const ScriptRunner::Result&)> done) {
                                 runs.push_back({std::move(request), std::move(done)});
                             }};
-    UnbuiltEngine other{"Other"};
+    test::UnreadyEngine other{"Other"};
     Intelligence router{AssistantSettings(prefs), Intelligence::Engines{.system = other, .bundled = other,
                                                                       .local = other, .remote = other,
                                                                       .claudeCode = engine}};

@@ -5,7 +5,7 @@
 #include "app/Settings/CloudSettingsView.h"
 #include "app/Settings/SettingAnchor.h"
 #include "core/assistant/CloudSettings.h"
-#include "core/assistant/UnbuiltEngine.h"
+#include "support/UnreadyEngine.h"
 #include "core/prefs/Preferences.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "support/EnglishLocale.h"
@@ -52,7 +52,7 @@ protected:
 
     FakeSecretStore store;
     CloudKeychain keychain{store};
-    UnbuiltEngine engine{"API model"};
+    test::UnreadyEngine engine{"API model"};
     CloudSettings settings{AssistantSettings(prefs), engine};
 };
 

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -39,6 +40,13 @@ bool breaksBefore(QChar previous, QChar c)
         return false;
     return previous != QChar(0x200D);
 }
+
+// A paragraph's last block longer than this has its settled lines cut off; the cut keeps at least
+// kLiveTail characters in the last block, the part growth may still move to another line.
+constexpr int kSettleAbove = 4096;
+constexpr int kLiveTail = 1024;
+// Marks a block that goes on with the paragraph of the block before it.
+constexpr int kContinuesParagraph = QTextFormat::UserProperty + 1;
 
 QTextBlockFormat messageBlockFormat()
 {
@@ -97,8 +105,23 @@ QString ChatBubbleText::shown(QStringView text)
 
 QMimeData* ChatBubbleText::createMimeDataFromSelection() const
 {
+    // Blocks join with a line break, except where a long paragraph was cut for its layout.
+    const QTextCursor selection = textCursor();
+    const int from = selection.selectionStart();
+    const int to = selection.selectionEnd();
+    QString text;
+    bool first = true;
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        if (!first && !block.blockFormat().boolProperty(kContinuesParagraph))
+            text += QLatin1Char('\n');
+        first = false;
+        const int start = std::max(from, block.position()) - block.position();
+        const int end = std::min(to, block.position() + block.length() - 1) - block.position();
+        text += block.text().mid(start, std::max(0, end - start));
+    }
     auto* data = new QMimeData;
-    data->setText(textCursor().selection().toPlainText().remove(kBreak));
+    data->setText(text.remove(kBreak).replace(QChar::Nbsp, QLatin1Char(' ')));
     return data;
 }
 
@@ -120,25 +143,64 @@ void ChatBubbleText::setMessage(const QString& text)
             restored.setPosition(position, QTextCursor::KeepAnchor);
             setTextCursor(restored);
         }
+        m_text = text;
+        fitHeight();
+        // Only growth settles lines: a message given whole is laid out whole once anyway.
+        settleLines();
     } else {
-        m_run = 0;
-        m_previous = QChar();
-        document()->setPlainText(shown(text));
-        QTextCursor all(document());
-        all.select(QTextCursor::Document);
-        all.mergeBlockFormat(messageBlockFormat());
+        m_text = text;
+        rebuild();
+        fitHeight();
     }
-    m_text = text;
     m_idealWidth = -1;
-    fitHeight();
     updateGeometry();
+}
+
+void ChatBubbleText::rebuild()
+{
+    m_run = 0;
+    m_previous = QChar();
+    m_settled = false;
+    document()->setPlainText(shown(m_text));
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(messageBlockFormat());
+}
+
+void ChatBubbleText::settleLines()
+{
+    const QTextBlock last = document()->lastBlock();
+    const QTextLayout* layout = last.layout();
+    if (last.length() <= kSettleAbove || !layout || layout->lineCount() < 2 || document()->textWidth() <= 0)
+        return;
+    // The start of the last line that begins before the live tail: every line before it breaks
+    // where it does whatever is appended.
+    int cut = 0;
+    for (int i = layout->lineCount() - 1; i > 0 && cut == 0; --i) {
+        if (layout->lineAt(i).textStart() <= last.length() - kLiveTail)
+            cut = layout->lineAt(i).textStart();
+    }
+    if (cut <= 0)
+        return;
+    QTextBlockFormat format = messageBlockFormat();
+    format.setProperty(kContinuesParagraph, true);
+    // The paragraph's direction stays the one its start decided.
+    format.setLayoutDirection(last.textDirection());
+    QTextCursor cursor(document());
+    cursor.setPosition(last.position() + cut);
+    cursor.insertBlock(format);
+    m_settled = true;
 }
 
 int ChatBubbleText::heightAt(int width)
 {
-    // Setting the width lays the whole document out again, even an unchanged width.
-    if (document()->textWidth() != width)
+    // Setting the width lays the whole document out again, even an unchanged width. Settled
+    // lines broke at the old width, so the message is put in afresh first.
+    if (document()->textWidth() != width) {
+        if (m_settled)
+            rebuild();
         document()->setTextWidth(width);
+    }
     return int(std::ceil(document()->size().height()));
 }
 
@@ -154,6 +216,10 @@ void ChatBubbleText::fitHeight()
 
 void ChatBubbleText::resizeEvent(QResizeEvent* event)
 {
+    // The editor lays the document out at its new width itself: settled lines, which broke at the
+    // old width, are joined again first.
+    if (m_settled && event->size().width() != event->oldSize().width())
+        rebuild();
     QTextEdit::resizeEvent(event);
     fitHeight();
 }

@@ -43,11 +43,19 @@ private:
     void fitHeight();
     // The text as the document holds it, continuing after what it holds already.
     QString shown(QStringView text);
+    // Puts the whole message into the document afresh, as one block per paragraph.
+    void rebuild();
+    // Cuts the lines of a long last paragraph that growth can no longer change into a block of
+    // their own, exactly where their last line ends, so that the next growth lays out only the
+    // rest. The cut does not show: the lines break where they broke. A new width rebuilds.
+    void settleLines();
 
     QString m_text;
     mutable int m_idealWidth = -1;
     int m_run = 0; // characters since the last white space or break, at the end of the text
     QChar m_previous;
+    // Whether a paragraph of the document is cut into settled blocks.
+    bool m_settled = false;
 };
 
 // One message of the chat: the sender, the text (or "Thinking…" while a reply has no text yet

@@ -159,5 +159,49 @@ TEST(ChatBubble, AGrowingReplyIsAppendedAndAReplacedOneIsRewritten)
     EXPECT_EQ(reply.body()->document()->toPlainText(), QStringLiteral("Something else"));
 }
 
+// A long paragraph that grows is laid out in pieces, cut only where its lines break anyway: it
+// stands exactly as the same text given whole, at its width and after the width changes, and a
+// selection across a cut copies as the one paragraph it is.
+TEST(ChatBubble, AGrowingLongParagraphLooksAndCopiesAsTheTextGivenWhole)
+{
+    QString full;
+    while (full.size() < 40 * 1024)
+        full += QStringLiteral("The assistant explains the error step by step, naming the file and the line. ");
+    full += QStringLiteral("\n\nA short last paragraph.");
+
+    ChatBubble grown(ChatBubble::Role::assistant, ChatBubble::Actions{});
+    grown.resize(600, 100);
+    grown.show();
+    for (int size = 1024; size < full.size(); size += 1024)
+        grown.setContent(full.left(size), true);
+    grown.setContent(full, true);
+    ASSERT_GT(grown.body()->document()->blockCount(), 3) << "the long paragraph is cut";
+
+    for (const int width : {600, 420}) {
+        SCOPED_TRACE(width);
+        grown.resize(width, 100);
+        ChatBubble whole(ChatBubble::Role::assistant, ChatBubble::Actions{});
+        whole.resize(width, 100);
+        whole.show();
+        whole.setContent(full, true);
+        const int textWidth = grown.body()->viewport()->width();
+        ASSERT_EQ(whole.body()->viewport()->width(), textWidth);
+        EXPECT_EQ(grown.body()->heightAt(textWidth), whole.body()->heightAt(textWidth));
+    }
+
+    // A selection across the cuts copies the paragraph as it came.
+    const QString paragraph = full.left(full.indexOf(QLatin1Char('\n')));
+    ChatBubble streaming(ChatBubble::Role::assistant, ChatBubble::Actions{});
+    streaming.resize(600, 100);
+    streaming.show();
+    for (int size = 1024; size < paragraph.size(); size += 1024)
+        streaming.setContent(paragraph.left(size), true);
+    streaming.setContent(paragraph, true);
+    ASSERT_GT(streaming.body()->document()->blockCount(), 1);
+    streaming.body()->selectAll();
+    streaming.body()->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), paragraph);
+}
+
 } // namespace
 } // namespace pelko
